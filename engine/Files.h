@@ -1,0 +1,27 @@
+// Files of the per-user data directory and of the game's assets.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// The per-user data directory (ends without a slash). Set by the runner from --data-dir or
+// the platform's preference path; tests always set their own.
+const std::string& DataDir();
+void SetDataDir(const std::string& dir);  // created when missing
+
+bool FileExists(const std::string& path);
+bool ReadAllText(const std::string& path, std::string& out);
+// Writes through a temporary file in the same folder, flushed and renamed over the target:
+// a crash mid-write never leaves a half-written file and never loses the previous one.
+bool WriteAllTextAtomic(const std::string& path, const std::string& text);
+bool DeleteFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);
+
+// Asset folders searched in order (the source tree's assets/, then generated assets of the build).
+void SetAssetDirs(std::vector<std::string> dirs);
+const std::vector<std::string>& AssetDirs();
+// Full path of an asset ("art/ui/fade.svg"); empty when no asset folder has it.
+std::string AssetPath(const std::string& rel);
+
+}  // namespace engine

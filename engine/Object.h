@@ -1,0 +1,182 @@
+// Scene objects: a name, a place in the hierarchy, a transform, activation, and the built-in
+// parts a 2D scene needs (sprite, click area, text, slider, audio source, camera, animator).
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+
+class World;
+
+struct Sprite {
+    std::string picture;  // art path relative to assets/art, without ".svg"; empty draws nothing
+    Color tint{};
+    int order = 0;        // draw order: higher on top
+    bool visible = true;  // a sprite can be switched off without deactivating its object
+};
+
+enum class AreaShape { Box, Circle, Polygon };
+
+struct ClickArea {
+    AreaShape shape = AreaShape::Box;
+    Vec2 size{100, 100};        // box
+    Vec2 offset{};              // box and circle centre
+    float radius = 50;          // circle
+    std::vector<Vec2> points;   // polygon, local units
+    bool enabled = true;
+};
+
+enum class TextAlign { Left, Center, Right };
+
+struct TextElement {
+    std::string text;           // UTF-8; empty shows nothing
+    Color color{};
+    float fontSize = 60;        // world units (one screen is 2160 high)
+    TextAlign align = TextAlign::Center;
+    Vec2 box{3000, 300};        // wrapping box, centred on the object
+    std::string lang;           // language code choosing the font; empty = the game's language
+    int order = 1000;           // draw order (texts usually sit on top)
+};
+
+struct Slider {
+    float value = 0, min = 0, max = 1;
+    float length = 800;          // track length in world units, along local x
+    ObjRef handle;               // the draggable knob
+    std::string onChangedTarget; // object path of the component to notify (resolved at load)
+    CompRefBase target;          // resolved component
+    std::string onChanged;       // named operation of that component, called with the value
+    void SetValue(World& w, float v);  // clamps, moves the knob, notifies when it changed
+};
+
+struct AudioSourcePart {
+    std::string clip;            // clip name, e.g. "sfx/05"
+    std::string group = "SFX";   // mixer group
+    bool loop = false;
+    bool playing = false;
+    double startedAt = 0;
+    int voice = -1;              // backend voice
+};
+
+struct CameraPart {
+    float viewportX = 0, viewportY = 0, viewportW = 1, viewportH = 1;  // normalised
+    bool main = true;
+};
+
+// Animator: parameters set by name, and rules that turn them into pictures.
+struct AnimatorRule {
+    struct Cond { std::string param; std::string op; float value = 0; };  // op: "==", "!=", "<", ">"
+    std::vector<Cond> when;       // all must hold
+    std::vector<std::string> frames;  // pictures cycled at fps
+    float fps = 8;
+};
+struct Animator {
+    std::map<std::string, float> params;  // bools are stored as 0 / 1
+    std::vector<AnimatorRule> rules;      // first rule that holds chooses the picture
+    void SetBool(const std::string& n, bool v) { params[n] = v ? 1.0f : 0.0f; }
+    void SetFloat(const std::string& n, float v) { params[n] = v; }
+    bool GetBool(const std::string& n) const { auto i = params.find(n); return i != params.end() && i->second != 0; }
+    float GetFloat(const std::string& n) const { auto i = params.find(n); return i == params.end() ? 0.0f : i->second; }
+};
+
+class GameObject {
+public:
+    GameObject(World* w, ObjRef self, std::string name);
+    ~GameObject();
+
+    ObjRef ref() const { return self_; }
+    World& world() const { return *world_; }
+    bool isStandIn() const { return self_.index == 0; }
+
+    const std::string& name() const { return name_; }
+    void setName(std::string n) { name_ = std::move(n); }
+    int layer = 0;   // 0..31, for casts with layer masks
+
+    // hierarchy
+    ObjRef parent() const { return parent_; }
+    const std::vector<ObjRef>& children() const { return children_; }
+    void SetParent(ObjRef p, bool keepWorld = false);
+    ObjRef Find(const std::string& path) const;  // child path "a/b/c"
+    std::string path() const;                    // full path from the root, "/"-separated
+
+    // activation
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool on);
+
+    // transform (local values are stored as given; Euler angles read back in [0, 360))
+    Vec3 localPosition() const { return localPos_; }
+    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    Vec3 localEulerAngles() const;
+    Vec3 localEulerRaw() const { return localEuler_; }
+    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    Quat localRotation() const { return Quat::Euler(localEuler_); }
+    void setLocalRotation(const Quat& q) { localEuler_ = q.ToEuler(); }
+    Vec3 localScale() const { return localScale_; }
+    void setLocalScale(Vec3 s) { localScale_ = s; }
+    Mat4 localMatrix() const { return Mat4::TRS(localPos_, localRotation(), localScale_); }
+    Mat4 worldMatrix() const;
+    Vec3 position() const;               // world position
+    void setPosition(Vec3 world);
+    Quat rotation() const;               // world rotation
+    void setRotation(const Quat& world);
+    Vec3 eulerAngles() const { return rotation().ToEuler(); }
+    void Translate(Vec3 worldDelta) { setPosition(position() + worldDelta); }
+    void RotateZ(float degrees);         // about the object's own z axis
+
+    // built-in parts
+    std::optional<Sprite> sprite;
+    std::optional<ClickArea> area;
+    std::optional<TextElement> text;
+    std::optional<Slider> slider;
+    std::optional<AudioSourcePart> audio;
+    std::optional<CameraPart> camera;
+    std::optional<Animator> animator;
+
+    // tint of the sprite, or the text colour for a text-only object
+    Color tint() const;
+    void setTint(Color c);
+    void setAreaEnabled(bool on) { if (area) area->enabled = on; }
+    bool areaEnabled() const { return area && area->enabled; }
+
+    // components
+    template <class T> T* AddComponent();
+    Component* AddComponentByName(const std::string& cls);  // nullptr when unknown
+    template <class T> T* GetComponent() const;
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    bool persistent = false;  // survives scene loads
+
+private:
+    friend class World;
+    Component* attach(std::unique_ptr<Component> c);
+
+    World* world_;
+    ObjRef self_;
+    std::string name_;
+    ObjRef parent_;
+    std::vector<ObjRef> children_;
+    bool activeSelf_ = true;
+    bool notifiedActive_ = false;  // the activation the components were last told
+    bool dead_ = false;
+    Vec3 localPos_{}, localEuler_{}, localScale_{1, 1, 1};
+    std::vector<std::unique_ptr<Component>> components_;
+};
+
+template <class T> T* GameObject::AddComponent() {
+    return static_cast<T*>(attach(std::make_unique<T>()));
+}
+
+template <class T> T* GameObject::GetComponent() const {
+    for (auto& c : components_)
+        if (auto* t = dynamic_cast<T*>(c.get())) return t;
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,210 @@
+// The world: every scene object, the component runtime, sequences, scheduled calls, pointer
+// routing, casts, the camera, the mixer and the frame loop. One world is current at a time.
+//
+// Frame order (Step): time advances by the frame time; the input of the frame is taken;
+// components that have not started start; pointer events are delivered; per-frame updates;
+// due sequences resume; due scheduled calls run; delayed destructions happen; a requested
+// scene load happens. The runner draws the frame afterwards.
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/Input.h"
+#include "engine/Object.h"
+
+namespace engine {
+
+inline constexpr float kScreenWidth = 3840.0f;
+inline constexpr float kScreenHeight = 2160.0f;
+
+struct RayHit {
+    ObjRef object;
+    Vec2 point{};
+    float fraction = 0;  // 0..1 along a line cast
+    explicit operator bool() const { return !object.isNone(); }
+};
+
+// What the platform does for the game: the window, quitting, the browser.
+struct PlatformHooks {
+    std::function<void(int w, int h, bool fullScreen)> setResolution;
+    std::function<void()> quit;
+    std::function<bool(const std::string& url)> openUrl;
+};
+
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World* current();
+    void makeCurrent();
+
+    // objects
+    ObjRef CreateObject(const std::string& name, ObjRef parent = {});
+    GameObject* Get(ObjRef r) const;
+    ObjRef Find(const std::string& nameOrPath) const;  // by path "a/b" from a root, or first by name
+    ObjRef FindByName(const std::string& name) const;
+    std::vector<ObjRef> Roots() const;
+    std::vector<ObjRef> AllObjects() const;  // depth-first scene order
+    ObjRef Instantiate(ObjRef original, std::optional<Vec3> worldPos = {}, std::optional<Quat> worldRot = {},
+                       ObjRef parent = {});
+    void Destroy(ObjRef r, double delay = 0);  // 0: gone at once (memory freed at frame end)
+    Component* GetComponent(uint64_t id) const;
+
+    // time
+    double time() const { return time_; }
+    float deltaTime() const { return dt_; }
+    uint64_t frame() const { return frame_; }
+
+    // the frame loop
+    Input& input() { return input_; }
+    void Step(float dt);
+
+    // camera and screen
+    ObjRef mainCamera() const;
+    int screenWidth() const { return screenW_; }
+    int screenHeight() const { return screenH_; }
+    void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    Vec3 ScreenToWorld(Vec2 screen) const;  // z = camera z
+    Vec2 WorldToScreen(Vec3 world) const;
+    PlatformHooks& platform() { return platform_; }
+
+    // click areas and casts
+    ObjRef HitTest(Vec2 worldPoint, uint32_t layerMask = 0xFFFFFFFFu) const;
+    RayHit Raycast(Vec2 origin, Vec2 dir, float distance, uint32_t layerMask = 0xFFFFFFFFu) const;
+    RayHit Linecast(Vec2 a, Vec2 b, uint32_t layerMask = 0xFFFFFFFFu) const;
+    ObjRef pressed() const { return pressed_; }
+    ObjRef hovered() const { return hovered_; }
+
+    // audio
+    Mixer& mixer() { return mixer_; }
+    void setAudioBackend(std::unique_ptr<AudioBackend> b);
+    AudioBackend& audioBackend() { return *audio_; }
+    const AudioClip* Clip(const std::string& name);  // loaded on first use; nullptr when missing
+    void PlaySource(ObjRef obj);
+    void StopSource(ObjRef obj);
+    const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
+
+    // random numbers in [0, 1]
+    void Seed(uint32_t s) { rng_.seed(s); }
+    float Random01();
+
+    // scenes
+    using SceneLoader = std::function<bool(World&, const std::string& name)>;
+    void setSceneLoader(SceneLoader l) { loader_ = std::move(l); }
+    void LoadScene(const std::string& name);      // at the end of this frame
+    bool LoadSceneNow(const std::string& name);   // removes the non-persistent objects, loads
+    const std::string& sceneName() const { return sceneName_; }
+    // While loading, objects are built without callbacks; EndLoad runs the created and
+    // becomes-active callbacks of every active object, in scene order.
+    void BeginLoad();
+    void EndLoad();
+    bool loading() const { return loading_ > 0; }
+
+    // state dump hooks (the game adds its own state)
+    void addDumpHook(std::string key, std::function<void(nlohmann::json&)> fn);
+    void DumpState(nlohmann::json& out) const;
+
+    // internal: used by GameObject and Component
+    void onAttach(GameObject& o, Component& c);
+    void refreshActivation(GameObject& o);
+    SeqHandle startSequence(Component& c, Seq s);
+    void stopSequence(uint64_t seqId);
+    void stopSequencesOf(uint64_t compId);
+    bool sequenceRunning(uint64_t seqId) const;
+    void schedule(Component& c, const std::string& name, double delay, std::function<void()> fn);
+    void cancelScheduled(uint64_t compId, const std::string& name);
+    bool isScheduled(uint64_t compId, const std::string& name) const;
+    GameObject& standIn();
+    void destroyComponents(GameObject& o);
+    void onReparentFromRoot(ObjRef r);
+    void onReparentToRoot(ObjRef r);
+
+private:
+    struct Slot {
+        std::unique_ptr<GameObject> obj;
+        uint32_t gen = 1;
+    };
+    struct SeqRec {
+        uint64_t id;
+        uint64_t owner;
+        Seq::Handle h;
+        bool running = false;
+        bool stopped = false;
+    };
+    struct Scheduled {
+        uint64_t owner;
+        std::string name;
+        double due;
+        uint64_t order;
+        std::function<void()> fn;
+    };
+
+    void resumeSequences();
+    void runScheduled();
+    void runDestructions();
+    void deliverPointer();
+    void startPending();
+    void updateAll();
+    void updateAudio();
+    void destroyNow(ObjRef r);
+    void collectDepthFirst(ObjRef r, std::vector<ObjRef>& out) const;
+    bool areaContains(const GameObject& o, Vec2 p) const;
+    bool segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const;
+    void finishSequence(size_t i);
+
+    std::vector<Slot> slots_;
+    std::vector<uint32_t> freeSlots_;
+    std::vector<ObjRef> roots_;
+    std::unordered_map<uint64_t, Component*> comps_;
+    std::vector<uint64_t> compOrder_;  // creation order for starts and updates
+    uint64_t nextCompId_ = 1;
+    std::vector<SeqRec> seqs_;
+    uint64_t nextSeqId_ = 1;
+    std::vector<Scheduled> scheduled_;
+    uint64_t nextScheduleOrder_ = 0;
+    std::vector<std::pair<double, ObjRef>> delayedDestroy_;
+    std::vector<std::unique_ptr<GameObject>> graveyard_;
+    std::unique_ptr<GameObject> standIn_;
+
+    double time_ = 0;
+    float dt_ = 0;
+    uint64_t frame_ = 0;
+    Input input_;
+    int screenW_ = 1920, screenH_ = 1080;
+    PlatformHooks platform_;
+    ObjRef pressed_, hovered_;
+
+    Mixer mixer_;
+    unsigned mixerVersionApplied_ = 0;
+    std::unique_ptr<AudioBackend> audio_;
+    std::map<std::string, AudioClip> clips_;
+    std::vector<std::string> soundsPlayed_;
+    std::vector<ObjRef> playingSources_;
+
+    std::mt19937 rng_{12345};
+
+    SceneLoader loader_;
+    std::optional<std::string> pendingScene_;
+    std::string sceneName_;
+    int loading_ = 0;
+    std::vector<std::pair<std::string, std::function<void(nlohmann::json&)>>> dumpHooks_;
+};
+
+// Shorthands for the current world.
+inline World& TheWorld() { return *World::current(); }
+
+}  // namespace engine
