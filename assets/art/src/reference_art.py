@@ -1,0 +1,743 @@
+#!/usr/bin/env python3
+"""Writes the reference pictures of the restroom art style.
+
+    python3 assets/art/src/reference_art.py        (from the repository root)
+
+Every picture is plain SVG that the game's loader draws: paths, rects,
+circles, ellipses, polygons, lines, fills, strokes, linear and radial
+gradients, opacity and group transforms. Nothing else (no filters, masks,
+clip paths, text, CSS, patterns or images).
+
+The panorama is drawn in world coordinates: its viewBox starts at world
+x -1920 and an SVG point (x, y) is the world point (x, -y) of the restroom
+background at scale 1. The cubicle close-up reuses the panorama's groups,
+scaled by the close-up's zoom, around its own crisp interior.
+"""
+import os
+import math
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), ".."))
+
+# ---------------------------------------------------------------- palette
+C = dict(
+    ink="#2b2233",        # every outline
+    ink_soft="#4a3f52",   # inner detail lines
+    ceiling="#5f6659",
+    cornice="#868c78",
+    plaster_hi="#d6d7b8",
+    plaster_lo="#b3b791",
+    stain="#8d8a62",
+    tile="#9cc3b7",
+    tile_hi="#b9d8cd",
+    grout="#7aa497",
+    trim="#4f8074",
+    base="#3f5e58",
+    floor_lt="#e4dcc3",
+    floor_dk="#46575a",
+    gap="#1f2528",
+    door="#b9776b",
+    door_hi="#d0928a",
+    door_lo="#8f5248",
+    pilaster="#9a5e55",
+    steel="#a7b0b3",
+    steel_hi="#e3e8e8",
+    steel_lo="#687378",
+    porcelain="#f4f1e8",
+    porcelain_lo="#cfcdc4",
+    porcelain_sh="#aeb0aa",
+    glass_hi="#dfeae7",
+    glass_lo="#9fbcbc",
+    gold="#c9a04a",
+    gold_hi="#ecd087",
+    gold_lo="#8c6a2a",
+    skin="#e2b893",
+    skin_lo="#c08e6c",
+    hair="#3a2a22",
+    dress="#2f3b34",
+    canvas_hi="#6c7449",
+    canvas_lo="#39402a",
+    blood="#9e1f2a",
+    ok="#4f9a63",
+    mustard="#d9a93a",
+    lamp="#fff6d0",
+    shadow="#1d2a2e",
+    cheese="#f2c14e",
+    cheese_hi="#fbe08a",
+    cheese_lo="#c98f24",
+    janitor="#7d8f86",
+    janitor_hi="#9aaba1",
+    janitor_lo="#5c6c65",
+)
+
+LINE = 6        # outline of panorama-scale things (world units)
+LINE_IN = 3     # inner detail lines at panorama scale
+LINE_UP = 9     # outline of things drawn at close-up size (1.5 x)
+LINE_UP_IN = 4.5
+
+
+def f(v):
+    """Short number text."""
+    if isinstance(v, float):
+        s = ("%.1f" % v).rstrip("0").rstrip(".")
+        return "0" if s == "-0" else s
+    return str(v)
+
+
+def attrs(**kw):
+    out = []
+    for k, v in kw.items():
+        if v is None:
+            continue
+        k = k.rstrip("_").replace("_", "-")
+        out.append('%s="%s"' % (k, f(v) if not isinstance(v, str) else v))
+    return " ".join(out)
+
+
+def rect(x, y, w, h, **kw):
+    return "<rect %s/>" % attrs(x=x, y=y, width=w, height=h, **kw)
+
+
+def circle(cx, cy, r, **kw):
+    return "<circle %s/>" % attrs(cx=cx, cy=cy, r=r, **kw)
+
+
+def ellipse(cx, cy, rx, ry, **kw):
+    return "<ellipse %s/>" % attrs(cx=cx, cy=cy, rx=rx, ry=ry, **kw)
+
+
+def path(d, **kw):
+    return "<path %s/>" % attrs(d=d, **kw)
+
+
+def poly(pts, **kw):
+    return "<polygon %s/>" % attrs(points=" ".join("%s,%s" % (f(a), f(b)) for a, b in pts), **kw)
+
+
+def line(x1, y1, x2, y2, **kw):
+    return "<line %s/>" % attrs(x1=x1, y1=y1, x2=x2, y2=y2, **kw)
+
+
+def g(items, **kw):
+    return "<g %s>%s</g>" % (attrs(**kw), "".join(items))
+
+
+def pct(v):
+    """Bounding-box gradient coordinates are written as percentages: the
+    loader reads a bare number there as user units, not as a fraction."""
+    return f(v * 100.0) + "%"
+
+
+def lin_grad(gid, x1, y1, x2, y2, stops, units="objectBoundingBox"):
+    st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
+        f(o), c, (' stop-opacity="%s"' % f(a)) if a is not None else "") for o, c, a in stops)
+    c = pct if units == "objectBoundingBox" else f
+    return '<linearGradient id="%s" gradientUnits="%s" x1="%s" y1="%s" x2="%s" y2="%s">%s</linearGradient>' % (
+        gid, units, c(x1), c(y1), c(x2), c(y2), st)
+
+
+def rad_grad(gid, cx, cy, r, stops, units="objectBoundingBox"):
+    st = "".join('<stop offset="%s" stop-color="%s"%s/>' % (
+        f(o), c, (' stop-opacity="%s"' % f(a)) if a is not None else "") for o, c, a in stops)
+    c = pct if units == "objectBoundingBox" else f
+    return '<radialGradient id="%s" gradientUnits="%s" cx="%s" cy="%s" r="%s">%s</radialGradient>' % (
+        gid, units, c(cx), c(cy), c(r), st)
+
+
+def svg(vx, vy, w, h, defs, body):
+    return ('<svg xmlns="http://www.w3.org/2000/svg" viewBox="%s %s %s %s" width="%s" height="%s">'
+            '<defs>%s</defs>%s</svg>\n') % (f(vx), f(vy), f(w), f(h), f(w), f(h), "".join(defs), "".join(body))
+
+
+def write(rel, text):
+    p = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "w") as fh:
+        fh.write(text)
+    print("%-40s %7d bytes" % (rel, len(text)))
+
+
+# stroke presets
+def ol(w=LINE):
+    return dict(stroke=C["ink"], stroke_width=w, stroke_linejoin="round", stroke_linecap="round")
+
+
+def inner(w=LINE_IN, col=None):
+    return dict(stroke=col or C["ink_soft"], stroke_width=w, stroke_linejoin="round",
+                stroke_linecap="round", fill="none")
+
+
+# ---------------------------------------------------------------- panorama geometry
+PANO_X0, PANO_W = -1920, 7578           # world x -1920 .. 5658
+PANO_Y0, PANO_H = -1080, 2160
+CEIL = -950          # ceiling / wall line
+TRIM = -200          # top of the wall tiles
+FLOOR = 560          # wall meets floor
+FRONT = 600          # the cubicle fronts stand here
+BAYS = [916, 1944.3, 2973, 4001.7, 5030.3]   # cubicle bay edges; close-ups centre on 1430 + 1028.67 k
+RAIL_TOP, RAIL_BOT = -830, -790
+DOOR_TOP, DOOR_BOT = -770, 430
+PIL = 50             # half width of a pilaster
+LAMPS = [-900, 430, 1430, 2459, 3487, 4516, 5400]
+BROKEN_LAMP = 3487
+
+
+def grad_defs():
+    return [
+        lin_grad("plaster", 0, 0, 0, 1, [(0, C["plaster_lo"], None), (0.55, C["plaster_hi"], None), (1, C["plaster_hi"], None)]),
+        lin_grad("tiles_shade", 0, 0, 0, 1, [(0, C["shadow"], 0), (0.7, C["shadow"], 0.08), (1, C["shadow"], 0.3)]),
+        lin_grad("floor_shade", 0, 0, 0, 1, [(0, C["shadow"], 0.45), (0.35, C["shadow"], 0.12), (1, C["shadow"], 0)]),
+        rad_grad("lamp_pool", 0.5, 0.0, 1.0, [(0, C["lamp"], 0.5), (0.6, C["lamp"], 0.12), (1, C["lamp"], 0)]),
+        lin_grad("door", 0, 0, 1, 1, [(0, C["door_hi"], None), (0.5, C["door"], None), (1, C["door_lo"], None)]),
+        lin_grad("janitor", 0, 0, 1, 1, [(0, C["janitor_hi"], None), (0.5, C["janitor"], None), (1, C["janitor_lo"], None)]),
+        lin_grad("pilaster", 0, 0, 1, 0, [(0, C["door_hi"], None), (0.35, C["pilaster"], None), (1, C["door_lo"], None)]),
+        lin_grad("steel", 0, 0, 1, 1, [(0, C["steel_hi"], None), (0.45, C["steel"], None), (1, C["steel_lo"], None)]),
+        lin_grad("steel_v", 0, 0, 0, 1, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)]),
+        lin_grad("glass", 0, 0, 1, 1, [(0, C["glass_hi"], None), (0.6, C["glass_lo"], None), (1, "#7f9f9f", None)]),
+        lin_grad("porcelain", 0, 0, 1, 1, [(0, "#ffffff", None), (0.45, C["porcelain"], None), (1, C["porcelain_lo"], None)]),
+        lin_grad("porcelain_v", 0, 0, 0, 1, [(0, "#ffffff", None), (0.5, C["porcelain"], None), (1, C["porcelain_sh"], None)]),
+        lin_grad("gold", 0, 0, 1, 1, [(0, C["gold_hi"], None), (0.5, C["gold"], None), (1, C["gold_lo"], None)]),
+        lin_grad("canvas", 0, 0, 0, 1, [(0, C["canvas_hi"], None), (1, C["canvas_lo"], None)]),
+        rad_grad("skin", 0.38, 0.32, 0.75, [(0, "#f0cfae", None), (0.7, C["skin"], None), (1, C["skin_lo"], None)]),
+        lin_grad("wood", 0, 0, 0, 1, [(0, "#a8744a", None), (1, "#6e4529", None)]),
+        lin_grad("redbox", 0, 0, 1, 1, [(0, "#d8564a", None), (0.5, "#b8372f", None), (1, "#7c2020", None)]),
+        lin_grad("gap_in", 0, 0, 0, 1, [(0, "#131719", None), (1, "#2c3336", None)]),
+    ]
+
+
+def ceiling_and_walls():
+    out = []
+    x0, x1 = PANO_X0, PANO_X0 + PANO_W
+    out.append(rect(x0, CEIL + 12, PANO_W, TRIM - CEIL - 12, fill="url(#plaster)"))
+    for cx in LAMPS:
+        out.append(ellipse(cx, CEIL + 12, 760, 520, fill="url(#lamp_pool)", opacity=0.2 if cx == BROKEN_LAMP else 0.75))
+    out.append(rect(x0, PANO_Y0, PANO_W, CEIL - PANO_Y0, fill=C["ceiling"]))
+    out.append(rect(x0, CEIL - 14, PANO_W, 26, fill=C["cornice"]))
+    out.append(line(x0, CEIL + 12, x1, CEIL + 12, stroke=C["ink"], stroke_width=LINE))
+    # a rusty run below the dead lamp
+    out.append(path("M%d %dq-10 160 6 300q8 80 -4 140" % (BROKEN_LAMP + 120, CEIL + 12), fill="none", stroke="#7a5a3a", stroke_width=14, opacity=0.35, stroke_linecap="round"))
+    # old water stains: a sickly bloom here and there
+    for cx, cy, rx, ry in [(-600, -900, 260, 70), (2500, -880, 180, 60), (3350, -905, 340, 60), (5300, -870, 220, 90)]:
+        out.append(ellipse(cx, cy, rx, ry, fill=C["stain"], opacity=0.22))
+        out.append(ellipse(cx + rx * 0.2, cy + ry * 0.4, rx * 0.5, ry * 0.7, fill=C["stain"], opacity=0.18))
+    # wall tiles with grout
+    out.append(rect(x0, TRIM, PANO_W, FLOOR - TRIM, fill=C["tile"]))
+    gl = []
+    step = 110
+    y = TRIM + step
+    while y < FLOOR - 20:
+        gl.append("M%d %dH%d" % (x0, y, x1))
+        y += step
+    x = x0 + 10
+    while x < x1:
+        gl.append("M%d %dV%d" % (x, TRIM, FLOOR))
+        x += step
+    out.append(path("".join(gl), stroke=C["grout"], stroke_width=4, fill="none"))
+    # a glint on the top edge of every tile row
+    gh = []
+    y = TRIM + 8
+    while y < FLOOR - 20:
+        gh.append("M%d %dH%d" % (x0, y, x1))
+        y += step
+    out.append(path("".join(gh), stroke=C["tile_hi"], stroke_width=5, fill="none", opacity=0.7))
+    out.append(path("M700 -176l-40 90l36 40l-70 120l24 60l-50 110M656 -46l60 30M626 74l-50 10", fill="none", stroke=C["ink_soft"], stroke_width=5, stroke_linejoin="round"))
+    out.append(rect(x0, TRIM, PANO_W, FLOOR - TRIM, fill="url(#tiles_shade)"))
+    out.append(rect(x0, TRIM - 24, PANO_W, 30, fill=C["trim"], **ol()))
+    out.append(rect(x0, FLOOR - 34, PANO_W, 34, fill=C["base"]))
+    out.append(line(x0, FLOOR, x1, FLOOR, **ol()))
+    return out
+
+
+def lamps():
+    out = []
+    for cx in LAMPS:
+        broken = cx == BROKEN_LAMP
+        out.append(rect(cx - 230, CEIL - 44, 460, 40, rx=8, fill="url(#steel_v)", **ol()))
+        out.append(rect(cx - 205, CEIL - 12, 410, 20, rx=10, fill="#8d938c" if broken else C["lamp"], **ol(LINE_IN)))
+    return out
+
+
+def floor():
+    out = [rect(PANO_X0, FLOOR, PANO_W, PANO_Y0 + PANO_H - FLOOR, fill=C["floor_lt"])]
+    rows = [FLOOR, 625, 705, 805, 930, 1080]
+    w = 160
+    d = []
+    for r in range(len(rows) - 1):
+        ya, yb = rows[r], rows[r + 1]
+        k = 0
+        x = PANO_X0 - 40 + (r % 2) * w
+        while x < PANO_X0 + PANO_W:
+            d.append("M%d %dh%dV%dh%dZ" % (x, ya, w, yb, -w))
+            x += 2 * w
+            k += 1
+    out.append(path("".join(d), fill=C["floor_dk"]))
+    out.append(rect(PANO_X0, FLOOR, PANO_W, 520, fill="url(#floor_shade)"))
+    return out
+
+
+def digit(n, cx, cy, s, **kw):
+    """A door number as strokes (no text in our pictures)."""
+    p = {
+        1: "M%s %sL%s %sV%s" % (f(cx - 0.25 * s), f(cy - 0.3 * s), f(cx + 0.05 * s), f(cy - 0.5 * s), f(cy + 0.5 * s)),
+        2: "M%s %sQ%s %s %s %sQ%s %s %s %sH%s" % (f(cx - 0.3 * s), f(cy - 0.25 * s), f(cx), f(cy - 0.7 * s), f(cx + 0.3 * s), f(cy - 0.22 * s),
+                                                 f(cx + 0.3 * s), f(cy), f(cx - 0.32 * s), f(cy + 0.5 * s), f(cx + 0.34 * s)),
+        3: "M%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %s" % (
+            f(cx - 0.28 * s), f(cy - 0.38 * s), f(cx + 0.1 * s), f(cy - 0.7 * s), f(cx + 0.26 * s), f(cy - 0.3 * s),
+            f(cx + 0.3 * s), f(cy - 0.05 * s), f(cx - 0.05 * s), f(cy - 0.02 * s),
+            f(cx + 0.38 * s), f(cy + 0.05 * s), f(cx + 0.28 * s), f(cy + 0.3 * s),
+            f(cx + 0.1 * s), f(cy + 0.62 * s), f(cx - 0.32 * s), f(cy + 0.38 * s)),
+        4: "M%s %sL%s %sH%sM%s %sV%s" % (f(cx + 0.12 * s), f(cy - 0.5 * s), f(cx - 0.34 * s), f(cy + 0.18 * s), f(cx + 0.36 * s),
+                                         f(cx + 0.14 * s), f(cy - 0.2 * s), f(cy + 0.5 * s)),
+    }[n]
+    return path(p, fill="none", **kw)
+
+
+def door(i, L, R, janitor=False, lock_red=True, line_w=LINE, line_in=LINE_IN):
+    """One cubicle door between pilaster edges L..R (panorama units)."""
+    out = []
+    x0, x1 = L + 10, R - 10
+    out.append(rect(x0, DOOR_TOP, x1 - x0, DOOR_BOT - DOOR_TOP, rx=10,
+                    fill="url(#janitor)" if janitor else "url(#door)", **ol(line_w)))
+    out.append(rect(x0 + 40, DOOR_TOP + 40, x1 - x0 - 80, DOOR_BOT - DOOR_TOP - 80, rx=6, **inner(line_in)))
+    cx = (x0 + x1) / 2
+    # number plate
+    out.append(circle(cx, DOOR_TOP + 150, 62, fill=C["porcelain"], **ol(line_in + 1)))
+    out.append(digit(i + 1, cx, DOOR_TOP + 150, 70, stroke=C["ink"], stroke_width=10, stroke_linecap="round", stroke_linejoin="round"))
+    if janitor:
+        # louvre vent and a bucket sign
+        vy = DOOR_BOT - 300
+        out.append(rect(cx - 220, vy, 440, 200, rx=8, fill=C["janitor_lo"], **ol(line_in)))
+        out.append(path("".join("M%s %sH%s" % (f(cx - 200), f(vy + 25 + k * 30), f(cx + 200)) for k in range(6)),
+                        stroke=C["janitor_hi"], stroke_width=10, fill="none"))
+        out.append(circle(cx, DOOR_TOP + 390, 90, fill=C["mustard"], **ol(line_in + 1)))
+        out.append(path("M%s %sL%s %sH%sL%s %sZ" % (f(cx - 48), f(DOOR_TOP + 360), f(cx - 34), f(DOOR_TOP + 440),
+                                                   f(cx + 34), f(cx + 48), f(DOOR_TOP + 360)), fill=C["ink"]))
+        out.append(path("M%s %sQ%s %s %s %s" % (f(cx - 44), f(DOOR_TOP + 362), f(cx), f(DOOR_TOP + 300), f(cx + 44), f(DOOR_TOP + 362)),
+                        fill="none", stroke=C["ink"], stroke_width=8))
+    if i == 1:
+        tx, ty = x0 + 120, 120
+        out.append(path("".join("M%s %sl%s 110" % (f(tx + k * 34), f(ty), f(-6 + k % 2 * 4)) for k in range(4)) +
+                        "M%s %sL%s %s" % (f(tx - 14), f(ty + 80), f(tx + 120), f(ty + 26)) +
+                        "".join("M%s %sl%s 110" % (f(tx + 170 + k * 34), f(ty + 6), f(-4)) for k in range(3)),
+                        fill="none", stroke="#f0d6cc", stroke_width=7, stroke_linecap="round", opacity=0.75))
+    if i == 2:
+        out.append(path("M%s %sq40 -30 80 0t60 40q-30 60 -90 40t-50 -80Z" % (f(x0 + 150), f(-420)), fill=C["door_lo"], opacity=0.6))
+    # lock with its occupied / free window, and the handle
+    lx = x1 - 110
+    out.append(rect(lx - 40, -190, 80, 150, rx=12, fill="url(#steel)", **ol(line_in + 1)))
+    out.append(path("M%s %sA32 32 0 0 1 %s %sZ" % (f(lx - 32), f(-150), f(lx + 32), f(-150)),
+                    fill=C["blood"] if lock_red else C["ok"], **ol(line_in)))
+    out.append(circle(lx, -85, 14, fill=C["steel_lo"], **ol(line_in)))
+    out.append(rect(lx - 110, -20, 130, 34, rx=17, fill="url(#steel_v)", **ol(line_in + 1)))
+    return out
+
+
+def cubicles(open_bay=None):
+    """The row of four cubicles. open_bay leaves that bay empty (its door and
+    what shows under it), for a close-up that draws the inside itself."""
+    return cubicles_back(open_bay) + cubicles_front()
+
+
+def cubicles_back(open_bay=None):
+    out = []
+    # what shows under the doors: the dark floor inside
+    for k in range(4):
+        if k == open_bay:
+            continue
+        L, R = BAYS[k] + PIL, BAYS[k + 1] - PIL
+        out.append(rect(L - 4, RAIL_BOT, R - L + 8, DOOR_BOT - RAIL_BOT, fill="#131719"))
+        out.append(rect(L - 4, DOOR_BOT - 10, R - L + 8, FRONT - DOOR_BOT + 10, fill="url(#gap_in)"))
+    # cubicle 1: the foot of a toilet; cubicle 2: somebody's shoes; cubicle 3: roots
+    c1 = (BAYS[0] + BAYS[1]) / 2
+    if open_bay != 0:
+        out.append(path("M%s %sL%s %sH%sL%s %sZ" % (f(c1 - 90), f(DOOR_BOT + 20), f(c1 - 60), f(FRONT - 60), f(c1 + 60), f(c1 + 90), f(DOOR_BOT + 20)),
+                        fill=C["porcelain_sh"], opacity=0.55))
+    c2 = (BAYS[1] + BAYS[2]) / 2
+    for sx in (-95, 45):
+        out.append(path("M%s %sh%sq%s 0 %s %sv%sh%sZ" % (f(c2 + sx), f(FRONT - 70), 50, 60, 60, 44, 6, -110),
+                        fill="#0c0e10", stroke="#000", stroke_width=2))
+        out.append(rect(c2 + sx + 4, DOOR_BOT + 40, 36, FRONT - 70 - DOOR_BOT - 40, fill="#2a2226"))
+    c3 = (BAYS[2] + BAYS[3]) / 2
+    roots = ("M%s %sQ%s %s %s %sM%s %sQ%s %s %s %sQ%s %s %s %sM%s %sQ%s %s %s %s" % (
+        f(c3 - 120), f(DOOR_BOT + 60), f(c3 - 160), f(FRONT - 20), f(c3 - 260), f(FRONT + 40),
+        f(c3 + 10), f(DOOR_BOT + 80), f(c3 + 40), f(FRONT - 10), f(c3 + 10), f(FRONT + 60), f(c3 - 10), f(FRONT + 90), f(c3 + 80), f(FRONT + 110),
+        f(c3 + 150), f(DOOR_BOT + 70), f(c3 + 210), f(FRONT), f(c3 + 330), f(FRONT + 25)))
+    out.append(path(roots, fill="none", stroke="#4a3524", stroke_width=22, stroke_linecap="round"))
+    out.append(path(roots, fill="none", stroke="#6e5236", stroke_width=8, stroke_linecap="round"))
+    # shadow of the cubicle row on the floor
+    out.append(rect(BAYS[0] - PIL, FRONT - 10, BAYS[4] - BAYS[0] + 2 * PIL, 70, fill=C["shadow"], opacity=0.25))
+    for k in range(4):
+        if k != open_bay:
+            out += door(k, BAYS[k] + PIL, BAYS[k + 1] - PIL, janitor=(k == 3), lock_red=(k == 1))
+    return out
+
+
+def cubicles_front():
+    out = [rect(BAYS[0] - PIL - 20, RAIL_TOP, BAYS[4] - BAYS[0] + 2 * PIL + 40, RAIL_BOT - RAIL_TOP, rx=6, fill="url(#steel_v)", **ol())]
+    for b in BAYS:
+        out.append(rect(b - PIL, RAIL_BOT, 2 * PIL, FRONT - 40 - RAIL_BOT, fill="url(#pilaster)", **ol()))
+        out.append(rect(b - PIL - 6, FRONT - 44, 2 * PIL + 12, 44, rx=6, fill="url(#steel_v)", **ol()))
+    return out
+
+
+def sinks():
+    out = []
+    # mirror
+    mx0, mx1, my0, my1 = -1330, -190, -780, -150
+    out.append(rect(mx0 - 24, my0 - 24, mx1 - mx0 + 48, my1 - my0 + 48, rx=14, fill="url(#steel)", **ol()))
+    out.append(rect(mx0, my0, mx1 - mx0, my1 - my0, fill="url(#glass)", **ol(LINE_IN)))
+    # what the mirror shows is not quite this room: a door that is not there
+    out.append(rect(-1000, -700, 330, 560, fill="#7d9a98", opacity=0.55))
+    out.append(rect(-965, -665, 260, 525, fill="#6a8886", opacity=0.55))
+    out.append(circle(-735, -400, 14, fill="#cfdcd8", opacity=0.7))
+    out.append(rect(-930, -640, 190, 60, fill="#8fb59a", opacity=0.6))    # a pale exit sign, no words
+    out.append(path("M-900 -610h70m-20 -18l20 18l-20 18", stroke="#e9f3ea", stroke_width=10, fill="none", opacity=0.7))
+    for x in (-1250, -560):
+        out.append(path("M%d %dl140 -140h70l-140 140Z" % (x, my1 - 20), fill="#ffffff", opacity=0.28))
+    out.append(path("M%d %dl240 -240h40l-240 240Z" % (-1080, my1 - 40), fill="#ffffff", opacity=0.2))
+    # glass shelf with a pot
+    out.append(rect(-1250, -128, 980, 16, rx=6, fill=C["glass_hi"], opacity=0.85, **ol(LINE_IN)))
+    out.append(path("M-470 -128l-18 -70h116l-18 70Z", fill="#b8643f", **ol(LINE_IN)))
+    out.append(rect(-496, -214, 132, 22, rx=6, fill="#cf7a52", **ol(LINE_IN)))
+    out.append(path("M-430 -214q-40 -80 -10 -140q10 60 16 140M-430 -214q36 -70 80 -90q-30 50 -66 90M-430 -214q-50 -40 -90 -40q40 20 78 40",
+                    fill="#5e8a4e", **ol(LINE_IN)))
+    # counter, basins, faucets
+    out.append(rect(-1520, 0, 1440, 44, rx=6, fill=C["porcelain"], **ol()))
+    out.append(rect(-1500, 44, 1400, 40, fill=C["porcelain_lo"], **ol()))
+    for bx in (-1100, -500):
+        out.append(ellipse(bx, 20, 200, 16, fill=C["porcelain_sh"], **ol(LINE_IN)))
+        out.append(path("M%d 54q200 120 400 0" % (bx - 200), fill=C["porcelain"], **ol()))
+        out.append(path("M%d -20v-70q0 -24 24 -24h60" % (bx - 30), fill="none", stroke=C["ink"], stroke_width=28, stroke_linecap="round"))
+        out.append(path("M%d -20v-70q0 -24 24 -24h60" % (bx - 30), fill="none", stroke=C["steel"], stroke_width=16, stroke_linecap="round"))
+        out.append(rect(bx - 70, -12, 80, 20, rx=6, fill="url(#steel_v)", **ol(LINE_IN)))
+        out.append(rect(bx - 110, -60, 50, 24, rx=8, fill="url(#steel_v)", **ol(LINE_IN)))
+    # soap dispenser between the basins
+    out.append(rect(-840, -110, 80, 100, rx=16, fill=C["porcelain"], **ol(LINE_IN)))
+    out.append(rect(-812, -10, 24, 24, fill=C["steel_lo"], **ol(LINE_IN)))
+    # cabinet with the drawer row
+    out.append(rect(-1460, 84, 1320, FLOOR - 30 - 84, fill="url(#wood)", **ol()))
+    for dx in (-1440, -1000, -580):
+        out.append(rect(dx, 100, 400, 110, rx=6, fill="#9a6a43", **ol(LINE_IN)))
+        out.append(rect(dx + 160, 146, 80, 18, rx=9, fill="url(#steel_v)", **ol(LINE_IN)))
+    for dx in (-1440, -800):
+        out.append(rect(dx, 226, 620, FLOOR - 50 - 226, rx=6, fill="#8f603b", **ol(LINE_IN)))
+    out.append(rect(-1460, FLOOR - 34, 1320, 34, fill=C["shadow"], opacity=0.5))
+    return out
+
+
+def left_end():
+    out = []
+    # a pipe down the wall, with a valve wheel
+    out.append(rect(-1640, CEIL + 12, 46, FLOOR - CEIL - 12, fill="url(#steel)", **ol()))
+    for y in (-700, -250, 300):
+        out.append(rect(-1652, y, 70, 30, rx=6, fill=C["steel_lo"], **ol(LINE_IN)))
+    out.append(circle(-1617, 40, 60, fill="none", stroke=C["ink"], stroke_width=22))
+    out.append(circle(-1617, 40, 60, fill="none", stroke=C["blood"], stroke_width=12))
+    out.append(path("M-1677 40h120M-1617 -20v120", stroke=C["blood"], stroke_width=10))
+    # towel dispenser and hand dryer
+    out.append(rect(-1880, -560, 190, 260, rx=18, fill="url(#steel)", **ol()))
+    out.append(rect(-1850, -320, 130, 14, rx=7, fill=C["steel_lo"]))
+    out.append(path("M-1840 -306h110l-10 70h-90Z", fill=C["porcelain"], **ol(LINE_IN)))
+    out.append(rect(-1880, -120, 190, 150, rx=40, fill=C["porcelain"], **ol()))
+    out.append(rect(-1820, 30, 70, 40, rx=10, fill=C["porcelain_lo"], **ol(LINE_IN)))
+    return out
+
+
+def painting(cx=480, cy=-390):
+    """The portrait: a woman with heavy eyebrows and a cigar, in a gold frame."""
+    out = []
+    W, H = 480, 620
+    x0, y0 = cx - W / 2, cy - H / 2
+    out.append(rect(x0 + 16, y0 + 22, W, H, fill=C["shadow"], opacity=0.3))
+    out.append(rect(x0, y0, W, H, fill="url(#gold)", **ol()))
+    out.append(rect(x0 + 22, y0 + 22, W - 44, H - 44, fill="none", stroke=C["gold_lo"], stroke_width=8))
+    for sx, sy in [(x0 + 11, y0 + 11), (x0 + W - 11, y0 + 11), (x0 + 11, y0 + H - 11), (x0 + W - 11, y0 + H - 11)]:
+        out.append(circle(sx, sy, 16, fill=C["gold_hi"], **ol(LINE_IN)))
+    ix0, iy0, iw, ih = x0 + 44, y0 + 44, W - 88, H - 88
+    out.append(rect(ix0, iy0, iw, ih, fill="url(#canvas)", **ol(LINE_IN)))
+    # a winding road through a far, greenish land
+    out.append(path("M%s %sq60 -40 120 -10t130 -20t142 0v70h-392Z" % (f(ix0), f(iy0 + 250)), fill="#56613c"))
+    out.append(path("M%s %sq-40 30 10 60t-20 60" % (f(ix0 + 60), f(iy0 + 230)), fill="none", stroke="#b7a66a", stroke_width=10, opacity=0.7))
+    # dress and shoulders
+    out.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sV%sH%sZ" % (
+        f(cx - 170), f(iy0 + ih), f(cx - 150), f(cy - 20), f(cx - 40), f(cy - 40),
+        f(cx + 140), f(cy - 30), f(cx + 170), f(iy0 + ih), f(iy0 + ih), f(cx - 170)), fill=C["dress"], **ol(LINE_IN)))
+    out.append(path("M%s %sq40 40 100 0" % (f(cx - 50), f(cy - 38)), fill="#d9ad88", **ol(LINE_IN)))
+    # folded hands
+    hy = cy + 160
+    out.append(path("M%s %sq20 -40 90 -36q40 4 50 30q-10 34 -70 34q-50 0 -70 -28Z" % (f(cx - 120), f(hy)), fill="url(#skin)", **ol(LINE_IN)))
+    out.append(path("M%s %sq30 -30 80 -26q50 6 56 34q-6 26 -60 26q-50 -4 -76 -34Z" % (f(cx - 20), f(hy + 6)), fill="url(#skin)", **ol(LINE_IN)))
+    out.append(path("M%s %sq18 8 36 6M%s %sq18 8 36 6" % (f(cx + 40), f(hy + 10), f(cx + 50), f(hy + 24)), **inner(LINE_IN, C["skin_lo"])))
+    # hair behind the face
+    fy = cy - 130
+    out.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sZ" % (
+        f(cx - 120), f(cy - 20), f(cx - 140), f(fy - 160), f(cx), f(fy - 150),
+        f(cx + 140), f(fy - 160), f(cx + 120), f(cy - 20), f(cx), f(cy - 70), f(cx - 120), f(cy - 20)), fill=C["hair"], **ol(LINE_IN)))
+    # face
+    out.append(ellipse(cx, fy, 82, 106, fill="url(#skin)", **ol(LINE_IN)))
+    out.append(path("M%s %sQ%s %s %s %sQ%s %s %s %s" % (f(cx - 84), f(fy - 20), f(cx - 60), f(fy - 120), f(cx), f(fy - 104),
+                                                        f(cx + 60), f(fy - 120), f(cx + 84), f(fy - 20)), fill=C["hair"]))
+    # half-closed eyes, nose, the small knowing mouth
+    for ex in (-32, 32):
+        out.append(path("M%s %sq18 -10 36 0" % (f(cx + ex - 18), f(fy - 4)), fill="#fbf3e6", **ol(LINE_IN)))
+        out.append(path("M%s %sq18 8 36 0" % (f(cx + ex - 18), f(fy - 4)), fill="none", stroke=C["ink"], stroke_width=LINE_IN))
+        out.append(circle(cx + ex + 3, fy - 3, 5, fill=C["ink"]))
+    out.append(path("M%s %sq-8 30 4 34" % (f(cx + 2), f(fy + 2)), **inner(LINE_IN, C["skin_lo"])))
+    out.append(path("M%s %sq20 8 40 -2" % (f(cx - 22), f(fy + 58)), **inner(LINE_IN, C["ink"])))
+    # the eyebrows: thick, dark, almost joined
+    for s in (-1, 1):
+        out.append(path("M%s %sq%s -26 %s -6q%s -10 %s 4Z" % (f(cx + s * 8), f(fy - 30), f(s * 30), f(s * 66), f(-s * 30), f(-s * 66)),
+                        fill="#1f1614", stroke="#1f1614", stroke_width=6, stroke_linejoin="round"))
+    # the cigar, lit end to the right, a curl of smoke
+    out.append(path("M%s %sl118 -22l6 22l-118 16Z" % (f(cx + 14), f(fy + 54)), fill="#7a4a2a", **ol(LINE_IN)))
+    out.append(path("M%s %sl20 -4l6 22l-20 3Z" % (f(cx + 112), f(fy + 36)), fill="#e8dccb", **ol(LINE_IN)))
+    out.append(path("M%s %sq30 -40 0 -70t10 -70" % (f(cx + 140), f(fy + 30)), fill="none", stroke="#d8d8cc", stroke_width=8, opacity=0.6, stroke_linecap="round"))
+    out.append(rect(ix0, iy0, iw, ih, fill="url(#tiles_shade)", opacity=0.6))
+    return out
+
+
+def mouse_hole(cx=60):
+    return [path("M%d %dv-46a56 56 0 0 1 112 0v46Z" % (cx - 56, FLOOR), fill="#140f12", **ol(LINE_IN)),
+            path("M%d %dv-40a46 46 0 0 1 40 -45" % (cx - 44, FLOOR - 4), fill="none", stroke="#3a2d31", stroke_width=6)]
+
+
+def cleaning_corner():
+    out = []
+    x0 = BAYS[4] + PIL
+    # a shelf on brackets, with bottles and an empty spot
+    out.append(rect(x0 + 40, -330, 520, 22, rx=4, fill="url(#wood)", **ol()))
+    for bx in (x0 + 90, x0 + 500):
+        out.append(path("M%d -308v70l-36 -70Z" % bx, fill=C["steel_lo"], **ol(LINE_IN)))
+    out.append(path("M%d -330v-150q0 -30 30 -40h40v-40h-50v-26h90v66q30 10 30 40v150Z" % (x0 + 80), fill="#5fa4c9", **ol(LINE_IN)))
+    out.append(rect(x0 + 230, -470, 110, 140, rx=16, fill=C["mustard"], **ol(LINE_IN)))
+    out.append(rect(x0 + 262, -500, 46, 30, rx=6, fill=C["blood"], **ol(LINE_IN)))
+    out.append(rect(x0 + 380, -420, 90, 90, rx=10, fill=C["porcelain"], **ol(LINE_IN)))
+    # broom leaning on the wall
+    out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
+    out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke="#a8744a", stroke_width=14, stroke_linecap="round"))
+    out.append(path("M%d %dl-70 130h200l-50 -130Z" % (x0 + 440, FLOOR - 140), fill="#c9a25e", **ol(LINE_IN)))
+    out.append(path("".join("M%d %dl%d 120" % (x0 + 430 + k * 22, FLOOR - 128, -16 + k * 6) for k in range(6)), **inner(LINE_IN)))
+    # mop bucket
+    out.append(path("M%d %dl16 150h150l16 -150Z" % (x0 + 40, FLOOR - 150), fill=C["mustard"], **ol()))
+    out.append(path("M%d %dq90 -80 180 0" % (x0 + 42, FLOOR - 150), fill="none", stroke=C["ink"], stroke_width=8))
+    # the tool box with its padlock
+    bx, by = x0 + 250, FLOOR - 180
+    out.append(ellipse(bx + 150, FLOOR + 10, 190, 26, fill=C["shadow"], opacity=0.35))
+    out.append(rect(bx, by, 300, 170, rx=12, fill="url(#redbox)", **ol()))
+    out.append(rect(bx, by, 300, 50, rx=12, fill="#c8443a", **ol()))
+    out.append(path("M%d %dv-34h120v34" % (bx + 90, by), fill="none", stroke=C["ink"], stroke_width=16, stroke_linecap="round"))
+    out.append(path("M%d %dv-34h120v34" % (bx + 90, by), fill="none", stroke=C["steel_lo"], stroke_width=8, stroke_linecap="round"))
+    out.append(path("M%d %dv-22a22 22 0 0 1 44 0v22" % (bx + 128, by + 52), fill="none", stroke=C["ink"], stroke_width=10))
+    out.append(rect(bx + 118, by + 50, 64, 54, rx=8, fill=C["gold"], **ol(LINE_IN)))
+    out.append(circle(bx + 150, by + 74, 8, fill=C["ink"]))
+    return out
+
+
+def restroom_groups():
+    return dict(
+        walls=ceiling_and_walls(),
+        floor=floor(),
+        lamps=lamps(),
+        left=left_end(),
+        sinks=sinks(),
+        painting=painting(),
+        mouse=mouse_hole(),
+        cubicles=cubicles(),
+        corner=cleaning_corner(),
+    )
+
+
+def background():
+    gr = restroom_groups()
+    body = gr["walls"] + gr["floor"] + gr["lamps"] + gr["left"] + gr["sinks"] + gr["painting"] + gr["mouse"] + gr["cubicles"] + gr["corner"]
+    return svg(PANO_X0, PANO_Y0, PANO_W, PANO_H, grad_defs(), body)
+
+
+# ---------------------------------------------------------------- cubicle 1 close-up
+# "Toilet Cubicle 1" shows the background at zoom 1.5 with the camera at x 1510:
+# its centre is the panorama point (1430, 160) (SVG y down). The close-up is
+# drawn at screen size around that centre; the panorama around the open bay
+# is the same drawing, scaled by 1.5. Eye level is the screen centre, so the
+# inside of the cubicle is a one-point perspective towards (0, 0).
+CU_ZOOM = 1.5
+CU_CX, CU_CY = 1430, 160
+DEPTH = 0.58           # how much smaller the back wall is than the front opening
+
+
+def cu(x, y):
+    """Panorama point -> close-up point."""
+    return ((x - CU_CX) * CU_ZOOM, (y - CU_CY) * CU_ZOOM)
+
+
+def pr(X, Y, s):
+    """A point of the front plane (close-up units), pushed back to depth s."""
+    return (X * s, Y * s)
+
+
+def quad(pts, **kw):
+    return poly(pts, **kw)
+
+
+def cubicle_inside():
+    out = []
+    XF = cu(BAYS[0], 0)[0]          # partition plane at the front, left (-771)
+    XR = cu(BAYS[1], 0)[0]          # right (+771)
+    YT = cu(0, RAIL_BOT)[1]          # partition top at the front
+    YF = cu(0, FRONT)[1]             # floor at the front (660)
+    k = DEPTH
+    bl, br = XF * k, XR * k          # back wall edges
+    btop, bfloor = YT * k, YF * k
+    ytrim = cu(0, TRIM)[1] * k
+    # back wall: plaster, trim, tiles
+    out.append(rect(bl, -1080, br - bl, ytrim + 1080, fill="url(#plaster_cu)"))
+    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill=C["tile"]))
+    tile = 110 * CU_ZOOM * k
+    d = []
+    y = ytrim + tile
+    while y < bfloor - 4:
+        d.append("M%s %sH%s" % (f(bl), f(y), f(br)))
+        y += tile
+    x = bl + tile * 0.4
+    while x < br:
+        d.append("M%s %sV%s" % (f(x), f(ytrim), f(bfloor)))
+        x += tile
+    out.append(path("".join(d), stroke=C["grout"], stroke_width=LINE_UP_IN, fill="none"))
+    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill="url(#tiles_shade)"))
+    out.append(rect(bl, ytrim - 26, br - bl, 30, fill=C["trim"], **ol(LINE_UP_IN)))
+    out.append(rect(bl, bfloor - 30, br - bl, 30, fill=C["base"]))
+    # floor: a dim checker in perspective
+    fl = [pr(XF, YF, k)]
+    out.append(quad([(bl, bfloor), (br, bfloor), (XR, YF), (XF, YF)], fill="#cfc6ad"))
+    cols = 8
+    rows = [k, 0.68, 0.82, 1.0]
+    d = []
+    for r in range(len(rows) - 1):
+        for c in range(cols):
+            if (r + c) % 2:
+                continue
+            xa = XF + (XR - XF) * c / cols
+            xb = XF + (XR - XF) * (c + 1) / cols
+            p1 = pr(xa, YF, rows[r]); p2 = pr(xb, YF, rows[r]); p3 = pr(xb, YF, rows[r + 1]); p4 = pr(xa, YF, rows[r + 1])
+            d.append("M%s %sL%s %sL%s %sL%s %sZ" % (f(p1[0]), f(p1[1]), f(p2[0]), f(p2[1]), f(p3[0]), f(p3[1]), f(p4[0]), f(p4[1])))
+    out.append(path("".join(d), fill=C["floor_dk"]))
+    out.append(quad([(bl, bfloor), (br, bfloor), (XR, YF), (XF, YF)], fill="url(#floor_shade)"))
+    # side partitions, the right one catches the light
+    out.append(quad([(XF, YT), (bl, btop), (bl, bfloor), (XF, YF)], fill="url(#part_l)", **ol(LINE_UP)))
+    out.append(quad([(XR, YT), (br, btop), (br, bfloor), (XR, YF)], fill="url(#part_r)", **ol(LINE_UP)))
+    out.append(line(bl, btop, bl, bfloor, **ol(LINE_UP_IN)))
+    out.append(line(br, btop, br, bfloor, **ol(LINE_UP_IN)))
+    # soft shadow where the partitions meet the floor and the back wall
+    out.append(quad([(bl, bfloor), (bl + 60, bfloor), (XF + 90, YF), (XF, YF)], fill=C["shadow"], opacity=0.3))
+
+    # the toilet, against the back wall
+    tw, th = 250, 200
+    ty = -40
+    out.append(rect(-tw / 2 + 18, ty - th + 18, tw, th, rx=20, fill=C["shadow"], opacity=0.25))
+    out.append(rect(-tw / 2, ty - th, tw, th, rx=20, fill="url(#porcelain)", **ol(LINE_UP)))
+    out.append(rect(-tw / 2 - 14, ty - th - 26, tw + 28, 34, rx=12, fill=C["porcelain"], **ol(LINE_UP)))
+    # the lever's mount on the tank (the lever itself is its own picture)
+    out.append(circle(-tw / 2 + 40, ty - th + 52, 20, fill="url(#steel)", **ol(LINE_UP_IN)))
+    # pipe from tank to bowl
+    out.append(rect(-34, ty, 68, 80, fill="url(#porcelain_v)", **ol(LINE_UP_IN)))
+    # raised lid, seat, bowl and foot
+    out.append(path("M-150 150Q-170 -40 0 -56Q170 -40 150 150Z", fill="url(#porcelain)", **ol(LINE_UP)))
+    out.append(path("M-110 120Q-120 0 0 -12Q120 0 110 120Z", fill=C["porcelain_lo"], **ol(LINE_UP_IN)))
+    foot_top, foot_bot = 300, 470
+    out.append(ellipse(0, foot_bot + 6, 170, 34, fill=C["shadow"], opacity=0.4))
+    out.append(path("M-120 %dQ-110 %d -80 %dH80Q110 %d 120 %dZ" % (foot_top, foot_bot - 60, foot_bot, foot_bot - 60, foot_top),
+                    fill="url(#porcelain_v)", **ol(LINE_UP)))
+    out.append(path("M-215 200Q-220 320 0 330Q220 320 215 200Z", fill="url(#porcelain_v)", **ol(LINE_UP)))
+    out.append(ellipse(0, 200, 215, 64, fill=C["porcelain"], **ol(LINE_UP)))
+    out.append(ellipse(0, 204, 160, 42, fill=C["porcelain_sh"], **ol(LINE_UP_IN)))
+    out.append(ellipse(0, 214, 112, 26, fill="#5d7f86", **ol(LINE_UP_IN)))
+    out.append(path("M-70 206q40 -12 90 -6", **inner(LINE_UP_IN, "#a9c9cc")))
+    out.append(path("M-190 184Q0 150 190 184", **inner(LINE_UP_IN, "#ffffff")))
+
+    # the hatch to somewhere below, with its dial plate (the dial is its own picture)
+    hx0, hy0, hx1, hy1 = 215, -330, 420, -95
+    out.append(rect(hx0 + 12, hy0 + 12, hx1 - hx0, hy1 - hy0, rx=10, fill=C["shadow"], opacity=0.3))
+    out.append(rect(hx0, hy0, hx1 - hx0, hy1 - hy0, rx=10, fill="url(#steel)", **ol(LINE_UP)))
+    out.append(rect(hx0 + 18, hy0 + 18, hx1 - hx0 - 36, hy1 - hy0 - 36, rx=6, **inner(LINE_UP_IN)))
+    for rx_, ry_ in [(hx0 + 22, hy0 + 22), (hx1 - 22, hy0 + 22), (hx0 + 22, hy1 - 22), (hx1 - 22, hy1 - 22)]:
+        out.append(circle(rx_, ry_, 7, fill=C["steel_lo"]))
+    out.append(circle((hx0 + hx1) / 2, (hy0 + hy1) / 2, 62, fill=C["steel_lo"], **ol(LINE_UP_IN)))
+    out.append(circle((hx0 + hx1) / 2, (hy0 + hy1) / 2, 44, fill="#3d474b"))
+    # the toilet paper holder on the right partition (the roll is its own picture)
+    def on_right(depth, y):
+        return (XR * depth, y * depth)
+    a, b = 0.74, 0.86
+    p1, p2 = on_right(a, 20), on_right(b, 20)
+    p3, p4 = on_right(b, 150), on_right(a, 150)
+    out.append(quad([p1, p2, p3, p4], fill="url(#steel)", **ol(LINE_UP)))
+    out.append(quad([p4, p3, (p3[0] - 70, p3[1] + 30), (p4[0] - 60, p4[1] + 26)], fill=C["steel_lo"], **ol(LINE_UP_IN)))
+    # a coat hook high on the left partition
+    hk = pr(XF, -700, 0.82)
+    out.append(path("M%s %sv40q0 40 -40 40" % (f(hk[0] + 30), f(hk[1])), fill="none", stroke=C["ink"], stroke_width=22, stroke_linecap="round"))
+    out.append(path("M%s %sv40q0 40 -40 40" % (f(hk[0] + 30), f(hk[1])), fill="none", stroke=C["steel"], stroke_width=10, stroke_linecap="round"))
+    out.append(rect(hk[0] + 10, hk[1] - 16, 40, 30, rx=6, fill="url(#steel)", **ol(LINE_UP_IN)))
+
+    # the flytrap's pot, on the floor by the right partition (its heads are their own pictures)
+    px, pyb = 470, 610
+    out.append(ellipse(px + 10, pyb + 4, 130, 24, fill=C["shadow"], opacity=0.4))
+    out.append(path("M%d %dl24 -170h170l24 170Z" % (px - 109, pyb), fill="#b8643f", **ol(LINE_UP)))
+    out.append(rect(px - 100, pyb - 200, 200, 40, rx=10, fill="#cf7a52", **ol(LINE_UP)))
+    out.append(ellipse(px, pyb - 196, 86, 16, fill="#3a2a1e"))
+    for sx, ang in [(-60, -1), (-20, -0.4), (30, 0.5), (70, 1)]:
+        out.append(path("M%d %dq%d -90 %d -150q%d 70 %d 150Z" % (px + sx, pyb - 196, int(ang * 40), int(ang * 90), int(-ang * 10), int(-ang * 60)),
+                        fill="#6f9a4a", **ol(LINE_UP_IN)))
+    # the waste basket by the left partition (paper and sheep are their own pictures)
+    wx, wb = -580, 640
+    out.append(ellipse(wx + 16, wb + 4, 150, 26, fill=C["shadow"], opacity=0.4))
+    out.append(path("M%d %dL%d %dH%dL%d %dZ" % (wx - 125, wb - 310, wx - 95, wb, wx + 95, wx + 125, wb - 310), fill="url(#steel)", **ol(LINE_UP)))
+    out.append(path("".join("M%d %dL%d %d" % (wx - 125 + 250 * t / 6, wb - 300, wx - 95 + 190 * t / 6, wb - 10) for t in range(1, 6)),
+                    **inner(LINE_UP_IN, C["steel_lo"])))
+    out.append(ellipse(wx, wb - 310, 125, 30, fill="#2a3134", **ol(LINE_UP)))
+    out.append(ellipse(wx, wb - 310, 125, 30, fill="none", stroke=C["steel_hi"], stroke_width=4))
+    return out
+
+
+def open_door_panel():
+    """Cubicle 1's door, swung out towards the viewer on its right hinge."""
+    out = []
+    hx = cu(BAYS[1] - PIL, 0)[0] + 6
+    y0, y1 = cu(0, DOOR_TOP)[1], cu(0, DOOR_BOT)[1]
+    s = 1.62
+    far = hx * s
+    pts = [(hx, y0), (far, y0 * s), (far, y1 * s), (hx, y1)]
+    out.append(quad(pts, fill="url(#door_open)", **ol(LINE_UP)))
+    # inset and the inner turn-lock near the far edge
+    def at(t, y):
+        return (hx + (far - hx) * t, y * (1 + (s - 1) * t))
+    ins = [at(0.1, y0 * 0.94), at(0.9, y0 * 0.94), at(0.9, y1 * 0.8), at(0.1, y1 * 0.8)]
+    out.append(quad(ins, fill="none", stroke=C["ink_soft"], stroke_width=LINE_UP_IN))
+    lk = at(0.8, -140)
+    out.append(ellipse(lk[0], lk[1], 26, 70, fill="url(#steel)", **ol(LINE_UP_IN)))
+    out.append(rect(lk[0] - 8, lk[1] - 50, 16, 100, rx=8, fill=C["steel_lo"]))
+    hd = at(0.82, 10)
+    out.append(path("M%s %sl%s %s" % (f(hd[0]), f(hd[1]), 70, 30), stroke=C["ink"], stroke_width=40, stroke_linecap="round"))
+    out.append(path("M%s %sl%s %s" % (f(hd[0]), f(hd[1]), 70, 30), stroke=C["steel"], stroke_width=24, stroke_linecap="round"))
+    return out
+
+
+def closeup_defs():
+    return grad_defs() + [
+        lin_grad("plaster_cu", 0, 0, 0, 1, [(0, C["plaster_lo"], None), (1, C["plaster_hi"], None)]),
+        lin_grad("part_l", 0, 0, 1, 0, [(0, C["door_lo"], None), (1, "#7a463e", None)]),
+        lin_grad("part_r", 1, 0, 0, 0, [(0, C["door_hi"], None), (1, C["door"], None)]),
+        lin_grad("door_open", 0, 0, 1, 0, [(0, C["door"], None), (1, C["door_hi"], None)]),
+    ]
+
+
+def cubicle1_closeup():
+    gr = restroom_groups()
+    pano = "translate(%s %s) scale(%s)" % (f(-CU_CX * CU_ZOOM), f(-CU_CY * CU_ZOOM), f(CU_ZOOM))
+    around = gr["walls"] + gr["floor"] + gr["lamps"] + gr["painting"] + gr["mouse"] + cubicles_back(open_bay=0)
+    body = [g(around, transform=pano)]
+    body += cubicle_inside()
+    body.append(g(cubicles_front(), transform=pano))
+    body += open_door_panel()
+    return svg(-1920, -1080, 3840, 2160, closeup_defs(), body)
+
+
+if __name__ == "__main__":
+    write("restroom/background.svg", background())
+    write("restroom/cubicle1_closeup.svg", cubicle1_closeup())
