@@ -31,6 +31,20 @@ struct ClickArea {
     float radius = 50;          // circle
     std::vector<Vec2> points;   // polygon, local units
     bool enabled = true;
+
+    static ClickArea Box(float w, float h, Vec2 offset = {}) {
+        ClickArea a;
+        a.size = {w, h};
+        a.offset = offset;
+        return a;
+    }
+    static ClickArea Circle(float r, Vec2 offset = {}) {
+        ClickArea a;
+        a.shape = AreaShape::Circle;
+        a.radius = r;
+        a.offset = offset;
+        return a;
+    }
 };
 
 enum class TextAlign { Left, Center, Right };

@@ -1,0 +1,38 @@
+// Drawing the world with SDL: sprites from SVG art rasterised at their on-screen size, texts in
+// every script of the game, the letterboxed viewport, and PNG screenshots.
+#pragma once
+#include <memory>
+#include <string>
+
+struct SDL_Window;
+struct SDL_Renderer;
+
+namespace engine {
+
+class World;
+
+class Renderer {
+public:
+    virtual ~Renderer() = default;
+    // A window with SDL's accelerated renderer (falls back to software); nullptr without a display.
+    static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int w, int h, bool fullScreen);
+    // An off-screen software renderer for headless screenshots.
+    static std::unique_ptr<Renderer> CreateHeadless(int w, int h);
+
+    virtual void Draw(World& world) = 0;           // draws and presents one frame
+    virtual bool SaveScreenshot(const std::string& pngPath) = 0;  // the last drawn frame
+    virtual void SetResolution(int w, int h, bool fullScreen) = 0;
+    virtual void ToggleFullScreen() = 0;
+    virtual int width() const = 0;                 // output size in pixels
+    virtual int height() const = 0;
+    virtual SDL_Window* window() const = 0;        // nullptr when headless
+    virtual void SetLanguage(const std::string& code) = 0;  // the font of texts without their own
+};
+
+// The font file of a language ("en", "ko", "ja", "zh-Hans", "zh-Hant", "th", ...).
+std::string FontFileForLanguage(const std::string& code);
+// True when the font of that language has a glyph for every character of the UTF-8 text;
+// otherwise `missing` gets the first missing code point.
+bool FontHasGlyphs(const std::string& code, const std::string& utf8, unsigned& missing);
+
+}  // namespace engine

@@ -1,0 +1,216 @@
+// Transforms, pointer routing, casts and the mixer.
+#include <gtest/gtest.h>
+
+#include "engine/Registry.h"
+#include "engine/World.h"
+
+using namespace engine;
+
+namespace {
+std::vector<std::string> g_ev;
+struct Clicky : Component {
+    static void Describe(Schema<Clicky>&) {}
+    void OnPointerDown() override { g_ev.push_back(gameObject().name() + ":down"); }
+    void OnPointerDrag() override { g_ev.push_back(gameObject().name() + ":drag"); }
+    void OnPointerUp() override { g_ev.push_back(gameObject().name() + ":up"); }
+    void OnClick() override { g_ev.push_back(gameObject().name() + ":click"); }
+    void OnPointerEnter() override { g_ev.push_back(gameObject().name() + ":enter"); }
+    void OnPointerExit() override { g_ev.push_back(gameObject().name() + ":exit"); }
+};
+PORCELAIN_COMPONENT(Clicky)
+constexpr float kDt = 1.0f / 60;
+
+void ExpectNear(Vec3 a, Vec3 b) {
+    EXPECT_NEAR(a.x, b.x, 1e-3f);
+    EXPECT_NEAR(a.y, b.y, 1e-3f);
+    EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+}  // namespace
+
+TEST(Transform, WorldPositionAndRotationFollowTheParentChain) {
+    World w;
+    ObjRef p = w.CreateObject("p");
+    ObjRef c = w.CreateObject("c", p);
+    w.Get(p)->setLocalPosition({100, 0, 0});
+    w.Get(p)->setLocalEulerAngles({0, 0, 90});
+    w.Get(p)->setLocalScale({2, 2, 1});
+    w.Get(c)->setLocalPosition({10, 0, 5});
+    ExpectNear(w.Get(c)->position(), {100, 20, 5});
+    w.Get(c)->setPosition({0, 0, 0});
+    ExpectNear(w.Get(c)->position(), {0, 0, 0});
+    EXPECT_NEAR(w.Get(c)->eulerAngles().z, 90.0f, 1e-3f);
+}
+
+TEST(Transform, EulerAnglesReadBackInZeroTo360ButStoreWhatIsGiven) {
+    struct Case { Vec3 given, read; };
+    for (auto [given, read] : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 720}, {0, 0, 0}},
+                               Case{{-30, 400, 10}, {330, 40, 10}}, Case{{0, 0, 359.5f}, {0, 0, 359.5f}}}) {
+        World w;
+        ObjRef o = w.CreateObject("o");
+        w.Get(o)->setLocalEulerAngles(given);
+        ExpectNear(w.Get(o)->localEulerAngles(), read);
+        ExpectNear(w.Get(o)->localEulerRaw(), given);
+    }
+}
+
+TEST(Transform, RotationAboutYForeshortensTheWorldMatrix) {
+    World w;
+    ObjRef o = w.CreateObject("o");
+    w.Get(o)->setLocalEulerAngles({0, 60, 0});
+    Vec3 x = w.Get(o)->worldMatrix().Vector({100, 0, 0});
+    EXPECT_NEAR(x.x, 50.0f, 1e-3f);
+}
+
+TEST(Transform, FindByPathAndName) {
+    World w;
+    ObjRef a = w.CreateObject("A");
+    ObjRef b = w.CreateObject("B", a);
+    ObjRef c = w.CreateObject("C", b);
+    EXPECT_EQ(w.Find("A/B/C"), c);
+    EXPECT_EQ(w.Find("/A/B"), b);
+    EXPECT_EQ(w.Find("C"), c);
+    EXPECT_EQ(w.Get(a)->Find("B/C"), c);
+    EXPECT_TRUE(w.Find("A/X").isNone());
+    EXPECT_EQ(w.Get(c)->path(), "A/B/C");
+}
+
+struct Pointer : ::testing::Test {
+    World w;
+    ObjRef Make(const std::string& name, Vec3 pos, int order = 0) {
+        ObjRef o = w.CreateObject(name);
+        w.Get(o)->setLocalPosition(pos);
+        w.Get(o)->area = ClickArea{};
+        w.Get(o)->sprite = Sprite{"", {}, order};
+        w.Get(o)->AddComponent<Clicky>();
+        return o;
+    }
+    void PointAt(Vec2 world, bool held) { w.input().SetPointer(w.WorldToScreen({world.x, world.y, 0}), held); }
+    void SetUp() override { g_ev.clear(); }
+};
+
+TEST_F(Pointer, NearestObjectWinsByZThenOrderThenSceneOrder) {
+    ObjRef back = Make("back", {0, 0, 0}, 10);
+    ObjRef front = Make("front", {0, 0, -1}, 0);
+    EXPECT_EQ(w.HitTest({0, 0}), front);
+    w.Get(front)->setLocalPosition({0, 0, 0});
+    EXPECT_EQ(w.HitTest({0, 0}), back);  // same z: higher order
+    w.Get(front)->sprite->order = 10;
+    EXPECT_EQ(w.HitTest({0, 0}), front);  // same z and order: later in the scene
+    w.Get(front)->setAreaEnabled(false);
+    EXPECT_EQ(w.HitTest({0, 0}), back);  // a disabled area lets the pointer through
+    w.Get(back)->SetActive(false);
+    EXPECT_TRUE(w.HitTest({0, 0}).isNone());
+}
+
+TEST_F(Pointer, PressDragClickReleaseOrder) {
+    Make("a", {0, 0, 0});
+    PointAt({0, 0}, true);
+    w.Step(kDt);
+    PointAt({0, 0}, true);
+    w.Step(kDt);
+    PointAt({0, 0}, false);
+    w.Step(kDt);
+    EXPECT_EQ(g_ev, (std::vector<std::string>{"a:enter", "a:down", "a:drag", "a:click", "a:up"}));
+}
+
+TEST_F(Pointer, ReleaseOutsideGivesNoClickAndDragFollowsThePressedObject) {
+    Make("a", {0, 0, 0});
+    Make("b", {1000, 0, 0});
+    PointAt({0, 0}, true);
+    w.Step(kDt);
+    PointAt({1000, 0}, true);
+    w.Step(kDt);
+    PointAt({1000, 0}, false);
+    w.Step(kDt);
+    EXPECT_EQ(g_ev, (std::vector<std::string>{"a:enter", "a:down", "a:exit", "b:enter", "a:drag", "a:up"}));
+}
+
+TEST_F(Pointer, NothingReachesAnObjectDeactivatedWhileHeld) {
+    ObjRef a = Make("a", {0, 0, 0});
+    PointAt({0, 0}, true);
+    w.Step(kDt);
+    w.Get(a)->SetActive(false);
+    g_ev.clear();
+    w.Step(kDt);
+    PointAt({0, 0}, false);
+    w.Step(kDt);
+    EXPECT_TRUE(g_ev.empty());
+}
+
+TEST(Casts, RayAndLineCastsHonourMasksAndDisabledAreas) {
+    World w;
+    ObjRef wall = w.CreateObject("wall");
+    w.Get(wall)->setLocalPosition({100, 0, 0});
+    w.Get(wall)->area = ClickArea::Box(20, 200);
+    w.Get(wall)->layer = 8;
+    ObjRef goal = w.CreateObject("goal");
+    w.Get(goal)->setLocalPosition({200, 0, 0});
+    w.Get(goal)->area = ClickArea::Circle(10);
+    w.Get(goal)->layer = 9;
+
+    RayHit h = w.Linecast({0, 0}, {300, 0}, 1u << 8);
+    EXPECT_EQ(h.object, wall);
+    EXPECT_NEAR(h.point.x, 90.0f, 1e-3f);
+    EXPECT_EQ(w.Linecast({0, 0}, {300, 0}, 1u << 9).object, goal);
+    EXPECT_EQ(w.Linecast({0, 0}, {300, 0}).object, wall);  // the first hit along the line
+    EXPECT_FALSE(w.Linecast({0, 0}, {80, 0}));              // stops short
+    w.Get(wall)->setAreaEnabled(false);
+    EXPECT_EQ(w.Linecast({0, 0}, {300, 0}).object, goal);
+    // a ray with no direction tests the point itself
+    EXPECT_EQ(w.Raycast({200, 5}, {0, 0}, 1000).object, goal);
+    EXPECT_EQ(w.Raycast({0, 0}, {1, 0}, 1000, 1u << 9).object, goal);
+    EXPECT_FALSE(w.Raycast({0, 0}, {-1, 0}, 1000));
+}
+
+TEST(Casts, RotatedBoxAreaIsHitWhereItIsDrawn) {
+    World w;
+    ObjRef o = w.CreateObject("bar");
+    w.Get(o)->area = ClickArea::Box(200, 10);
+    w.Get(o)->setLocalEulerAngles({0, 0, 90});
+    EXPECT_TRUE(w.HitTest({90, 0}).isNone());
+    EXPECT_EQ(w.HitTest({0, 90}), o);
+}
+
+TEST(Camera, ScreenToWorldThroughTheViewport) {
+    World w;
+    ObjRef cam = w.CreateObject("Main Camera");
+    w.Get(cam)->camera = CameraPart{};
+    w.Get(cam)->setLocalPosition({3840, 0, -10});
+    w.setScreenSize(1920, 1080);
+    Vec3 c = w.ScreenToWorld({960, 540});
+    EXPECT_NEAR(c.x, 3840, 1e-2f);
+    EXPECT_NEAR(c.y, 0, 1e-2f);
+    Vec3 corner = w.ScreenToWorld({0, 0});
+    EXPECT_NEAR(corner.x, 3840 - 1920, 1e-2f);
+    EXPECT_NEAR(corner.y, -1080, 1e-2f);
+    // letterboxed: the picture fills the middle three quarters of the height
+    w.Get(cam)->camera->viewportY = 0.125f;
+    w.Get(cam)->camera->viewportH = 0.75f;
+    EXPECT_NEAR(w.ScreenToWorld({960, 1080 * 0.125f}).y, -1080, 1e-1f);
+}
+
+TEST(Mixer, SourceGainFollowsMasterPlusItsGroupAtOnce) {
+    struct Spy : AudioBackend {
+        std::map<int, float> gains;
+        int Play(const AudioClip&, bool, float g) override { gains[1] = g; return 1; }
+        void SetGain(int v, float g) override { gains[v] = g; }
+        void Stop(int) override {}
+    };
+    World w;
+    auto spy = std::make_unique<Spy>();
+    Spy* s = spy.get();
+    w.setAudioBackend(std::move(spy));
+    struct Case { float master, group; float gain; };
+    for (auto c : {Case{0, 0, 1.0f}, Case{-20, 0, 0.1f}, Case{-10, -10, 0.1f}, Case{0, -80, 0.0f},
+                   Case{-80, 0, 0.0f}}) {
+        w.mixer().SetFloat("MasterVolume", c.master);
+        w.mixer().SetFloat("BGMVolume", c.group);
+        EXPECT_NEAR(w.mixer().GroupGain("BGM"), c.gain, 1e-4f);
+        EXPECT_NEAR(w.mixer().GroupGain("SFX"), DbToGain(c.master), 1e-4f);
+    }
+    EXPECT_FALSE(w.mixer().SetFloat("Nope", 0));
+    float v;
+    ASSERT_TRUE(w.mixer().GetFloat("MasterVolume", v));
+    EXPECT_EQ(v, -80);
+    (void)s;
+}
