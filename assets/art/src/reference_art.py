@@ -738,6 +738,109 @@ def cubicle1_closeup():
     return svg(-1920, -1080, 3840, 2160, closeup_defs(), body)
 
 
+# ---------------------------------------------------------------- inventory
+# Slot frames and item pictures are children of the inventory panel, whose
+# slots lie 730 panel units apart; the panel is shown at scale 0.4, so a
+# 680-unit frame is 272 world units on screen and a 600-unit item 240.
+SLOT = 680
+ITEM = 600
+PANEL_LINE = 15          # = 6 world units on screen at scale 0.4
+
+
+def slot_frame(selected):
+    h = SLOT / 2
+    defs = [
+        lin_grad("rim", 0, 0, 1, 1, [(0, "#fbf8ef", None), (0.5, "#e3ddcc", None), (1, "#b4ad9a", None)]),
+        lin_grad("rim_sel", 0, 0, 1, 1, [(0, "#fff1b8", None), (0.5, C["mustard"], None), (1, "#9c7420", None)]),
+        rad_grad("well", 0.35, 0.3, 0.9, [(0, "#4d4457", 0.55), (1, "#1b1622", 0.78)]),
+        rad_grad("well_sel", 0.5, 0.45, 0.7, [(0, "#fff6d0", 0.55), (0.7, "#7a6a3a", 0.55), (1, "#2b2233", 0.8)]),
+    ]
+    body = []
+    if selected:
+        body.append(rect(-h + 4, -h + 4, SLOT - 8, SLOT - 8, rx=84, fill="none", stroke=C["lamp"], stroke_width=16, opacity=0.6))
+    body.append(rect(-h + 22, -h + 22, SLOT - 44, SLOT - 44, rx=70, fill="url(#rim_sel)" if selected else "url(#rim)",
+                     stroke=C["ink"], stroke_width=PANEL_LINE, stroke_linejoin="round"))
+    body.append(rect(-h + 72, -h + 72, SLOT - 144, SLOT - 144, rx=44, fill="url(#well_sel)" if selected else "url(#well)",
+                     stroke=C["ink"], stroke_width=PANEL_LINE * 0.6))
+    # small screw heads in the corners, like a tile fixed to the wall
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            body.append(circle(sx * (h - 48), sy * (h - 48), 11, fill="#8a8170" if not selected else "#7a5a18"))
+    # the glint along the upper left of the rim: light comes from there
+    e = -h + 47
+    body.append(path("M%s %sV%sQ%s %s %s %sH%s" % (f(e), f(h - 200), f(e + 60), f(e), f(e), f(e + 60), f(e), f(h - 200)),
+                     fill="none", stroke="#ffffff", stroke_width=10, stroke_linecap="round", opacity=0.75))
+    return svg(-h, -h, SLOT, SLOT, defs, body)
+
+
+def cheese_item():
+    """A wedge of cheese, the kind mice are said to love; in three-quarter view."""
+    h = ITEM / 2
+    w = PANEL_LINE
+    defs = [
+        lin_grad("top", 0, 0, 1, 1, [(0, C["cheese_hi"], None), (1, C["cheese"], None)]),
+        lin_grad("front", 0, 0, 0, 1, [(0, C["cheese"], None), (1, "#e0a83a", None)]),
+        lin_grad("side", 0, 0, 1, 0, [(0, C["cheese_lo"], None), (1, "#a8741c", None)]),
+    ]
+    # corners of the wedge (panel units, centred on 0,0)
+    tip = (-230, 40)          # the thin point, to the left
+    back_t = (170, -150)      # top surface, far right corner
+    front_t = (230, -40)      # top surface, near right corner
+    front_b = (230, 150)
+    back_b = (170, 60)
+    tip_b = (-230, 120)
+    body = [ellipse(10, 190, 250, 40, fill=C["shadow"], opacity=0.35)]
+    # front face (the long cut side)
+    body.append(poly([tip, front_t, front_b, tip_b], fill="url(#front)", **ol(w)))
+    # the rind at the right end
+    body.append(poly([front_t, back_t, back_b, front_b], fill="url(#side)", **ol(w)))
+    # top surface
+    body.append(poly([tip, back_t, front_t], fill="url(#top)", **ol(w)))
+    # holes: on the front face they are open, on top a few shallow dimples
+    for cx, cy, rx, ry in [(-90, 70, 34, 28), (40, 40, 26, 22), (120, 100, 40, 34), (-10, 118, 18, 15), (185, 20, 14, 24)]:
+        body.append(ellipse(cx, cy, rx, ry, fill=C["cheese_lo"], stroke=C["ink"], stroke_width=w * 0.5))
+        body.append(path("M%s %sa%s %s 0 0 1 %s 0" % (f(cx - rx * 0.7), f(cy + ry * 0.2), f(rx * 0.7), f(ry * 0.7), f(rx * 1.4)),
+                         fill="none", stroke="#8f5f14", stroke_width=w * 0.45, opacity=0.8))
+    for cx, cy, rx, ry in [(40, -60, 30, 10), (-60, -5, 20, 7), (130, -95, 16, 6)]:
+        body.append(ellipse(cx, cy, rx, ry, fill=C["cheese"], stroke="#c98f24", stroke_width=w * 0.45))
+    body.append(path("M%s %sL%s %s" % (f(tip[0] + 30), f(tip[1] - 8), f(back_t[0] - 40), f(back_t[1] + 18)),
+                     fill="none", stroke="#fff5cf", stroke_width=10, stroke_linecap="round", opacity=0.9))
+    return svg(-h, -h, ITEM, ITEM, defs, body)
+
+
+# ---------------------------------------------------------------- screen UI
+# Drawn white: the game tints them. A dark, half-clear edge keeps a white
+# arrow readable on the pale walls.
+def arrow(direction):
+    long_, short = 260, 170
+    pts = [(-90, -34), (0, 44), (90, -34)]          # a chevron pointing down
+    rot = {"down": 0, "up": 180, "left": 90, "right": -90}[direction]
+    w, hgt = (long_, short) if direction in ("down", "up") else (short, long_)
+    d = "M%s %sL%s %sL%s %s" % (f(pts[0][0]), f(pts[0][1]), f(pts[1][0]), f(pts[1][1]), f(pts[2][0]), f(pts[2][1]))
+    body = [g([
+        path(d, fill="none", stroke="#000000", stroke_width=70, stroke_linecap="round", stroke_linejoin="round", opacity=0.35),
+        path(d, fill="none", stroke="#ffffff", stroke_width=44, stroke_linecap="round", stroke_linejoin="round"),
+    ], transform="rotate(%d)" % rot)]
+    return svg(-w / 2, -hgt / 2, w, hgt, [], body)
+
+
+def cover(colour):
+    return svg(0, 0, 3840, 2160, [], [rect(0, 0, 3840, 2160, fill=colour)])
+
+
+def click_effect():
+    return svg(0, 0, 12, 12, [], [circle(6, 6, 5, fill="none", stroke="#ffffff", stroke_width=1.2),
+                                  circle(6, 6, 3.6, fill="none", stroke="#ffffff", stroke_width=0.5, opacity=0.5)])
+
+
 if __name__ == "__main__":
     write("restroom/background.svg", background())
     write("restroom/cubicle1_closeup.svg", cubicle1_closeup())
+    write("items/cheese.svg", cheese_item())
+    write("ui/inventory_slot.svg", slot_frame(False))
+    write("ui/inventory_slot_selected.svg", slot_frame(True))
+    for d in ("left", "right", "up", "down"):
+        write("ui/arrow_%s.svg" % d, arrow(d))
+    write("ui/fade.svg", cover("#000000"))
+    write("ui/flash.svg", cover("#ffffff"))
+    write("ui/click_effect.svg", click_effect())
