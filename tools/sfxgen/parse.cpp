@@ -55,7 +55,7 @@ struct Line {
     std::vector<std::string> words;
 };
 
-// Splits the text into lines of words. '#' starts a comment; double quotes
+// Splits the text into lines of words. A word starting with '#' starts a comment; double quotes
 // keep spaces inside one word (the quotes are dropped).
 std::vector<Line> splitLines(std::string_view text, const std::string& file) {
     std::vector<Line> lines;
@@ -76,7 +76,7 @@ std::vector<Line> splitLines(std::string_view text, const std::string& file) {
                 else word += c;
                 continue;
             }
-            if (c == '#') break;
+            if (c == '#' && !inWord) break;  // a comment starts a word; C#4 is a note
             if (c == '"') { quoted = true; inWord = true; continue; }
             if (c == ' ' || c == '\t' || c == '\r') {
                 if (inWord) line.words.push_back(word);
