@@ -511,6 +511,10 @@ def cleaning_corner():
     out.append(rect(x0 + 230, -470, 110, 140, rx=16, fill=C["mustard"], **ol(LINE_IN)))
     out.append(rect(x0 + 262, -500, 46, 30, rx=6, fill=C["blood"], **ol(LINE_IN)))
     out.append(rect(x0 + 380, -420, 90, 90, rx=10, fill=C["porcelain"], **ol(LINE_IN)))
+    # shade on the far side of each bottle and a glint on the near side
+    for bx0, bx1, by0 in [(x0 + 80, x0 + 200, -480), (x0 + 230, x0 + 340, -470), (x0 + 380, x0 + 470, -420)]:
+        out.append(rect(bx1 - (bx1 - bx0) * 0.3, by0 + 12, (bx1 - bx0) * 0.3 - 4, -330 - by0 - 14, rx=8, fill=C["shadow"], opacity=0.22))
+        out.append(line(bx0 + 22, by0 + 30, bx0 + 22, -350, stroke="#ffffff", stroke_width=8, stroke_linecap="round", opacity=0.5))
     # broom leaning on the wall
     out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
     out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke="#a8744a", stroke_width=14, stroke_linecap="round"))
