@@ -161,6 +161,7 @@ public:
 
 private:
     engine::ObjRef Arrow(int i) const;
+    engine::ObjRef PageArrow(int i) const;
     void ShowArrows(const bool shown[6]);
     void PlaySFX(int number);
 };

@@ -1,0 +1,23 @@
+#include "game/core/InventoryMove.h"
+
+#include "engine/World.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+void InventoryMove::OnClick() { StartSequence(Slide()); }
+
+engine::Seq InventoryMove::Slide() {
+    GameManager* gm = GameManager::instance;
+    if (!gm) co_return;
+    gameObject().setAreaEnabled(false);
+    StartSequence(gm->Move_SmoothStep(inventory, moveX, 0, moveTime));
+    co_await engine::Wait(moveTime);
+    arrow->SetActive(true);
+    gameObject().setAreaEnabled(true);
+    gameObject().SetActive(false);
+}
+
+PORCELAIN_COMPONENT(InventoryMove)
+
+}  // namespace game
