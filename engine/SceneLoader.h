@@ -1,4 +1,5 @@
-// Scenes from data: assets/scenes/<Name>/ holds the scene's files, split by area.
+// Scenes from data: assets/scenes/<Name>/ holds the scene's files, split by area
+// (the format is described in docs/scene-format.md).
 #pragma once
 #include <string>
 #include <vector>
@@ -12,12 +13,18 @@ struct SceneError {
     std::string path;    // object path
     std::string field;   // component field or object property
     std::string message;
-    std::string ToString() const;  // "file: path: field: message"
+    bool warning = false;  // reported, but does not stop the scene
+    std::string ToString() const;  // "file: path: field: message" (empty parts left out)
 };
 
 // Builds the scene into the world (between World::BeginLoad/EndLoad, which LoadSceneNow does).
 // Checks everything first: on any error nothing is built and every error is reported.
+// Warnings are reported too but do not stop the load.
 bool LoadScene(World& w, const std::string& name, std::vector<SceneError>& errors);
+
+// Makes LoadScene the world's scene loader (World::LoadScene / LoadSceneNow); each error and
+// warning goes to the log as "scene: <error>".
+void InstallSceneLoader(World& w);
 
 // Only the check (porcelain --check-scene NAME).
 bool CheckScene(const std::string& name, std::vector<SceneError>& errors);
