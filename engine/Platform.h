@@ -9,5 +9,8 @@ namespace engine {
 bool OpenUrl(const std::string& url);
 // True for a well-formed http:// or https:// address without control characters or spaces.
 bool IsSafeWebAddress(const std::string& url);
+// The platform's per-user data folder for the game (SDL_GetPrefPath("Porcelain", "Porcelain"),
+// on Linux ~/.local/share/Porcelain/Porcelain), without a trailing slash; empty when unknown.
+std::string UserDataDir();
 
 }  // namespace engine

@@ -1,0 +1,108 @@
+#include "engine/Platform.h"
+
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <cstdio>
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+// The address as it may stand in a log line: control characters shown as \xNN.
+std::string Printable(const std::string& s) {
+    std::string out;
+    for (unsigned char c : s.substr(0, 200)) {
+        if (c < 0x20 || c == 0x7f) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02x", c);
+            out += buf;
+        } else {
+            out += static_cast<char>(c);
+        }
+    }
+    if (s.size() > 200) out += "...";
+    return out;
+}
+}  // namespace
+
+bool IsSafeWebAddress(const std::string& url) {
+    if (url.size() > 2048) return false;
+    size_t rest;
+    if (url.rfind("https://", 0) == 0) rest = 8;
+    else if (url.rfind("http://", 0) == 0) rest = 7;
+    else return false;
+    // no spaces, control characters or characters that never stand unescaped in an address
+    for (unsigned char c : url)
+        if (c <= 0x20 || c >= 0x7f || c == '"' || c == '<' || c == '>' || c == '\\' || c == '`' || c == '{' ||
+            c == '}' || c == '|' || c == '^')
+            return false;
+    // a host name (letters, digits, dots, hyphens) with an optional port
+    size_t end = url.find_first_of("/?#", rest);
+    std::string authority = url.substr(rest, end == std::string::npos ? std::string::npos : end - rest);
+    std::string host = authority, port;
+    size_t colon = authority.find(':');
+    if (colon != std::string::npos) {
+        host = authority.substr(0, colon);
+        port = authority.substr(colon + 1);
+        if (port.empty() || port.size() > 5 || port.find_first_not_of("0123456789") != std::string::npos) return false;
+    }
+    if (host.empty() || host.front() == '-' || host.front() == '.' || host.back() == '-') return false;
+    for (char c : host)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
+    return true;
+}
+
+bool OpenUrl(const std::string& url) {
+    if (!IsSafeWebAddress(url)) {
+        Log("refused to open \"" + Printable(url) + "\": only plain http and https addresses are opened");
+        return false;
+    }
+    // xdg-open gets the address as its one argument; no shell ever sees it. The child forks
+    // again and leaves at once, so the browser is not our child and leaves no zombie.
+    pid_t child = ::fork();
+    if (child < 0) {
+        Log("could not open " + url + ": fork failed");
+        return false;
+    }
+    if (child == 0) {
+        ::setsid();
+        pid_t grandchild = ::fork();
+        if (grandchild != 0) ::_exit(grandchild < 0 ? 1 : 0);
+        int devnull = ::open("/dev/null", O_RDWR);
+        if (devnull >= 0) {
+            ::dup2(devnull, 0);
+            ::dup2(devnull, 1);
+            ::dup2(devnull, 2);
+        }
+        char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+        ::execvp("xdg-open", argv);
+        ::_exit(127);
+    }
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        Log("could not open " + url);
+        return false;
+    }
+    Log("opened " + url + " in the browser");
+    return true;
+}
+
+std::string UserDataDir() {
+    char* p = SDL_GetPrefPath("Porcelain", "Porcelain");
+    if (!p) return {};
+    std::string d = p;
+    SDL_free(p);
+    while (d.size() > 1 && d.back() == '/') d.pop_back();
+    return d;
+}
+
+}  // namespace engine

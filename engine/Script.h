@@ -1,0 +1,135 @@
+// Input scripts: timed input, waits, conditions, checks and marks that drive a run.
+// The format is described in docs/scripting.md. A script is parsed whole before the run
+// starts; a faulty line is reported with its file and line number.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Input.h"
+#include "engine/Math.h"
+
+namespace engine {
+
+class World;
+
+// The raw input the runner feeds into the world before each frame: what the player (or a
+// script) holds right now. Screen points are in pixels, y up from the bottom.
+struct RawInput {
+    std::array<bool, static_cast<int>(Key::Count)> keys{};
+    bool button = false;
+    Vec2 pointer{};
+    void ApplyTo(Input& in) const;
+    void ReleaseAll() { keys.fill(false); button = false; }
+};
+
+// Named conditions the game offers to scripts ("view is Restroom" calls the condition
+// "view" with "Restroom"). Registering a name again replaces it.
+using ScriptCondition = std::function<bool(const std::string& arg)>;
+void RegisterCondition(const std::string& name, ScriptCondition fn);
+void UnregisterCondition(const std::string& name);
+bool HasCondition(const std::string& name);
+
+// Where a pointer command points: an object (at its world position), a world point or a
+// screen point.
+struct ScriptTarget {
+    enum Kind { None, Object, World, Screen } kind = None;
+    std::string path;
+    Vec2 point{};
+};
+
+// A condition of `wait until` and `expect`.
+struct ScriptCond {
+    enum Kind { Active, Inactive, ScreenText, ObjectText, Position, Named } kind = Active;
+    bool negate = false;
+    std::string path;   // Active, Inactive, ObjectText, Position
+    std::string text;   // ScreenText, ObjectText; the argument of a named condition
+    std::string name;   // Named
+    Vec2 point{};       // Position
+    float tolerance = 1;
+    std::string describe;  // as written, for messages
+};
+
+struct ScriptCommand {
+    enum Op {
+        Press, Release, Move,        // pointer
+        KeyDown, KeyUp,
+        WaitSeconds, WaitFrames, WaitUntil,
+        Step,                        // one frame with a given frame time (recorded scripts)
+        Screen,                      // the window size in pixels (recorded scripts)
+        Expect, Dump, Screenshot, LogLine,
+    } op = WaitFrames;
+    int line = 0;
+    ScriptTarget target;        // Press, Move (Release: optional)
+    ScriptTarget to;            // drag end (Move with steps)
+    int steps = 0;              // Move: frames over which the pointer glides from `target` to `to`
+    Key key = Key::Escape;
+    double seconds = 0;         // WaitSeconds; WaitUntil timeout
+    int frames = 0;             // WaitFrames
+    float dt = 0;               // Step
+    int width = 0, height = 0;  // Screen
+    ScriptCond cond;            // WaitUntil, Expect
+    std::string text;           // Dump/Screenshot file, log message
+};
+
+struct Script {
+    std::string file;  // for messages
+    std::optional<std::string> scene;  // header lines: defaults for --scene and --seed
+    std::optional<uint32_t> seed;
+    std::vector<ScriptCommand> commands;
+    bool usesScreenshots() const;
+};
+
+// Parses a script. On failure returns false and `error` reads "FILE:LINE: message".
+bool ParseScript(const std::string& text, const std::string& file, Script& out, std::string& error);
+bool LoadScript(const std::string& path, Script& out, std::string& error);
+
+// Quotes a word for a script line when it needs it.
+std::string QuoteScriptWord(const std::string& w);
+
+// Plays a script against a world: before every frame the runner calls BeforeFrame, which
+// runs the commands due before that frame and sets the raw input.
+class ScriptPlayer {
+public:
+    struct Hooks {
+        std::function<bool(const std::string& file)> dump;        // false: could not write
+        std::function<bool(const std::string& file)> screenshot;
+    };
+    ScriptPlayer(World& world, const Script& script, RawInput& input, Hooks hooks);
+
+    // Runs the commands due before the next frame. False when the run failed (see error()).
+    bool BeforeFrame();
+    // The frame time a recorded step asks for, for the next frame.
+    std::optional<float> frameDt() const { return stepDt_; }
+    // Every command ran and the input it last set has been seen by a frame.
+    bool finished() const { return pc_ >= script_.commands.size() && !inputDirty_; }
+    bool failed() const { return !error_.empty(); }
+    const std::string& error() const { return error_; }
+
+    // Evaluates a condition now (also for tests).
+    bool Holds(const ScriptCond& c, std::string* why = nullptr) const;
+
+private:
+    bool Resolve(const ScriptTarget& t, Vec2& screen, const ScriptCommand& cmd);
+    bool Fail(const ScriptCommand& cmd, const std::string& msg);
+
+    World& world_;
+    const Script& script_;
+    RawInput& input_;
+    Hooks hooks_;
+    size_t pc_ = 0;
+    bool inputDirty_ = false;
+    std::optional<float> stepDt_;
+    // the command in progress
+    bool waiting_ = false;
+    double waitEnd_ = 0;
+    uint64_t waitFrame_ = 0;
+    int moveStep_ = 0;
+    Vec2 glideFrom_{}, glideTo_{};
+    std::string error_;
+};
+
+}  // namespace engine

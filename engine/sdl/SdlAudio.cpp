@@ -1,0 +1,116 @@
+#include "engine/sdl/SdlAudio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Each voice plays on a channel of its own; the voice id stays unique even when SDL_mixer
+// reuses the channel for a later sound, so stopping an old voice never stops a new one.
+class SdlAudioBackend : public AudioBackend {
+public:
+    ~SdlAudioBackend() override {
+        if (!open_) return;
+        Mix_HaltChannel(-1);
+        for (auto& [file, chunk] : chunks_)
+            if (chunk) Mix_FreeChunk(chunk);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+
+    bool Init() {
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+            Log(std::string("no sound: ") + SDL_GetError());
+            return false;
+        }
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            Log(std::string("no sound device: ") + Mix_GetError());
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        open_ = true;
+        channels_ = Mix_AllocateChannels(32);
+        voiceOn_.assign(static_cast<size_t>(channels_), 0);
+        return true;
+    }
+
+    int Play(const AudioClip& clip, bool loop, float gain) override {
+        Mix_Chunk* chunk = Chunk(clip);
+        if (!chunk) return -1;
+        int ch = Mix_GroupAvailable(-1);
+        if (ch < 0) {
+            // every channel is busy: make room for more voices
+            channels_ = Mix_AllocateChannels(channels_ * 2);
+            voiceOn_.resize(static_cast<size_t>(channels_), 0);
+            ch = Mix_GroupAvailable(-1);
+            if (ch < 0) return -1;
+        }
+        Mix_Volume(ch, Volume(gain));
+        if (Mix_PlayChannel(ch, chunk, loop ? -1 : 0) < 0) {
+            LogOnce("could not play " + clip.name + ": " + Mix_GetError());
+            return -1;
+        }
+        int voice = nextVoice_++;
+        voiceOn_[static_cast<size_t>(ch)] = voice;
+        return voice;
+    }
+
+    void SetGain(int voice, float gain) override {
+        int ch = ChannelOf(voice);
+        if (ch >= 0) Mix_Volume(ch, Volume(gain));
+    }
+
+    void Stop(int voice) override {
+        int ch = ChannelOf(voice);
+        if (ch >= 0) {
+            Mix_HaltChannel(ch);
+            voiceOn_[static_cast<size_t>(ch)] = 0;
+        }
+    }
+
+private:
+    static int Volume(float gain) {
+        return static_cast<int>(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+    }
+
+    int ChannelOf(int voice) const {
+        if (voice <= 0) return -1;
+        for (size_t i = 0; i < voiceOn_.size(); ++i)
+            if (voiceOn_[i] == voice) return Mix_Playing(static_cast<int>(i)) ? static_cast<int>(i) : -1;
+        return -1;
+    }
+
+    Mix_Chunk* Chunk(const AudioClip& clip) {
+        auto i = chunks_.find(clip.file);
+        if (i != chunks_.end()) return i->second;
+        Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
+        if (!c) LogOnce("could not load the sound " + clip.file + ": " + Mix_GetError());
+        chunks_[clip.file] = c;  // a failure is remembered too: it is not retried every play
+        return c;
+    }
+
+    std::map<std::string, Mix_Chunk*> chunks_;
+    std::vector<int> voiceOn_;  // the voice each channel last started
+    int channels_ = 0;
+    bool open_ = false;
+    int nextVoice_ = 1;
+};
+
+}  // namespace
+
+std::unique_ptr<AudioBackend> CreateSdlAudioBackend() {
+    auto b = std::make_unique<SdlAudioBackend>();
+    if (!b->Init()) return nullptr;
+    return b;
+}
+
+}  // namespace engine
