@@ -1,8 +1,10 @@
 // Drawing the world with SDL: sprites from SVG art rasterised at their on-screen size, texts in
 // every script of the game, the letterboxed viewport, and PNG screenshots.
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 struct SDL_Window;
 struct SDL_Renderer;
@@ -10,6 +12,22 @@ struct SDL_Renderer;
 namespace engine {
 
 class World;
+class SvgCache;
+class TextCache;
+
+// What the last frame drew.
+struct FrameStats {
+    int sprites = 0;   // sprites drawn
+    int texts = 0;     // texts drawn
+    int culled = 0;    // sprites and texts skipped as off screen
+    int batches = 0;   // geometry calls
+};
+
+struct RenderOptions {
+    bool asyncArt = false;                    // rasterise new art sizes on a worker thread
+    size_t artBudgetBytes = size_t(384) << 20;  // art textures kept, least recently used out
+    int maxTextureSide = 4096;                // the largest art texture, in pixels
+};
 
 class Renderer {
 public:
@@ -18,6 +36,7 @@ public:
     static std::unique_ptr<Renderer> CreateWindowed(const std::string& title, int w, int h, bool fullScreen);
     // An off-screen software renderer for headless screenshots.
     static std::unique_ptr<Renderer> CreateHeadless(int w, int h);
+    static std::unique_ptr<Renderer> CreateHeadless(int w, int h, const RenderOptions& options);
 
     virtual void Draw(World& world) = 0;           // draws and presents one frame
     virtual bool SaveScreenshot(const std::string& pngPath) = 0;  // the last drawn frame
@@ -27,6 +46,16 @@ public:
     virtual int height() const = 0;
     virtual SDL_Window* window() const = 0;        // nullptr when headless
     virtual void SetLanguage(const std::string& code) = 0;  // the font of texts without their own
+
+    // The last drawn frame as RGBA bytes, rows from the top.
+    virtual bool ReadFrame(std::vector<uint8_t>& rgba, int& w, int& h) = 0;
+    // Rasterises, in the background, the art of every sprite of the world (active or not) at
+    // its present on-screen size, so switching an object on later does not wait for its art.
+    // Draw does it by itself for each new scene.
+    virtual void Prewarm(World& world) = 0;
+    virtual const FrameStats& stats() const = 0;
+    virtual SvgCache& svgCache() = 0;
+    virtual TextCache& textCache() = 0;
 };
 
 // The font file of a language ("en", "ko", "ja", "zh-Hans", "zh-Hant", "th", ...).

@@ -1,0 +1,424 @@
+#include "engine/sdl/Renderer.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "engine/sdl/SvgCache.h"
+#include "engine/sdl/TextCache.h"
+
+namespace engine {
+
+namespace {
+
+Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+float ColumnLength(const Mat4& m, int c) {
+    return std::sqrt(m.m[c * 4] * m.m[c * 4] + m.m[c * 4 + 1] * m.m[c * 4 + 1] + m.m[c * 4 + 2] * m.m[c * 4 + 2]);
+}
+
+// One sprite or text to draw this frame.
+struct Item {
+    int order;
+    float z;
+    uint32_t seq;        // scene order
+    GameObject* obj;
+    bool isText;
+    Mat4 m;              // world matrix
+    SDL_FPoint p[4];     // sprite corners on screen: top-left, top-right, bottom-right, bottom-left
+    float ppu;           // sprite: screen pixels per SVG unit
+};
+
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer(SDL_Window* win, SDL_Renderer* ren, SDL_Surface* target, const RenderOptions& o)
+        : win_(win), ren_(ren), target_(target), opt_(o) {
+        makeCaches();
+        if (win_) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
+        SDL_RendererInfo info;
+        software_ = SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    }
+    ~SdlRenderer() override {
+        svg_.reset();
+        text_.reset();
+        if (ren_) SDL_DestroyRenderer(ren_);
+        if (target_) SDL_FreeSurface(target_);
+        if (win_) SDL_DestroyWindow(win_);
+    }
+
+    void Draw(World& world) override {
+        render(world);
+        SDL_RenderPresent(ren_);
+    }
+
+    bool SaveScreenshot(const std::string& pngPath) override {
+        std::vector<uint8_t> px;
+        int w = 0, h = 0;
+        if (!ReadFrame(px, w, h)) return false;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        if (!s) return false;
+        bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+        if (!ok) Log("screenshot not written to " + pngPath + ": " + IMG_GetError());
+        SDL_FreeSurface(s);
+        return ok;
+    }
+
+    bool ReadFrame(std::vector<uint8_t>& rgba, int& w, int& h) override {
+        w = width();
+        h = height();
+        if (w <= 0 || h <= 0) return false;
+        // A window's back buffer is undefined after presenting: draw the last frame again.
+        if (win_ && lastWorld_ && World::current() == lastWorld_) render(*lastWorld_);
+        rgba.assign(size_t(w) * size_t(h) * 4, 0);
+        SDL_RenderFlush(ren_);
+        if (SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+            Log(std::string("frame not read: ") + SDL_GetError());
+            return false;
+        }
+        return true;
+    }
+
+    void SetResolution(int w, int h, bool fullScreen) override {
+        w = std::max(1, w);
+        h = std::max(1, h);
+        if (!win_) {
+            // headless: a new target of that size (the art is made again for it)
+            svg_.reset();
+            text_.reset();
+            SDL_DestroyRenderer(ren_);
+            SDL_FreeSurface(target_);
+            target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            ren_ = SDL_CreateSoftwareRenderer(target_);
+            makeCaches();
+            return;
+        }
+        windowedW_ = w;
+        windowedH_ = h;
+        if (fullScreen) {
+            SDL_SetWindowFullscreen(win_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+        } else {
+            SDL_SetWindowFullscreen(win_, 0);
+            SDL_SetWindowSize(win_, w, h);
+            SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+        }
+    }
+
+    void ToggleFullScreen() override {
+        if (!win_) return;
+        bool full = (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!full) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
+        SetResolution(windowedW_, windowedH_, !full);
+    }
+
+    int width() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(ren_, &w, &h);
+        return w;
+    }
+    int height() const override {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(ren_, &w, &h);
+        return h;
+    }
+    SDL_Window* window() const override { return win_; }
+    void SetLanguage(const std::string& code) override { lang_ = code; }
+
+    void Prewarm(World& world) override {
+        View v = view(world);
+        for (ObjRef r : world.AllObjects()) {
+            GameObject* o = world.Get(r);
+            if (!o || !o->sprite || o->sprite->picture.empty()) continue;
+            const SvgCache::Picture* pic = svg_->Find(o->sprite->picture);
+            if (!pic) continue;
+            Mat4 m = o->worldMatrix();
+            float ppu = std::max(ColumnLength(m, 0) * v.ppuX, ColumnLength(m, 1) * v.ppuY);
+            svg_->Prefetch(o->sprite->picture, ppu);
+        }
+    }
+
+    const FrameStats& stats() const override { return stats_; }
+    SvgCache& svgCache() override { return *svg_; }
+    TextCache& textCache() override { return *text_; }
+
+private:
+    struct View {
+        float x0, y0, x1, y1;  // the viewport on screen, pixels from the top left
+        float ppuX, ppuY;      // pixels per world unit
+        Vec3 cam;
+    };
+
+    void makeCaches() {
+        SvgCache::Options so;
+        so.async = opt_.asyncArt;
+        so.budgetBytes = opt_.artBudgetBytes;
+        so.maxTextureSide = opt_.maxTextureSide;
+        svg_ = std::make_unique<SvgCache>(ren_, so);
+        text_ = std::make_unique<TextCache>(ren_);
+    }
+
+    View view(World& world) const {
+        int W = width(), H = height();
+        GameObject* cam = world.Get(world.mainCamera());
+        CameraPart vp = (cam && cam->camera) ? *cam->camera : CameraPart{};
+        View v;
+        v.cam = cam ? cam->position() : Vec3{};
+        // viewport y counts from the bottom of the screen, as screen points do
+        v.x0 = vp.viewportX * float(W);
+        v.x1 = (vp.viewportX + vp.viewportW) * float(W);
+        v.y0 = (1.0f - vp.viewportY - vp.viewportH) * float(H);
+        v.y1 = (1.0f - vp.viewportY) * float(H);
+        v.ppuX = (v.x1 - v.x0) / kScreenWidth;
+        v.ppuY = (v.y1 - v.y0) / kScreenHeight;
+        return v;
+    }
+
+    SDL_FPoint project(const View& v, Vec3 p) const {
+        return {v.x0 + (p.x - v.cam.x + kScreenWidth * 0.5f) * v.ppuX,
+                v.y0 + (v.cam.y + kScreenHeight * 0.5f - p.y) * v.ppuY};
+    }
+
+    bool offScreen(const SDL_FPoint* p, int n, const SDL_Rect& clip) const {
+        float minX = p[0].x, maxX = p[0].x, minY = p[0].y, maxY = p[0].y;
+        for (int i = 1; i < n; ++i) {
+            minX = std::min(minX, p[i].x); maxX = std::max(maxX, p[i].x);
+            minY = std::min(minY, p[i].y); maxY = std::max(maxY, p[i].y);
+        }
+        return maxX <= float(clip.x) || minX >= float(clip.x + clip.w) || maxY <= float(clip.y) ||
+               minY >= float(clip.y + clip.h) || maxX - minX <= 0 || maxY - minY <= 0;
+    }
+
+    void collect(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& clip) {
+        if (!o->activeSelf()) return;
+        Mat4 m = parent * o->localMatrix();
+        uint32_t seq = seq_++;
+        if (o->sprite && o->sprite->visible && !o->sprite->picture.empty() && o->sprite->tint.a > 0) {
+            if (const SvgCache::Picture* pic = svg_->Find(o->sprite->picture)) {
+                Item it{o->sprite->order, m.m[14], seq, o, false, m, {}, 0};
+                float hw = pic->box.w * 0.5f, hh = pic->box.h * 0.5f;
+                it.p[0] = project(v, m.Point({-hw, hh, 0}));
+                it.p[1] = project(v, m.Point({hw, hh, 0}));
+                it.p[2] = project(v, m.Point({hw, -hh, 0}));
+                it.p[3] = project(v, m.Point({-hw, -hh, 0}));
+                if (offScreen(it.p, 4, clip)) {
+                    stats_.culled++;
+                } else {
+                    auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
+                    it.ppu = std::max(len(it.p[0], it.p[1]) / pic->box.w, len(it.p[0], it.p[3]) / pic->box.h);
+                    items_.push_back(it);
+                }
+            }
+        }
+        if (o->text && !o->text->text.empty() && o->text->color.a > 0) {
+            const TextElement& t = *o->text;
+            // the box, grown by a line above and below for text that overflows it
+            float hw = t.box.x * 0.5f, hh = t.box.y * 0.5f + t.fontSize * 2;
+            SDL_FPoint p[4] = {project(v, m.Point({-hw, hh, 0})), project(v, m.Point({hw, hh, 0})),
+                               project(v, m.Point({hw, -hh, 0})), project(v, m.Point({-hw, -hh, 0}))};
+            if (offScreen(p, 4, clip)) stats_.culled++;
+            else items_.push_back(Item{t.order, m.m[14], seq, o, true, m, {}, 0});
+        }
+        for (ObjRef c : o->children())
+            if (GameObject* child = world.Get(c)) collect(world, child, m, v, clip);
+    }
+
+    void flush() {
+        if (verts_.empty()) return;
+        SDL_RenderGeometry(ren_, batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
+        stats_.batches++;
+        verts_.clear();
+        idx_.clear();
+    }
+
+    // Quads are batched into one geometry call per run of the same texture. The software
+    // renderer (headless screenshots) draws upright quads, mirrored or not, as scaled copies
+    // instead: its geometry path is slow, and it reads past a texture when a huge quad shows a
+    // small part of it (a close-up's background).
+    void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c) {
+        if (software_ && std::fabs(p[0].y - p[1].y) < 1e-3f && std::fabs(p[0].x - p[3].x) < 1e-3f &&
+            std::fabs(p[2].y - p[3].y) < 1e-3f) {
+            flush();
+            batchTex_ = nullptr;
+            SDL_FRect dst{std::min(p[0].x, p[1].x), std::min(p[0].y, p[3].y), std::fabs(p[1].x - p[0].x),
+                          std::fabs(p[3].y - p[0].y)};
+            int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
+            SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex, c.a);
+            if (flip) {
+                SDL_RenderCopyExF(ren_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+            } else {
+                // only the part inside the viewport (SDL would scale the whole into a
+                // temporary surface first): whole texels, and the destination that matches them
+                int tw = 0, th = 0;
+                SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+                float sx = dst.w / float(tw), sy = dst.h / float(th);
+                float x0 = std::max(dst.x, float(clip_.x)), y0 = std::max(dst.y, float(clip_.y));
+                float x1 = std::min(dst.x + dst.w, float(clip_.x + clip_.w));
+                float y1 = std::min(dst.y + dst.h, float(clip_.y + clip_.h));
+                if (x1 > x0 && y1 > y0 && sx > 0 && sy > 0) {
+                    int u0 = std::max(0, int(std::floor((x0 - dst.x) / sx)));
+                    int v0 = std::max(0, int(std::floor((y0 - dst.y) / sy)));
+                    int u1 = std::min(tw, int(std::ceil((x1 - dst.x) / sx)));
+                    int v1 = std::min(th, int(std::ceil((y1 - dst.y) / sy)));
+                    SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
+                    SDL_FRect d{dst.x + float(u0) * sx, dst.y + float(v0) * sy, float(u1 - u0) * sx, float(v1 - v0) * sy};
+                    if (src.w > 0 && src.h > 0) SDL_RenderCopyF(ren_, tex, &src, &d);
+                }
+            }
+            SDL_SetTextureColorMod(tex, 255, 255, 255);
+            SDL_SetTextureAlphaMod(tex, 255);
+            stats_.batches++;
+            return;
+        }
+        if (tex != batchTex_) {
+            flush();
+            batchTex_ = tex;
+        }
+        static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        int base = int(verts_.size());
+        for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{p[i], c, uv[i]});
+        for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + i);
+    }
+
+    void drawText(const Item& it, const View& v) {
+        const TextElement& t = *it.obj->text;
+        float sx = ColumnLength(it.m, 0) * v.ppuX, sy = ColumnLength(it.m, 1) * v.ppuY;
+        if (sx <= 0 || sy <= 0) return;
+        int px = std::max(1, int(std::lround(t.fontSize * sy)));
+        int wrap = std::max(1, int(std::lround(t.box.x * sx)));
+        TextCache::Image img = text_->Get(t.text, t.lang.empty() ? lang_ : t.lang, px, wrap, t.align);
+        if (!img.tex) return;
+        float w = float(img.w) / sx, h = float(img.h) / sy;
+        float left = t.align == TextAlign::Left ? -t.box.x * 0.5f
+                   : t.align == TextAlign::Right ? t.box.x * 0.5f - w
+                                                 : -w * 0.5f;
+        SDL_FPoint p[4] = {project(v, it.m.Point({left, h * 0.5f, 0})), project(v, it.m.Point({left + w, h * 0.5f, 0})),
+                           project(v, it.m.Point({left + w, -h * 0.5f, 0})), project(v, it.m.Point({left, -h * 0.5f, 0}))};
+        // an upright text lands on whole pixels, so its glyphs stay sharp
+        if (std::fabs(p[0].y - p[1].y) < 1e-3f && std::fabs(p[0].x - p[3].x) < 1e-3f) {
+            float dx = std::round(p[0].x) - p[0].x, dy = std::round(p[0].y) - p[0].y;
+            for (auto& q : p) { q.x += dx; q.y += dy; }
+        }
+        quad(img.tex, p, {Channel(t.color.r), Channel(t.color.g), Channel(t.color.b), Channel(t.color.a)});
+        stats_.texts++;
+    }
+
+    void render(World& world) {
+        svg_->BeginFrame();
+        text_->BeginFrame();
+        stats_ = {};
+        if (&world != lastWorld_ || world.sceneName() != lastScene_) {
+            lastWorld_ = &world;
+            lastScene_ = world.sceneName();
+            Prewarm(world);
+        }
+        View v = view(world);
+        SDL_RenderSetClipRect(ren_, nullptr);
+        SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
+        SDL_RenderClear(ren_);
+        SDL_Rect clip{int(std::lround(v.x0)), int(std::lround(v.y0)), int(std::lround(v.x1 - v.x0)),
+                      int(std::lround(v.y1 - v.y0))};
+        clip_ = clip;
+        if (clip.w > 0 && clip.h > 0) {
+            SDL_RenderSetClipRect(ren_, &clip);
+            items_.clear();
+            seq_ = 0;
+            Mat4 identity;
+            for (ObjRef r : world.Roots())
+                if (GameObject* o = world.Get(r)) collect(world, o, identity, v, clip);
+            // higher order on top; then nearer (lower z) on top; then later in the scene on top
+            std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
+                if (a.order != b.order) return a.order < b.order;
+                if (a.z != b.z) return a.z > b.z;
+                if (a.seq != b.seq) return a.seq < b.seq;
+                return !a.isText && b.isText;
+            });
+            batchTex_ = nullptr;
+            for (const Item& it : items_) {
+                if (it.isText) {
+                    drawText(it, v);
+                    continue;
+                }
+                const Sprite& s = *it.obj->sprite;
+                SDL_Texture* tex = svg_->Get(s.picture, it.ppu);
+                if (!tex) continue;
+                quad(tex, it.p, {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)});
+                stats_.sprites++;
+            }
+            flush();
+            SDL_RenderSetClipRect(ren_, nullptr);
+        }
+        svg_->EndFrame();
+        text_->EndFrame();
+    }
+
+    SDL_Window* win_;
+    SDL_Renderer* ren_;
+    SDL_Surface* target_;
+    RenderOptions opt_;
+    std::unique_ptr<SvgCache> svg_;
+    std::unique_ptr<TextCache> text_;
+    std::string lang_ = "en";
+    int windowedW_ = 1920, windowedH_ = 1080;
+    World* lastWorld_ = nullptr;
+    std::string lastScene_;
+    FrameStats stats_;
+    std::vector<Item> items_;
+    uint32_t seq_ = 0;
+    std::vector<SDL_Vertex> verts_;
+    std::vector<int> idx_;
+    SDL_Texture* batchTex_ = nullptr;
+    bool software_ = false;
+    SDL_Rect clip_{};
+};
+
+}  // namespace
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int w, int h) { return CreateHeadless(w, h, RenderOptions{}); }
+
+std::unique_ptr<Renderer> Renderer::CreateHeadless(int w, int h, const RenderOptions& options) {
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!target) {
+        Log(std::string("headless target not created: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(target);
+    if (!ren) {
+        Log(std::string("software renderer not created: ") + SDL_GetError());
+        SDL_FreeSurface(target);
+        return nullptr;
+    }
+    return std::make_unique<SdlRenderer>(nullptr, ren, target, options);
+}
+
+std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int w, int h, bool fullScreen) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log(std::string("no display: ") + SDL_GetError());
+        return nullptr;
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),
+                                       std::max(1, h), flags);
+    if (!win) {
+        Log(std::string("window not created: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!ren) {
+        Log(std::string("accelerated renderer not created (") + SDL_GetError() + "), drawing in software");
+        ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!ren) {
+        Log(std::string("renderer not created: ") + SDL_GetError());
+        SDL_DestroyWindow(win);
+        return nullptr;
+    }
+    RenderOptions o;
+    o.asyncArt = true;
+    return std::make_unique<SdlRenderer>(win, ren, nullptr, o);
+}
+
+}  // namespace engine

@@ -1,0 +1,324 @@
+#include "engine/sdl/SvgCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+// The value of attribute `name` inside the tag text, or empty.
+std::string Attribute(const std::string& tag, const std::string& name) {
+    size_t pos = 0;
+    while ((pos = tag.find(name, pos)) != std::string::npos) {
+        bool startOk = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1]));
+        size_t p = pos + name.size();
+        while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+        if (startOk && p < tag.size() && tag[p] == '=') {
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            if (p < tag.size() && (tag[p] == '"' || tag[p] == '\'')) {
+                char q = tag[p];
+                size_t end = tag.find(q, p + 1);
+                if (end != std::string::npos) return tag.substr(p + 1, end - p - 1);
+            }
+        }
+        pos += name.size();
+    }
+    return {};
+}
+
+bool ParseNumbers(const std::string& s, float* out, int n) {
+    const char* p = s.c_str();
+    for (int i = 0; i < n; ++i) {
+        while (*p && (std::isspace(static_cast<unsigned char>(*p)) || *p == ',')) ++p;
+        char* end = nullptr;
+        out[i] = std::strtof(p, &end);
+        if (end == p) return false;
+        p = end;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ParseSvgBox(const std::string& svg, SvgBox& box) {
+    size_t start = svg.find("<svg");
+    if (start == std::string::npos) return false;
+    size_t end = svg.find('>', start);
+    if (end == std::string::npos) return false;
+    std::string tag = svg.substr(start, end - start);
+    float v[4];
+    std::string vb = Attribute(tag, "viewBox");
+    if (!vb.empty() && ParseNumbers(vb, v, 4) && v[2] > 0 && v[3] > 0) {
+        box = {v[0], v[1], v[2], v[3]};
+        return true;
+    }
+    float w = 0, h = 0;
+    if (ParseNumbers(Attribute(tag, "width"), &w, 1) && ParseNumbers(Attribute(tag, "height"), &h, 1) &&
+        w > 0 && h > 0) {
+        box = {0, 0, w, h};
+        return true;
+    }
+    return false;
+}
+
+SvgCache::SvgCache(SDL_Renderer* r, Options o) : ren_(r), opt_(o) {
+    if (opt_.async) thread_ = std::thread([this] { worker(); });
+}
+
+SvgCache::~SvgCache() {
+    {
+        std::lock_guard<std::mutex> l(mu_);
+        quit_ = true;
+        jobs_.clear();
+    }
+    cv_.notify_all();
+    if (thread_.joinable()) thread_.join();
+    for (auto& d : done_) SDL_FreeSurface(d.surface);
+    for (auto& [name, r] : recs_)
+        for (auto& e : r.entries) SDL_DestroyTexture(e.tex);
+}
+
+int SvgCache::StepFor(float ppu) {
+    if (!(ppu > 0)) ppu = 1e-6f;
+    int step = int(std::ceil(std::log2(ppu) * 4.0f - 1e-3f));
+    return std::clamp(step, -60, 60);
+}
+
+float SvgCache::StepScale(const Picture& p, int step) const {
+    float cap = float(opt_.maxTextureSide) / std::max(p.box.w, p.box.h);
+    return std::min(std::exp2(float(step) / 4.0f), cap);
+}
+
+SvgCache::Rec* SvgCache::rec(const std::string& picture) {
+    auto it = recs_.find(picture);
+    if (it != recs_.end()) return &it->second;
+    Rec& r = recs_[picture];
+    std::string path = AssetPath("art/" + picture + ".svg");
+    auto data = std::make_shared<std::string>();
+    if (path.empty() || !ReadAllText(path, *data)) {
+        LogOnce("picture \"" + picture + "\" is missing (art/" + picture + ".svg)");
+        return &r;
+    }
+    if (!ParseSvgBox(*data, r.pic.box)) {
+        LogOnce("picture \"" + picture + "\" has no viewBox or size");
+        return &r;
+    }
+    r.data = std::move(data);
+    r.pic.ok = true;
+    return &r;
+}
+
+const SvgCache::Picture* SvgCache::Find(const std::string& picture) {
+    Rec* r = rec(picture);
+    return r->pic.ok ? &r->pic : nullptr;
+}
+
+SvgCache::Entry* SvgCache::ready(Rec& r, int step) {
+    for (auto& e : r.entries)
+        if (e.step == step) return &e;
+    return nullptr;
+}
+
+SvgCache::Job SvgCache::makeJob(const std::string& picture, const Rec& r, int step) const {
+    Job j{picture, r.data, step, 0, 0, StepScale(r.pic, step)};
+    j.w = std::max(1, int(std::lround(r.pic.box.w * j.scale)));
+    j.h = std::max(1, int(std::lround(r.pic.box.h * j.scale)));
+    return j;
+}
+
+SDL_Surface* SvgCache::Rasterise(const Job& j) {
+    SDL_RWops* rw = SDL_RWFromConstMem(j.data->data(), int(j.data->size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, j.w, j.h);
+    SDL_RWclose(rw);
+    return s;
+}
+
+SvgCache::Entry* SvgCache::addEntry(Rec& r, int step, float scale, SDL_Surface* s) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(ren_, s);
+    if (!tex) {
+        LogOnce(std::string("texture not created: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    Entry e;
+    e.step = step;
+    e.scale = scale;
+    e.tex = tex;
+    e.bytes = size_t(s->w) * size_t(s->h) * 4;
+    e.lastUsed = 0;
+    stats_.bytes += e.bytes;
+    stats_.textures++;
+    stats_.rasterised++;
+    r.entries.push_back(e);
+    return &r.entries.back();
+}
+
+void SvgCache::request(const std::string& picture, Rec& r, int step, bool front) {
+    if (std::find(r.pending.begin(), r.pending.end(), step) != r.pending.end()) return;
+    {
+        std::lock_guard<std::mutex> l(mu_);
+        if (front) {
+            // a size wanted now replaces the sizes of this picture still waiting in the queue
+            for (auto it = jobs_.begin(); it != jobs_.end();) {
+                if (it->picture == picture) {
+                    std::erase(r.pending, it->step);
+                    it = jobs_.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+            jobs_.push_front(makeJob(picture, r, step));
+        } else {
+            jobs_.push_back(makeJob(picture, r, step));
+        }
+    }
+    r.pending.push_back(step);
+    cv_.notify_one();
+}
+
+SDL_Texture* SvgCache::Get(const std::string& picture, float ppu, float* scaleOut) {
+    Rec* r = rec(picture);
+    if (!r->pic.ok) return nullptr;
+    float cap = StepScale(r->pic, 60);
+    float want = std::clamp(ppu, 1e-4f, cap);
+    int step = std::min(StepFor(want), StepFor(cap));
+
+    // a texture near enough to the size wanted serves as it is
+    Entry* best = nullptr;
+    float bestDist = 1e9f;
+    for (auto& e : r->entries) {
+        if (e.scale < want * 0.9f || e.scale > want * 1.6f) continue;
+        float d = std::fabs(std::log2(e.scale / want));
+        if (d < bestDist) { bestDist = d; best = &e; }
+    }
+    if (!best) {
+        if (!opt_.async || r->entries.empty()) {
+            Job j = makeJob(picture, *r, step);
+            SDL_Surface* s = Rasterise(j);
+            if (!s) {
+                LogOnce("picture \"" + picture + "\" could not be rasterised: " + SDL_GetError());
+                r->pic.ok = false;
+                return nullptr;
+            }
+            best = addEntry(*r, step, j.scale, s);
+            SDL_FreeSurface(s);
+            if (!best) return nullptr;
+        } else {
+            // the worker makes the new size; meanwhile the nearest one there is draws
+            // (a larger one is preferred: downscaling stays sharp)
+            request(picture, *r, step, true);
+            for (auto& e : r->entries) {
+                float d = std::log2(e.scale / want);
+                d = d < 0 ? -d * 1.5f : d;
+                if (d < bestDist) { bestDist = d; best = &e; }
+            }
+        }
+    }
+    best->lastUsed = frame_;
+    if (scaleOut) *scaleOut = best->scale;
+    return best->tex;
+}
+
+void SvgCache::Prefetch(const std::string& picture, float ppu) {
+    if (!opt_.async) return;
+    Rec* r = rec(picture);
+    if (!r->pic.ok) return;
+    float cap = StepScale(r->pic, 60);
+    float want = std::clamp(ppu, 1e-4f, cap);
+    int step = std::min(StepFor(want), StepFor(cap));
+    for (auto& e : r->entries)
+        if (e.scale >= want * 0.9f && e.scale <= want * 1.6f) return;
+    request(picture, *r, step, false);
+}
+
+void SvgCache::BeginFrame() {
+    ++frame_;
+    if (!opt_.async) return;
+    std::vector<Done> done;
+    {
+        std::lock_guard<std::mutex> l(mu_);
+        done.swap(done_);
+    }
+    for (auto& d : done) {
+        auto it = recs_.find(d.job.picture);
+        if (it != recs_.end()) {
+            std::erase(it->second.pending, d.job.step);
+            if (d.surface && !ready(it->second, d.job.step))
+                addEntry(it->second, d.job.step, d.job.scale, d.surface);
+        }
+        if (d.surface) SDL_FreeSurface(d.surface);
+    }
+}
+
+void SvgCache::EndFrame() {
+    while (stats_.bytes > opt_.budgetBytes) {
+        Rec* victimRec = nullptr;
+        size_t victim = 0;
+        uint64_t oldest = frame_;
+        for (auto& [name, r] : recs_)
+            for (size_t i = 0; i < r.entries.size(); ++i)
+                if (r.entries[i].lastUsed < oldest) {
+                    oldest = r.entries[i].lastUsed;
+                    victimRec = &r;
+                    victim = i;
+                }
+        if (!victimRec) break;  // everything left was drawn this frame
+        Entry& e = victimRec->entries[victim];
+        SDL_DestroyTexture(e.tex);
+        stats_.bytes -= e.bytes;
+        stats_.textures--;
+        stats_.evicted++;
+        victimRec->entries.erase(victimRec->entries.begin() + long(victim));
+    }
+}
+
+void SvgCache::WaitIdle() {
+    if (!opt_.async) return;
+    std::unique_lock<std::mutex> l(mu_);
+    idleCv_.wait(l, [this] { return jobs_.empty() && !busy_; });
+}
+
+void SvgCache::Clear() {
+    {
+        std::unique_lock<std::mutex> l(mu_);
+        jobs_.clear();
+        idleCv_.wait(l, [this] { return !busy_; });
+        for (auto& d : done_) SDL_FreeSurface(d.surface);
+        done_.clear();
+    }
+    for (auto& [name, r] : recs_)
+        for (auto& e : r.entries) SDL_DestroyTexture(e.tex);
+    recs_.clear();
+    stats_.bytes = 0;
+    stats_.textures = 0;
+}
+
+void SvgCache::worker() {
+    std::unique_lock<std::mutex> l(mu_);
+    for (;;) {
+        cv_.wait(l, [this] { return quit_ || !jobs_.empty(); });
+        if (quit_) return;
+        Job j = std::move(jobs_.front());
+        jobs_.pop_front();
+        busy_ = true;
+        l.unlock();
+        SDL_Surface* s = Rasterise(j);
+        l.lock();
+        done_.push_back({std::move(j), s});
+        busy_ = false;
+        idleCv_.notify_all();
+    }
+}
+
+}  // namespace engine

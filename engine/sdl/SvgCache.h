@@ -1,0 +1,134 @@
+// SVG art rasterised at the size it covers on screen.
+//
+// A picture is rasterised in size steps of a quarter octave (each step 19% larger than the
+// last), never larger than maxTextureSide on its longer side. A texture keeps serving while
+// the size wanted stays between 0.9x and 1.6x of its own, so small zooms cost nothing and a
+// sprite never shows more than 10% upscaling below the cap. Above the cap the picture is drawn
+// from the capped texture and gets softer (close-ups have their own art; the stretched
+// surroundings behind them are allowed to be soft).
+//
+// In asynchronous mode (the window) a new size is rasterised on a worker thread while the
+// nearest size already made keeps drawing, so a view change never waits for the rasteriser;
+// only the very first sight of a picture is rasterised at once. The synchronous mode
+// (headless screenshots, tests) rasterises every wanted size at once, so a picture is always
+// exact. Textures are kept within a byte budget, least recently used first out; a texture
+// drawn in the current frame is never evicted.
+#pragma once
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+#include <vector>
+
+struct SDL_Renderer;
+struct SDL_Texture;
+struct SDL_Surface;
+
+namespace engine {
+
+struct SvgBox {
+    float x = 0, y = 0, w = 0, h = 0;  // the viewBox, in SVG user units
+};
+
+// The viewBox of an SVG document (or its width and height when it has none).
+bool ParseSvgBox(const std::string& svg, SvgBox& box);
+
+class SvgCache {
+public:
+    struct Options {
+        size_t budgetBytes = size_t(384) << 20;
+        int maxTextureSide = 4096;
+        bool async = false;
+    };
+    struct Picture {
+        SvgBox box;
+        bool ok = false;
+    };
+    struct Stats {
+        uint64_t rasterised = 0;    // rasterisations finished (sync and async)
+        uint64_t evicted = 0;
+        size_t bytes = 0;           // texture bytes held
+        size_t textures = 0;
+    };
+
+    SvgCache(SDL_Renderer* r, Options o);
+    ~SvgCache();
+    SvgCache(const SvgCache&) = delete;
+    SvgCache& operator=(const SvgCache&) = delete;
+
+    // The picture "ui/arrow" (assets/art/ui/arrow.svg); nullptr when it is missing or unreadable.
+    const Picture* Find(const std::string& picture);
+    // A texture of the picture for `pixelsPerUnit` screen pixels per SVG unit: the best one
+    // there is now (see the header comment); nullptr when the picture cannot be drawn.
+    // `scale` receives the pixels per unit of the texture returned.
+    SDL_Texture* Get(const std::string& picture, float pixelsPerUnit, float* scale = nullptr);
+    // Asks for a size ahead of need (in the background when asynchronous; nothing otherwise).
+    void Prefetch(const std::string& picture, float pixelsPerUnit);
+
+    void BeginFrame();  // takes the finished rasterisations in
+    void EndFrame();    // keeps the budget
+    void WaitIdle();    // until the worker has nothing left (tests, benchmarks)
+    void Clear();
+
+    const Stats& stats() const { return stats_; }
+    const Options& options() const { return opt_; }
+    void setBudget(size_t bytes) { opt_.budgetBytes = bytes; }
+
+    // The size step for a wanted scale, and the scale a step rasterises at (capped).
+    static int StepFor(float pixelsPerUnit);
+    float StepScale(const Picture& p, int step) const;
+
+private:
+    struct Entry {
+        int step = 0;
+        float scale = 0;
+        SDL_Texture* tex = nullptr;
+        size_t bytes = 0;
+        uint64_t lastUsed = 0;
+    };
+    struct Rec {
+        Picture pic;
+        std::shared_ptr<const std::string> data;
+        std::vector<Entry> entries;
+        std::vector<int> pending;  // steps asked of the worker
+    };
+    struct Job {
+        std::string picture;
+        std::shared_ptr<const std::string> data;
+        int step;
+        int w, h;
+        float scale;
+    };
+    struct Done {
+        Job job;
+        SDL_Surface* surface;
+    };
+
+    Rec* rec(const std::string& picture);
+    Entry* ready(Rec& r, int step);
+    Entry* addEntry(Rec& r, int step, float scale, SDL_Surface* s);
+    void request(const std::string& picture, Rec& r, int step, bool front);
+    Job makeJob(const std::string& picture, const Rec& r, int step) const;
+    static SDL_Surface* Rasterise(const Job& j);
+    void worker();
+
+    SDL_Renderer* ren_;
+    Options opt_;
+    Stats stats_;
+    uint64_t frame_ = 1;
+    std::unordered_map<std::string, Rec> recs_;
+
+    std::thread thread_;
+    std::mutex mu_;
+    std::condition_variable cv_, idleCv_;
+    std::deque<Job> jobs_;
+    std::vector<Done> done_;
+    bool busy_ = false;
+    bool quit_ = false;
+};
+
+}  // namespace engine
