@@ -1,0 +1,192 @@
+#include "game/navigation/ScreenArrow_Bottom.h"
+
+#include "engine/World.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/navigation/Navigation.h"
+
+namespace game {
+
+using engine::ObjRef;
+using engine::Seq;
+using engine::Wait;
+
+namespace {
+void PlaySFX(int n) {
+    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
+}
+float ClipLength(int n) { return AudioManager::instance ? AudioManager::instance->SFXLength(n) : 0; }
+}  // namespace
+
+bool ScreenArrow_Bottom::KeyWentDown() const {
+    auto& in = world().input();
+    if (!in.GetKeyDown(engine::Key::Escape) && !in.GetKeyDown(engine::Key::Down)) return false;
+    // in the flight maze the Down Arrow steers; a click on the arrow still goes back
+    return !GameManager::instance->IsView("Inside Tree4");
+}
+
+ObjRef ScreenArrow_Bottom::Obj(int n) const { return nav::At(restroomObjects, n, "restroomObjects"); }
+
+void ScreenArrow_Bottom::Work_1() {
+    GameManager& gm = *GameManager::instance;
+    if (!gm.IsView("Pipe Room")) return;
+    gm.nowPosition = "Toilet Cubicle 1";
+    ObjRef bg = gm.backGround_Restroom;
+    bg->setLocalPosition({-635, 240, bg->localPosition().z});
+    bg->setLocalScale({1.5f, 1.5f, 1});
+    ObjRef cam = world().mainCamera();
+    cam->setLocalPosition({1510, 0, cam->localPosition().z});
+    // the arrow mode stays bottom
+}
+
+void ScreenArrow_Bottom::Work_015() {
+    GameManager& gm = *GameManager::instance;
+    const viewgraph::ViewStep* row = viewgraph::Find(gm.nowPosition);
+    if (!row) return;  // no way back from here: only the fade
+    const bool due = viewgraph::EventDue(row->event, restroomObjects);
+    if (due && viewgraph::Instead(row->event)) {
+        StartEvent(row->event.event);
+        return;
+    }
+    viewgraph::ApplyPlain(*row, gm, restroomObjects);
+    if (due) StartEvent(row->event.event);
+}
+
+void ScreenArrow_Bottom::StartEvent(viewgraph::Event e) {
+    switch (e) {
+        case viewgraph::Event::None: break;
+        case viewgraph::Event::FlyPigeon: StartSequence(FlyPigeon()); break;
+        case viewgraph::Event::RunMouse1: StartSequence(RunMouse1()); break;
+        case viewgraph::Event::RunMouse2: StartSequence(RunMouse2()); break;
+        case viewgraph::Event::RemoveTree: StartSequence(RemoveTree()); break;
+    }
+}
+
+Seq ScreenArrow_Bottom::MoveTo(ObjRef n, float x, float y, float time) {
+    engine::Vec3 p = n->localPosition();
+    return GameManager::instance->Move(n, x - p.x, y - p.y, time);
+}
+
+// The pigeon flies off the cleaning sink across the panorama while the camera follows it.
+Seq ScreenArrow_Bottom::FlyPigeon() {
+    GameManager& gm = *GameManager::instance;
+    ObjRef cam = world().mainCamera();
+    ObjRef pigeon = Obj(35);
+
+    gm.ColliderOn(Obj(28));
+    gm.ResetBackGround(gm.backGround_Restroom);
+    gm.ColliderOn(Obj(15));
+    gm.TransparencyOn(Obj(16));
+    gm.TransparencyOn(Obj(17));
+    gm.scrollShadow->setLocalPosition({3738, 0, 0});
+    cam->setLocalPosition({3738, 0, cam->localPosition().z});
+    gm.ScreenArrowNone();
+    PlaySFX(42);
+    gm.nowPosition = "Fly Pigeon";
+
+    StartSequence(MoveTo(pigeon, -3083, 187, 2.5f));
+    float c = cam->localPosition().x;
+    StartSequence(gm.Move(cam, 1510 - c, 0, 2.5f));
+    StartSequence(gm.Move(gm.scrollShadow, 1510 - c, 0, 2.5f));
+    co_await Wait(2.5);
+
+    if (pigeon->sprite) pigeon->sprite->order = -1;
+    StartSequence(MoveTo(pigeon, -3548, 187, 0.5f));
+    co_await Wait(0.85);
+
+    PlaySFX(64);
+    co_await Wait(0.65);
+
+    gm.ActiveOff(Obj(36));
+    gm.ActiveOn(Obj(37));
+    gm.ActiveOff(Obj(38));
+    gm.ActiveOn(Obj(39));
+    gm.nowPosition.reset();
+    gm.ScreenArrowScroll();
+    gm.ActiveOff(pigeon);
+}
+
+// The mouse behind the pipe room door runs off (row of "Pipe Room Door Password" has already
+// put the view back to the cubicle).
+Seq ScreenArrow_Bottom::RunMouse1() {
+    GameManager& gm = *GameManager::instance;
+    gm.nowPosition = "Run Mouse";
+    gm.ScreenArrowNone();
+    co_await Wait(0.15);
+
+    PlaySFX(38);
+    gm.ActiveOff(Obj(52));
+    gm.ActiveOn(Obj(53));
+    co_await Wait(1.75);
+
+    gm.ActiveOn(Obj(51));
+    StartSequence(gm.Move(Obj(51), 2500, 0, 1));
+    co_await Wait(1);
+
+    gm.ActiveOff(Obj(50));
+    gm.nowPosition = "Toilet Cubicle 1";
+    gm.ScreenArrowBottom();
+}
+
+// The mouse in the vent runs off as the view returns to the pipe room.
+Seq ScreenArrow_Bottom::RunMouse2() {
+    GameManager& gm = *GameManager::instance;
+    gm.nowPosition = "Run Mouse";
+    gm.ScreenArrowNone();
+    ObjRef cam = world().mainCamera();
+    cam->setLocalPosition({15360, 2160, cam->localPosition().z});
+    StartSequence(gm.Move(Obj(41), -1500, 0, 0.8f));
+    co_await Wait(0.8);
+
+    gm.ActiveOff(Obj(40));
+    gm.ActiveOn(Obj(42));
+    gm.ActiveOn(Obj(49));
+    gm.nowPosition = "Pipe Room";
+    gm.ScreenArrowBottom();
+}
+
+// With both blockers gone the lever turns and the tree sinks; the view stays on the tree
+// close-up until the end.
+Seq ScreenArrow_Bottom::RemoveTree() {
+    GameManager& gm = *GameManager::instance;
+    gm.ScreenArrowNone();
+    ObjRef bg = gm.backGround_Restroom;
+    bg->setLocalPosition({-1663.5f, 240, 0});
+    bg->setLocalScale({1.5f, 1.5f, 1});
+    gm.ColliderOn(Obj(32));
+    co_await Wait(0.15);
+
+    StartSequence(RotateLever());
+    co_await Wait(ClipLength(36) - 1);
+
+    StartSequence(GoDownTree());
+    co_await Wait(1);
+
+    gm.ActiveOn(Obj(47));
+    gm.ActiveOff(Obj(46));
+    gm.nowPosition = "Toilet Cubicle 3";
+    gm.ScreenArrowBottom();
+}
+
+Seq ScreenArrow_Bottom::RotateLever() {
+    GameManager& gm = *GameManager::instance;
+    PlaySFX(36);
+    StartSequence(gm.Rotate(Obj(46), 0, 0, 11, 0.25f));
+    co_await Wait(ClipLength(36) - 0.25);
+    StartSequence(gm.Rotate(Obj(46), 0, 0, -11, 0.25f));
+    co_await Wait(0.25);
+}
+
+Seq ScreenArrow_Bottom::GoDownTree() {
+    GameManager& gm = *GameManager::instance;
+    ObjRef tree = Obj(45);
+    StartSequence(MoveTo(tree, 28, -164, 0.65f));
+    engine::Vec3 s = tree->localScale();
+    StartSequence(gm.ScaleChange(tree, 0.35f - s.x, 0.35f - s.y, 0.65f));
+    co_await Wait(0.65);
+    gm.ActiveOff(Obj(48));
+}
+
+PORCELAIN_COMPONENT(ScreenArrow_Bottom)
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// The bottom arrow, "back": a key (Escape, Down Arrow) or click leaves the current view. The
+// long step knows the way back from the pipe room; the short step is the view graph, which
+// may start one of the four animated events below.
+#pragma once
+#include "game/navigation/ScreenArrowUpDown.h"
+#include "game/navigation/ViewGraph.h"
+
+namespace game {
+
+class ScreenArrow_Bottom : public ScreenArrowUpDown {
+public:
+    // the objects the view graph restores, moves or animates, by index 0..53
+    std::vector<engine::ObjRef> restroomObjects;
+
+    static void Describe(engine::Schema<ScreenArrow_Bottom>& s) {
+        s.field<std::vector<std::string>>("longFadePlace", &ScreenArrow_Bottom::longFadePlace);
+        s.field("restroomObjects", &ScreenArrow_Bottom::restroomObjects).Length(viewgraph::kRestroomObjects);
+    }
+
+    engine::Seq BottomFade(float t) { return FadeStep(t); }
+    void Work_1() override;
+    void Work_015() override;
+
+    // the events of the way back
+    engine::Seq FlyPigeon();
+    engine::Seq RunMouse1();
+    engine::Seq RunMouse2();
+    engine::Seq RemoveTree();
+    engine::Seq RotateLever();
+    engine::Seq GoDownTree();
+
+protected:
+    bool KeyWentDown() const override;  // Escape or Down Arrow, not while flying "Inside Tree4"
+    engine::Seq FadeSequence(float t) override { return BottomFade(t); }
+
+private:
+    engine::ObjRef Obj(int n) const;
+    void StartEvent(viewgraph::Event e);
+    // A relative Move that brings n to the local (x, y), computed when the step runs.
+    engine::Seq MoveTo(engine::ObjRef n, float x, float y, float time);
+};
+
+}  // namespace game

@@ -1,0 +1,146 @@
+#include "game/navigation/ViewGraph.h"
+
+#include <cmath>
+
+#include "engine/World.h"
+#include "game/core/GameManager.h"
+#include "game/navigation/Navigation.h"
+
+namespace game::viewgraph {
+
+namespace {
+// close-up placements of the background that several rows share
+constexpr Background kCubicle1 = Bgd({-635, 240, 0}, {1.5f, 1.5f, 1});
+constexpr Background kCubicle2 = Bgd({-1149.5f, 240, 0}, {1.5f, 1.5f, 1});
+constexpr Background kCubicle3 = Bgd({-1663.5f, 240, 0}, {1.5f, 1.5f, 1});
+constexpr Background kCubicle4 = Bgd({-2178, 240, 0}, {1.5f, 1.5f, 1});
+constexpr Background kPlainBg = Bgd({0, 0, 0}, {1, 1, 1});
+constexpr Camera kPipeRoom = Cam(15360, 2160, K);
+
+using A = Arrows;
+using E = Event;
+
+// clang-format off
+constexpr std::array<ViewStep, kRows> kTable{{
+//   current view                     also            next view                        background                                   camera                    scroll shadow     restroomObjects                                  arrows
+/* 1*/ {"Mirror",                       nullptr,        kPlain,                          kReset,                                      Cam(0, 0, K),             ShadowAt(0),      {On(0), Activate(3)},                            A::ScrollLeftHidden},
+/* 2*/ {"Mirror Pot",                   nullptr,        "Mirror",                        Bgd({2057, -1162, 0}, {2.7f, 2.7f, 1}),      kSameCam,                 kSameShadow,      {On(29)},                                        A::Bottom},
+/* 3*/ {"Sink Faucet",                  nullptr,        kPlain,                          kReset,                                      Cam(0, 0, K),             ShadowAt(0),      {On(1)},                                         A::ScrollLeftHidden},
+/* 4*/ {"Sink Drawer",                  nullptr,        kPlain,                          kReset,                                      Cam(0, 0, K),             ShadowAt(0),      {On(2), Opaque(4)},                              A::ScrollLeftHidden},
+/* 5*/ {"Mona Lisa",                    nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(5)},                                         A::Scroll},
+/* 6*/ {"Floor Eyebrow",                nullptr,        kPlain,                          kSameBg,                                     Cam(182, 0, K),           ShadowAt(182),    {},                                              A::Scroll},
+/* 7*/ {"Mouse Hole",                   nullptr,        kPlain,                          kPlainBg,                                    Cam(182, K, K),           ShadowAt(182),    {Place(25, 194, 178), On(26)},                   A::Scroll},
+/* 8*/ {"Toilet Cubicle Door Lock",     nullptr,        kPlain,                          kReset,                                      Cam(1510, 0, K),          ShadowAt(1510),   {},                                              A::Scroll},
+/* 9*/ {"Cleaning Tool Box Door Lock",  nullptr,        kPlain,                          kReset,                                      Cam(3738, 0, K),          ShadowAt(3738),   {},                                              A::ScrollRightHidden},
+/*10*/ {"Toilet Cubicle 1",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(6), Opaque(7), Opaque(8), Opaque(18)},       A::Scroll},
+/*11*/ {"Toilet Cubicle 1 Waste Basket",nullptr,        "Toilet Cubicle 1",              kCubicle1,                                   kSameCam,                 kSameShadow,      {On(19), On(24)},                                A::Bottom},
+/*12*/ {"Venus Flytrap",                nullptr,        "Toilet Cubicle 1",              kCubicle1,                                   kSameCam,                 kSameShadow,      {On(22)},                                        A::Bottom},
+/*13*/ {"Sheep's Mouth",                nullptr,        "Toilet Cubicle 1 Waste Basket", Bgd({-1323, 1313, K}, {2.8f, 2.8f, 1}),      Cam(1510, K, K),          kSameShadow,      {},                                              A::Unchanged, {}, true},
+/*14*/ {"Toilet Cubicle Hand",          nullptr,        kPlain,                          kSameBg,                                     Cam(1510, K, K),          ShadowAt(1510),   {Place(27, 166.3f, -512.1f)},                    A::Scroll},
+/*15*/ {"Toilet Head",                  nullptr,        "Toilet Cubicle 1",              kCubicle1,                                   kSameCam,                 kSameShadow,      {On(34)},                                        A::Bottom},
+/*16*/ {"Toilet Cubicle 2",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(9), Opaque(10), Opaque(11)},                 A::Scroll},
+/*17*/ {"Toilet Cubicle 2 Waste Basket",nullptr,        "Toilet Cubicle 2",              kCubicle2,                                   kSameCam,                 kSameShadow,      {On(20)},                                        A::Bottom},
+/*18*/ {"Toilet Cubicle 3",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(12), Opaque(13), Opaque(14)},                A::Scroll},
+/*19*/ {"Toilet Cubicle 3 Waste Basket",nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(21)},                                        A::Bottom},
+/*20*/ {"Water Puzzle",                 nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(23)},                                        A::Bottom},
+/*21*/ {"Toilet Cubicle 3 Arm",         nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(31)},                                        A::Bottom},
+/*22*/ {"Toilet Cubicle 3 Tree",        nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(32)},                                        A::Bottom, InsteadIfBothInactive(E::RemoveTree, 43, 44)},
+/*23*/ {"Inside Tree1",                 nullptr,        "Toilet Cubicle 3 Tree",         Bgd({-16635.5f, 1342, K}, {6, 6, 1}),        Cam(3567, 0, K),          kSameShadow,      {},                                              A::Bottom},
+/*24*/ {"Inside Tree2",                 nullptr,        "Inside Tree1",                  kSameBg,                                     Cam(15360, -2160, K),     kSameShadow,      {},                                              A::Bottom},
+/*25*/ {"Inside Tree3",                 nullptr,        "Inside Tree2",                  kSameBg,                                     Cam(19200, -2160, K),     kSameShadow,      {},                                              A::Bottom},
+/*26*/ {"Inside Tree4",                 "Inside Tree5", "Inside Tree3",                  kSameBg,                                     Cam(23040, -2160, K),     kSameShadow,      {},                                              A::Bottom},
+/*27*/ {"Toilet Cubicle 4",             nullptr,        kPlain,                          kReset,                                      Cam(3738, 0, K),          ShadowAt(3738),   {On(15), Opaque(16), Opaque(17)},                A::ScrollRightHidden},
+/*28*/ {"Cleaning Supplies",            nullptr,        kPlain,                          kReset,                                      Cam(3738, 0, K),          ShadowAt(3738),   {On(30)},                                        A::ScrollRightHidden},
+/*29*/ {"Cleaning Sink",                nullptr,        "Toilet Cubicle 4",              kCubicle4,                                   kSameCam,                 kSameShadow,      {On(28)},                                        A::Bottom, InsteadIfActive(E::FlyPigeon, 35)},
+/*30*/ {"Octopus",                      nullptr,        "Cleaning Sink",                 Bgd({-7840, 680, K}, {2.8f, 2.8f, 1}),       Cam(4595.5f, K, K),       kSameShadow,      {},                                              A::Unchanged},
+/*31*/ {"Pipe Room Door Password",      nullptr,        "Toilet Cubicle 1",              Bgd({-635, 240, K}, {1.5f, 1.5f, 1}),        Cam(1510, K, K),          kSameShadow,      {},                                              A::Unchanged, AfterIfActive(E::RunMouse1, 50)},
+/*32*/ {"Pipe Room Left",               nullptr,        "Pipe Room",                     kSameBg,                                     kPipeRoom,                kSameShadow,      {},                                              A::Unchanged},
+/*33*/ {"Pipe Room Right",              nullptr,        "Pipe Room",                     kSameBg,                                     kPipeRoom,                kSameShadow,      {},                                              A::Unchanged},
+/*34*/ {"Pipe Room Pipe Handle",        nullptr,        "Pipe Room",                     kReset,                                      kSameCam,                 kSameShadow,      {On(33)},                                        A::Bottom},
+/*35*/ {"Vent",                         nullptr,        "Pipe Room",                     kSameBg,                                     kPipeRoom,                kSameShadow,      {},                                              A::Unchanged, InsteadIfActive(E::RunMouse2, 40)},
+/*36*/ {"Wire Puzzle",                  nullptr,        "Pipe Room Right",               kSameBg,                                     Cam(19200, 2160, K),      kSameShadow,      {},                                              A::Bottom},
+}};
+// clang-format on
+
+bool Matches(const char* name, const std::string& view) { return name && view == name; }
+}  // namespace
+
+const std::array<ViewStep, kRows>& Table() { return kTable; }
+
+const ViewStep* Find(const std::optional<std::string>& view) {
+    if (!view) return nullptr;
+    for (const ViewStep& row : kTable)
+        if (Matches(row.view, *view) || Matches(row.alsoView, *view)) return &row;
+    return nullptr;
+}
+
+bool EventDue(const EventCall& e, const std::vector<engine::ObjRef>& objects) {
+    auto active = [&](int n) { return nav::At(objects, n, "restroomObjects")->activeSelf(); };
+    switch (e.when) {
+        case When::Never: return false;
+        case When::InsteadIfActive:
+        case When::AfterIfActive: return active(e.a);
+        case When::InsteadIfBothInactive: return !active(e.a) && !active(e.b);
+    }
+    return false;
+}
+
+engine::Vec3 WithKept(engine::Vec3 c, Pos3 p) {
+    return {std::isnan(p.x) ? c.x : p.x, std::isnan(p.y) ? c.y : p.y, std::isnan(p.z) ? c.z : p.z};
+}
+
+void ApplyPlain(const ViewStep& row, GameManager& gm, const std::vector<engine::ObjRef>& objects) {
+    gm.nowPosition = row.next ? std::optional<std::string>(row.next) : std::nullopt;
+
+    engine::ObjRef bg = gm.backGround_Restroom;
+    switch (row.background.kind) {
+        case Bg::Unchanged: break;
+        case Bg::Reset: gm.ResetBackGround(bg); break;
+        case Bg::Set:
+            bg->setLocalPosition(WithKept(bg->localPosition(), row.background.position));
+            bg->setLocalScale(WithKept(bg->localScale(), row.background.scale));
+            break;
+    }
+
+    if (row.camera.set) {
+        engine::ObjRef cam = gm.world().mainCamera();
+        cam->setLocalPosition(WithKept(cam->localPosition(), row.camera.position));
+    }
+    if (row.scrollShadow.set) gm.scrollShadow->setLocalPosition({row.scrollShadow.x, 0, 0});
+
+    for (const ObjectOp& o : row.objects) {
+        if (o.op == Op::None) continue;
+        engine::ObjRef obj = nav::At(objects, o.index, "restroomObjects");
+        switch (o.op) {
+            case Op::None: break;
+            case Op::On: gm.ColliderOn(obj); break;
+            case Op::Opaque: gm.TransparencyOn(obj); break;
+            case Op::Activate: gm.ActiveOn(obj); break;
+            case Op::Place: {
+                engine::Vec3 p = obj->localPosition();
+                obj->setLocalPosition({o.x, o.y, p.z});
+                break;
+            }
+        }
+    }
+
+    // at an end of the panorama the scroll arrow of that end is invisible (its click area
+    // stays on; the arrow ignores presses by its tint)
+    switch (row.arrows) {
+        case Arrows::Unchanged: break;
+        case Arrows::Bottom: gm.ScreenArrowBottom(); break;
+        case Arrows::Scroll: gm.ScreenArrowScroll(); break;
+        case Arrows::ScrollLeftHidden:
+            gm.ScreenArrowScroll();
+            nav::ScreenArrow(4)->setTint({1, 1, 1, 0});
+            break;
+        case Arrows::ScrollRightHidden:
+            gm.ScreenArrowScroll();
+            nav::ScreenArrow(5)->setTint({1, 1, 1, 0});
+            break;
+    }
+
+    if (row.clearsText) gm.TextPrint("", 0);
+}
+
+}  // namespace game::viewgraph

@@ -1,0 +1,110 @@
+// The way back out of every view: one row per view name, read by the bottom arrow's short view
+// step. A row gives the next view, where the restroom background, the camera and the scroll
+// shadow go, which of the bottom arrow's restroomObjects are restored, and the next arrow mode;
+// four rows start an animated event instead of, or after, the plain step.
+#pragma once
+#include <array>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Object.h"
+
+namespace game {
+class GameManager;
+}
+
+namespace game::viewgraph {
+
+// A coordinate written K keeps the value it has.
+inline constexpr float K = std::numeric_limits<float>::quiet_NaN();
+
+struct Pos3 {
+    float x = K, y = K, z = K;
+};
+
+enum class Bg { Unchanged, Reset, Set };
+struct Background {
+    Bg kind = Bg::Unchanged;
+    Pos3 position{};
+    Pos3 scale{};
+};
+inline constexpr Background kSameBg{};
+inline constexpr Background kReset{Bg::Reset};
+constexpr Background Bgd(Pos3 position, Pos3 scale) { return {Bg::Set, position, scale}; }
+
+struct Camera {
+    bool set = false;
+    Pos3 position{};
+};
+inline constexpr Camera kSameCam{};
+constexpr Camera Cam(float x, float y, float z) { return {true, {x, y, z}}; }
+
+struct Shadow {
+    bool set = false;
+    float x = 0;  // the scroll shadow goes to (x, 0, 0)
+};
+inline constexpr Shadow kSameShadow{};
+constexpr Shadow ShadowAt(float x) { return {true, x}; }
+
+enum class Op { None, On, Opaque, Activate, Place };
+struct ObjectOp {
+    Op op = Op::None;
+    int index = -1;
+    float x = 0, y = 0;  // Place: the local position (z kept)
+};
+constexpr ObjectOp On(int n) { return {Op::On, n}; }              // click area re-enabled
+constexpr ObjectOp Opaque(int n) { return {Op::Opaque, n}; }      // TransparencyOn
+constexpr ObjectOp Activate(int n) { return {Op::Activate, n}; }  // ActiveOn
+constexpr ObjectOp Place(int n, float x, float y) { return {Op::Place, n, x, y}; }
+using Objects = std::array<ObjectOp, 4>;
+
+enum class Arrows { Unchanged, Bottom, Scroll, ScrollLeftHidden, ScrollRightHidden };
+
+enum class Event { None, FlyPigeon, RunMouse1, RunMouse2, RemoveTree };
+enum class When { Never, InsteadIfActive, InsteadIfBothInactive, AfterIfActive };
+struct EventCall {
+    Event event = Event::None;
+    When when = When::Never;
+    int a = -1, b = -1;  // the restroomObjects the condition tests
+};
+constexpr EventCall InsteadIfActive(Event e, int n) { return {e, When::InsteadIfActive, n}; }
+constexpr EventCall InsteadIfBothInactive(Event e, int n, int m) { return {e, When::InsteadIfBothInactive, n, m}; }
+constexpr EventCall AfterIfActive(Event e, int n) { return {e, When::AfterIfActive, n}; }
+
+inline constexpr const char* kPlain = nullptr;  // the plain panorama (null view)
+
+struct ViewStep {
+    const char* view;            // the current view this row leaves
+    const char* alsoView;        // a second view with the same way back, or nullptr
+    const char* next;            // the next view; kPlain for the plain panorama
+    Background background;       // backGround_Restroom
+    Camera camera;               // the camera's local position
+    Shadow scrollShadow;
+    Objects objects;             // restroomObjects to restore, in order
+    Arrows arrows;
+    EventCall event{};
+    bool clearsText = false;     // the message line is cleared (TextPrint of "" for 0 s)
+};
+
+inline constexpr int kRows = 36;
+inline constexpr int kRestroomObjects = 54;
+
+const std::array<ViewStep, kRows>& Table();
+
+// The first row whose view matches exactly, or nullptr (the plain panorama has no row).
+const ViewStep* Find(const std::optional<std::string>& view);
+
+// Whether the row's event is due, by the activation of its restroomObjects.
+bool EventDue(const EventCall& e, const std::vector<engine::ObjRef>& restroomObjects);
+inline bool Instead(const EventCall& e) { return e.when == When::InsteadIfActive || e.when == When::InsteadIfBothInactive; }
+
+// The plain step of a row, all in one frame: next view, background, camera, scroll shadow,
+// objects, arrow mode.
+void ApplyPlain(const ViewStep& row, GameManager& gm, const std::vector<engine::ObjRef>& restroomObjects);
+
+// A position with the row's kept coordinates taken from the current one.
+engine::Vec3 WithKept(engine::Vec3 current, Pos3 p);
+
+}  // namespace game::viewgraph
