@@ -283,21 +283,24 @@ struct Reader {
         Json obj = item;
         std::string tname = templ;
         std::set<std::string> used;
+        // a chain of templates (an object uses a template that uses another) is merged from the
+        // innermost template outwards, so a null in the object removes a key of any of them
+        std::vector<Json> layers;
         while (obj.contains("use")) {
             Json u = obj["use"];
             std::string f = "use", m;
-            if (!ExpandValue(u, scope, f, m)) { error(file, where(obj), f, m); return; }
-            if (!u.is_string()) { error(file, where(obj), "use", "must name a template"); return; }
+            if (!ExpandValue(u, scope, f, m)) { error(file, where(item), f, m); return; }
+            if (!u.is_string()) { error(file, where(item), "use", "must name a template"); return; }
             std::string n = u.get<std::string>();
             auto it = templates.find(n);
-            if (it == templates.end()) { error(file, where(obj), "use", "no template \"" + n + "\""); return; }
-            if (!used.insert(n).second) { error(file, where(obj), "use", "template \"" + n + "\" uses itself"); return; }
-            obj.erase("use");
-            Json merged = it->second.first;
-            merged.merge_patch(obj);  // the object's own keys win; null removes a key of the template
-            obj = std::move(merged);
+            if (it == templates.end()) { error(file, where(item), "use", "no template \"" + n + "\""); return; }
+            if (!used.insert(n).second) { error(file, where(item), "use", "template \"" + n + "\" uses itself"); return; }
             if (used.size() == 1) tname = n;  // messages name the outermost template
+            obj.erase("use");
+            layers.push_back(std::move(obj));
+            obj = it->second.first;
         }
+        for (auto l = layers.rbegin(); l != layers.rend(); ++l) obj.merge_patch(*l);  // the object's own keys win
         if (obj.contains("repeat")) {
             Json r = obj["repeat"];
             std::string f = "repeat", m;

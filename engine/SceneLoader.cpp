@@ -250,7 +250,7 @@ private:
                 return nullptr;
             }
             if (!building_ && !accept(typeClass, prototype(typeClass))) {
-                report(field + ".type", "a " + type + " is not " + wanted);
+                report(field + ".type", "a " + type + " is not a " + wanted);
                 return nullptr;
             }
         }
@@ -503,7 +503,7 @@ private:
                 return false;
             };
             Component* c = componentRef(oc["target"], "slider.onChanged.target",
-                                        "a component with the operation \"" + call + "\"", has);
+                                        "component with the operation \"" + call + "\"", has);
             if (s && c) {
                 s->target = CompRefBase{c->id()};
                 s->onChanged = call;
@@ -705,7 +705,7 @@ private:
             case FieldType::Component: {
                 std::string cls = f.componentClass();
                 auto fits = [&f](const ComponentClass*, const Component* c) { return c && f.isClass(const_cast<Component*>(c)); };
-                Component* c = componentRef(v, field, "a " + cls, fits);
+                Component* c = componentRef(v, field, cls, fits);
                 if (dst) static_cast<CompRefBase*>(dst)->id = c ? c->id() : 0;
                 break;
             }
