@@ -1,0 +1,73 @@
+#include "game/components/GetItem.h"
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/components/Behaviour.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+using namespace behaviour;
+
+void GetItem::Describe(engine::Schema<GetItem>& s) {
+    s.field("useItem", &GetItem::useItem);
+    s.field("activeOffGameObject", &GetItem::activeOffGameObject);
+    s.field("printItemString", &GetItem::printItemString);
+    s.field("needItemString", &GetItem::needItemString);
+    s.field("itemName", &GetItem::itemName).Length(kLanguageCount);
+    s.field("playSFX", &GetItem::playSFX);
+    s.field("sfxNumber", &GetItem::sfxNumber);
+    s.field("itemImage", &GetItem::itemImage);
+    s.field("onObjects", &GetItem::onObjects);
+    s.field("offObjects", &GetItem::offObjects);
+    s.field("falseTextNumber", &GetItem::falseTextNumber);
+    s.field("falseStringTime", &GetItem::falseStringTime);
+    s.field("falseSFXNumber", &GetItem::falseSFXNumber);
+    s.field("falseOnObjects", &GetItem::falseOnObjects);
+    s.field("falseOffObjects", &GetItem::falseOffObjects);
+    s.field("bubbles", &GetItem::bubbles);
+    s.field("selfBubble", &GetItem::selfBubble);
+    s.field("selfBubbleImageNumber", &GetItem::selfBubbleImageNumber);
+}
+
+void GetItem::Start() { needItemString = NullIfEmpty(needItemString); }
+
+void GetItem::OnClick() {
+    GameManager* gm = Manager();
+    if (!gm) return;
+    if (!needItemString || needItemString == gm->inventory.inventorySelectString) Give(*gm);
+    else Refuse();
+}
+
+void GetItem::Give(GameManager& gm) {
+    if (itemName.empty()) {
+        engine::LogOnce("GetItem on \"" + gameObject().path() + "\": the item has no names and cannot be given");
+        return;
+    }
+    // a full inventory refuses before anything is consumed or hidden
+    if (gm.inventory.FirstFreeSlot() == kInventorySlots) {
+        PlaySound(2);
+        ShowText(1, 3);
+        return;
+    }
+    if (useItem) gm.useItem();
+    if (activeOffGameObject) Deactivate(object());
+    if (playSFX) PlaySound(sfxNumber);
+    // into the lowest free slot (the consumed item's, maybe): names, picture, page nudge
+    gm.GetItem(itemName, itemImage, false, printItemString);
+    ActivateAll(onObjects);
+    DeactivateAll(offObjects);
+}
+
+void GetItem::Refuse() {
+    ShowTextUnlessZero(falseTextNumber, falseStringTime);
+    ShowBubble(bubbles, "GetItem on \"" + gameObject().path() + "\"");
+    if (selfBubble) ShowSelfBubble(selfBubbleImageNumber);
+    PlaySoundUnlessZero(falseSFXNumber);
+    ActivateAll(falseOnObjects);
+    DeactivateAll(falseOffObjects);
+}
+
+PORCELAIN_COMPONENT(GetItem)
+
+}  // namespace game

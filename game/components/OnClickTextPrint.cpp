@@ -1,0 +1,23 @@
+#include "game/components/OnClickTextPrint.h"
+
+#include "game/components/Behaviour.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+void OnClickTextPrint::Describe(engine::Schema<OnClickTextPrint>& s) {
+    s.field("nowPosition", &OnClickTextPrint::nowPosition);
+    s.field("textNumber", &OnClickTextPrint::textNumber);
+    s.field("textTime", &OnClickTextPrint::textTime);
+}
+
+void OnClickTextPrint::Start() { nowPosition = NullIfEmpty(nowPosition); }
+
+void OnClickTextPrint::OnClick() {
+    if (!behaviour::InView(nowPosition)) return;
+    behaviour::ShowText(textNumber, textTime);
+}
+
+PORCELAIN_COMPONENT(OnClickTextPrint)
+
+}  // namespace game

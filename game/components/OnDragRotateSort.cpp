@@ -1,0 +1,51 @@
+#include "game/components/OnDragRotateSort.h"
+
+#include <cmath>
+
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "game/components/Behaviour.h"
+
+namespace game {
+
+void OnDragRotateSort::Describe(engine::Schema<OnDragRotateSort>& s) {
+    s.field("smoothStep", &OnDragRotateSort::smoothStep);
+    s.field("interval", &OnDragRotateSort::interval);
+    s.field("sortTime", &OnDragRotateSort::sortTime);
+    s.field("colliderOff", &OnDragRotateSort::colliderOff);
+}
+
+namespace {
+// Nearest integer, a half going to the even one (whatever the floating-point rounding mode).
+double RoundHalfEven(double q) {
+    double f = std::floor(q);
+    double frac = q - f;
+    if (frac > 0.5) return f + 1;
+    if (frac < 0.5) return f;
+    return std::fmod(f, 2.0) == 0 ? f : f + 1;
+}
+}  // namespace
+
+float OnDragRotateSort::SnapOffset(float angle, float interval) {
+    if (interval == 0) return 0;
+    double a = engine::WrapDegrees(angle);
+    double target = RoundHalfEven(a / interval) * interval;
+    double offset = target - a;
+    if (offset > 180) offset -= 360;
+    if (offset < -180) offset += 360;
+    return float(offset);
+}
+
+void OnDragRotateSort::OnPointerUp() {
+    if (interval == 0) {
+        engine::LogOnce("OnDragRotateSort on \"" + gameObject().path() + "\": interval 0 has no steps to snap to");
+        return;
+    }
+    const float offset = SnapOffset(gameObject().localEulerAngles().z, interval);
+    StartSequence(behaviour::RotateBy(object(), {0, 0, offset}, sortTime, kSnapAlwaysSmooth || smoothStep,
+                                      colliderOff));
+}
+
+PORCELAIN_COMPONENT(OnDragRotateSort)
+
+}  // namespace game

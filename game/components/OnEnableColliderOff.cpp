@@ -1,0 +1,20 @@
+#include "game/components/OnEnableColliderOff.h"
+
+#include "game/components/Behaviour.h"
+
+namespace game {
+
+using namespace behaviour;
+
+void OnEnableColliderOff::Describe(engine::Schema<OnEnableColliderOff>& s) {
+    s.field("colliderObject", &OnEnableColliderOff::colliderObject);
+    s.field("delayTime", &OnEnableColliderOff::delayTime);
+}
+
+void OnEnableColliderOff::OnEnable() {
+    StartSequence(AfterDelay(delayTime, [this] { ColliderOff(colliderObject); }));
+}
+
+PORCELAIN_COMPONENT(OnEnableColliderOff)
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/components/OnEnableColliderOff_On.h"
+
+#include "game/components/Behaviour.h"
+
+namespace game {
+
+using namespace behaviour;
+
+void OnEnableColliderOff_On::Describe(engine::Schema<OnEnableColliderOff_On>& s) {
+    s.field("colliderObject", &OnEnableColliderOff_On::colliderObject);
+    s.field("delayTime", &OnEnableColliderOff_On::delayTime);
+}
+
+void OnEnableColliderOff_On::OnEnable() {
+    ColliderOff(colliderObject);
+    StartSequence(AfterDelay(delayTime, [this] { ColliderOn(colliderObject); }));
+}
+
+PORCELAIN_COMPONENT(OnEnableColliderOff_On)
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/components/OnEnterActiveImage.h"
+
+#include "game/components/Behaviour.h"
+
+namespace game {
+
+void OnEnterActiveImage::Describe(engine::Schema<OnEnterActiveImage>& s) {
+    s.field("image", &OnEnterActiveImage::image);
+}
+
+void OnEnterActiveImage::OnPointerEnter() { behaviour::Activate(image); }
+void OnEnterActiveImage::OnPointerExit() { behaviour::Deactivate(image); }
+
+PORCELAIN_COMPONENT(OnEnterActiveImage)
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/components/OnEnterObjectOnExitOnOff.h"
+
+#include "game/components/Behaviour.h"
+
+namespace game {
+
+void OnEnterObjectOnExitOnOff::Describe(engine::Schema<OnEnterObjectOnExitOnOff>& s) {
+    s.field("onObjects", &OnEnterObjectOnExitOnOff::onObjects);
+}
+
+void OnEnterObjectOnExitOnOff::OnPointerEnter() { behaviour::ActivateAll(onObjects); }
+void OnEnterObjectOnExitOnOff::OnPointerExit() { behaviour::DeactivateAll(onObjects); }
+
+PORCELAIN_COMPONENT(OnEnterObjectOnExitOnOff)
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/components/StartBGM.h"
+
+#include "game/components/Behaviour.h"
+
+namespace game {
+
+using namespace behaviour;
+
+void StartBGM::Describe(engine::Schema<StartBGM>& s) {
+    s.field("bgmNumber", &StartBGM::bgmNumber);
+    s.field("delayTime", &StartBGM::delayTime);
+}
+
+void StartBGM::Start() {
+    StartSequence(AfterDelay(delayTime, [this] { PlayMusic(bgmNumber); }));
+}
+
+PORCELAIN_COMPONENT(StartBGM)
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/components/StartObjectChange.h"
+
+#include "game/components/Behaviour.h"
+
+namespace game {
+
+using namespace behaviour;
+
+void StartObjectChange::Describe(engine::Schema<StartObjectChange>& s) {
+    s.field("changeObject", &StartObjectChange::changeObject);
+    s.field("sfxNumber", &StartObjectChange::sfxNumber);
+    s.field("delayTime", &StartObjectChange::delayTime);
+}
+
+void StartObjectChange::Start() {
+    StartSequence(AfterDelay(delayTime, [this] {
+        PlaySoundUnlessZero(sfxNumber);
+        Activate(changeObject);
+        Deactivate(object());
+    }));
+}
+
+PORCELAIN_COMPONENT(StartObjectChange)
+
+}  // namespace game

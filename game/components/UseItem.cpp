@@ -1,0 +1,60 @@
+#include "game/components/UseItem.h"
+
+#include "engine/World.h"
+#include "game/components/Behaviour.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+using namespace behaviour;
+
+void UseItem::Describe(engine::Schema<UseItem>& s) {
+    s.field("useItem", &UseItem::useItem);
+    s.field("nowPosition", &UseItem::nowPosition);
+    s.field("itemString", &UseItem::itemString);
+    s.field("trueSoundNumber", &UseItem::trueSoundNumber);
+    s.field("trueTextNumber", &UseItem::trueTextNumber);
+    s.field("trueTextTime", &UseItem::trueTextTime);
+    s.field("trueOnObjects", &UseItem::trueOnObjects);
+    s.field("trueOffObjects", &UseItem::trueOffObjects);
+    s.field("falseSoundNumber", &UseItem::falseSoundNumber);
+    s.field("falseTextNumber", &UseItem::falseTextNumber);
+    s.field("falseTextTime", &UseItem::falseTextTime);
+    s.field("falseOnObjects", &UseItem::falseOnObjects);
+    s.field("falseOffObjects", &UseItem::falseOffObjects);
+    s.field("bubbles", &UseItem::bubbles);
+    s.field("selfBubble", &UseItem::selfBubble);
+    s.field("selfBubbleImageNumber", &UseItem::selfBubbleImageNumber);
+}
+
+void UseItem::Start() { nowPosition = NullIfEmpty(nowPosition); }
+
+void UseItem::OnClick() {
+    if (!InView(nowPosition)) return;
+    // nothing selected never matches
+    if (Manager()->inventory.inventorySelectString == itemString) Success();
+    else Failure();
+}
+
+void UseItem::Success() {
+    if (useItem) Manager()->useItem();
+    PlaySoundUnlessZero(trueSoundNumber);
+    ShowTextUnlessZero(trueTextNumber, trueTextTime);
+    ActivateAll(trueOnObjects);
+    DeactivateAll(trueOffObjects);
+}
+
+void UseItem::Failure() {
+    ShowTextUnlessZero(falseTextNumber, falseTextTime);
+    PlaySoundUnlessZero(falseSoundNumber);
+    ShowBubble(bubbles, "UseItem on \"" + gameObject().path() + "\"");
+    if (selfBubble) ShowSelfBubble(selfBubbleImageNumber);
+    if (kFailureSwitchesObjects) {
+        ActivateAll(falseOnObjects);
+        DeactivateAll(falseOffObjects);
+    }
+}
+
+PORCELAIN_COMPONENT(UseItem)
+
+}  // namespace game
