@@ -122,7 +122,7 @@ private:
 
     // ------------------------------------------------------------ paths
 
-    std::vector<int> childrenOf(int n) const { return n < 0 ? doc_.roots : doc_.nodes[n].children; }
+    const std::vector<int>& childrenOf(int n) const { return n < 0 ? doc_.roots : doc_.nodes[n].children; }
 
     void checkRootNames() {
         // the same root name in two files is easy to do by accident; a reference picks the first

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -680,7 +681,21 @@ TEST(ComponentDocs, DocsMatchTheRegisteredComponents) {
     std::string doc;
     ASSERT_TRUE(ReadAllText(std::string(PORCELAIN_SOURCE_DIR) + "/docs/components.md", doc))
         << "docs/components.md is missing; make it with: porcelain --components > docs/components.md";
-    EXPECT_EQ(doc, out) << "docs/components.md is out of date; regenerate it with: porcelain --components > docs/components.md";
+    if (doc == out) return;
+    // name the first line that differs rather than printing both documents
+    std::istringstream a(doc), b(out);
+    std::string la, lb;
+    int line = 0;
+    for (;;) {
+        ++line;
+        bool ga = static_cast<bool>(std::getline(a, la)), gb = static_cast<bool>(std::getline(b, lb));
+        if (!ga || !gb || la != lb) {
+            ADD_FAILURE() << "docs/components.md is out of date (line " << line << ": \"" << (ga ? la : "<end>")
+                          << "\", now \"" << (gb ? lb : "<end>")
+                          << "\"); regenerate it with: porcelain --components > docs/components.md";
+            return;
+        }
+    }
 }
 
 }  // namespace
