@@ -1,0 +1,65 @@
+// The data manager: the single instance that writes and reads the two save files. The options
+// are loaded when it starts; the game file is written by a save point and read when the
+// player continues from the title.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Registry.h"
+#include "game/persistence/GameData.h"
+#include "game/persistence/OptionData.h"
+
+namespace game {
+
+// The scroll arrows of the panorama's left end: both in use, the left one not shown.
+void ShowScrollArrowsAtLeftEnd();
+
+class DataManager : public engine::Component {
+public:
+    // The most recently created data manager (an earlier one is not destroyed); nullptr before.
+    static DataManager* instance;
+
+    // ---- fields, in declaration order
+    GameData gameData;
+    OptionData optionData;
+    engine::ObjRef languageCheck;    // the language list's check mark
+    engine::ObjRef steamManager;     // active only in the desktop edition
+    engine::ObjRef resolutionCheck;  // the resolution list's check mark
+    engine::ObjRef materSlider;
+    engine::ObjRef bgmSlider;
+    engine::ObjRef sfxSlider;
+    std::string path;                // the data directory + "/", set when created
+    std::string fileName = "save";
+    std::vector<engine::ObjRef> onOffObjects0;
+    std::vector<engine::ObjRef> onOffObjects1;
+    std::vector<engine::ObjRef> onOffObjects2;
+    std::vector<engine::ObjRef> itemImage;  // every item picture, in save-file order
+    engine::ObjRef inventoryArrow;          // the inventory's page-2 arrow
+
+    static void Describe(engine::Schema<DataManager>& s);
+
+    ~DataManager() override;
+    void Awake() override;
+    void Start() override;
+
+    // path + fileName + slot
+    std::string FilePath(int nowSlot) const;
+
+    void SaveData(int nowSlot);
+    // Restores the game from the file; false (nothing restored, the file logged and set aside)
+    // when it is missing or damaged. Play begins either way.
+    bool LoadData(int nowSlot);
+    void SaveOptionData();
+    void LoadOptionData();
+    void OptionLoad();
+    // Whether the game file of the slot exists and reads as a game record; a damaged one is
+    // logged and set aside, so the title starts a new game.
+    bool GameFileUsable(int nowSlot);
+
+private:
+    void Save();
+    void ApplyOptions();
+    void Restore(const GameData& d);
+};
+
+}  // namespace game

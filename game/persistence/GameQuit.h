@@ -1,0 +1,13 @@
+// Quits at once, without saving the options.
+#pragma once
+#include "engine/Registry.h"
+
+namespace game {
+
+class GameQuit : public engine::Component {
+public:
+    static void Describe(engine::Schema<GameQuit>&) {}
+    void OnClick() override;
+};
+
+}  // namespace game

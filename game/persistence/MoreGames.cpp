@@ -1,0 +1,18 @@
+#include "game/persistence/MoreGames.h"
+
+#include "engine/World.h"
+#include "game/persistence/Platform.h"
+
+namespace game {
+
+void MoreGames::Describe(engine::Schema<MoreGames>& s) {
+    s.field("steamManager", &MoreGames::steamManager);
+    s.field("steamUrl", &MoreGames::steamUrl);
+    s.field("appStoreUrl", &MoreGames::appStoreUrl);
+}
+
+void MoreGames::OnClick() { OpenWebAddress(world(), IsDesktopEdition(steamManager) ? steamUrl : appStoreUrl); }
+
+PORCELAIN_COMPONENT(MoreGames)
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#include "game/persistence/Platform.h"
+
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/World.h"
+
+namespace game {
+
+bool IsDesktopEdition(engine::ObjRef steamManager) {
+    engine::GameObject* o = steamManager.get();
+    return o && o->activeInHierarchy();
+}
+
+void SetScreenResolution(engine::World& w, int width, int height, bool fullScreen) {
+    if (w.platform().setResolution) w.platform().setResolution(width, height, fullScreen);
+    else engine::LogOnce("no platform to set the screen resolution");
+}
+
+void QuitApplication(engine::World& w) {
+    if (w.platform().quit) w.platform().quit();
+    else engine::LogOnce("no platform to quit");
+}
+
+bool OpenWebAddress(engine::World& w, const std::string& url) {
+    if (!engine::IsSafeWebAddress(url)) {
+        engine::Log("refused to open a web address that is not a plain http or https address");
+        return false;
+    }
+    if (w.platform().openUrl) return w.platform().openUrl(url);
+    return engine::OpenUrl(url);
+}
+
+}  // namespace game

@@ -1,0 +1,97 @@
+#include "game/persistence/SaveFiles.h"
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+
+namespace game {
+
+namespace {
+// No save file of this game comes near this; anything larger is not one of ours.
+constexpr std::uintmax_t kLargestSaveFile = 4u << 20;
+
+// Reads and parses a file. Missing: no such file. Bad: `why` says what is wrong with it.
+SaveFileState ReadJson(const std::string& file, nlohmann::json& out, std::string& why) {
+    if (!engine::FileExists(file)) return SaveFileState::Missing;
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec) {
+        why = "cannot be read";
+        return SaveFileState::Bad;
+    }
+    if (size > kLargestSaveFile) {
+        why = "too large to be a save file";
+        return SaveFileState::Bad;
+    }
+    std::string text;
+    if (!engine::ReadAllText(file, text)) {
+        why = "cannot be read";
+        return SaveFileState::Bad;
+    }
+    out = nlohmann::json::parse(text, nullptr, false);
+    if (out.is_discarded()) {
+        why = text.empty() ? "is empty" : "is not JSON (damaged or cut short)";
+        return SaveFileState::Bad;
+    }
+    return SaveFileState::Ok;
+}
+
+SaveFileState Reject(const std::string& file, const std::string& why) {
+    std::string aside = SetAside(file);
+    engine::Log("save file " + file + " " + why + "; " +
+                (aside.empty() ? std::string("it could not be set aside") : "set aside as " + aside) +
+                ", going on without it");
+    return SaveFileState::Bad;
+}
+}  // namespace
+
+std::string SaveFilePath(int slot) { return engine::DataDir() + "/save" + std::to_string(slot); }
+
+bool JsonFloat(const nlohmann::json& e, float& out) {
+    if (!e.is_number()) return false;
+    double v = e.get<double>();
+    if (!std::isfinite(v) || std::fabs(v) > FLT_MAX) return false;
+    out = static_cast<float>(v);
+    return true;
+}
+
+SaveFileState ReadGameFile(const std::string& file, GameData& out) {
+    nlohmann::json j;
+    std::string why;
+    SaveFileState s = ReadJson(file, j, why);
+    if (s == SaveFileState::Missing) return s;
+    if (s == SaveFileState::Bad) return Reject(file, why);
+    if (!FromJson(j, out, why)) return Reject(file, "is not a game record (" + why + ")");
+    return SaveFileState::Ok;
+}
+
+SaveFileState ReadOptionFile(const std::string& file, OptionData& out, int languages) {
+    nlohmann::json j;
+    std::string why;
+    SaveFileState s = ReadJson(file, j, why);
+    if (s == SaveFileState::Missing) return s;
+    if (s == SaveFileState::Bad) return Reject(file, why);
+    if (!FromJson(j, out, languages, why)) return Reject(file, "is not an options record (" + why + ")");
+    return SaveFileState::Ok;
+}
+
+bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j) {
+    if (engine::WriteAllTextAtomic(file, j.dump())) return true;
+    engine::Log("could not write the save file " + file);
+    return false;
+}
+
+std::string SetAside(const std::string& file) {
+    for (int n = 1; n < 1000; ++n) {
+        std::string aside = file + ".bad-" + std::to_string(n);
+        if (engine::FileExists(aside)) continue;
+        return engine::RenameFile(file, aside) ? aside : std::string();
+    }
+    return {};
+}
+
+}  // namespace game

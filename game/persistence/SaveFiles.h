@@ -1,0 +1,34 @@
+// The two save files in the per-user data directory: "save0" holds the options, "save1" the
+// game. Writing goes through a temporary file and a rename, so a crash mid-write never leaves a
+// half-written save. A file that cannot be read or parsed is logged once, set aside as
+// "<file>.bad-<n>" (never deleted) and treated as absent.
+#pragma once
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "game/persistence/GameData.h"
+#include "game/persistence/OptionData.h"
+
+namespace game {
+
+inline constexpr int kOptionSlot = 0;
+inline constexpr int kGameSlot = 1;
+
+// The per-user data directory + "/save" + slot.
+std::string SaveFilePath(int slot);
+
+enum class SaveFileState { Missing, Bad, Ok };
+
+// A JSON number that fits a float; false for anything else.
+bool JsonFloat(const nlohmann::json& e, float& out);
+
+SaveFileState ReadGameFile(const std::string& file, GameData& out);
+SaveFileState ReadOptionFile(const std::string& file, OptionData& out, int languages);
+// Writes the JSON text; a failure is logged and returns false.
+bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j);
+// Renames a damaged file to the first free "<file>.bad-<n>"; returns the new name ("" when
+// the rename failed).
+std::string SetAside(const std::string& file);
+
+}  // namespace game
