@@ -1,0 +1,149 @@
+// The navigation tests' world: the game fixture with the arrow components on its six screen
+// arrows, 54 restroom objects for the bottom arrow, and the sound effects the view graph's
+// events play (36 lasts 2 s, so the tree-removal timeline has room).
+#pragma once
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "GameFixture.h"
+#include "engine/Files.h"
+#include "game/navigation/ScreenArrowScroll_Left.h"
+#include "game/navigation/ScreenArrowScroll_Right.h"
+#include "game/navigation/ScreenArrow_Bottom.h"
+#include "game/navigation/ScreenArrow_Left.h"
+#include "game/navigation/ScreenArrow_Right.h"
+#include "game/navigation/ScreenArrow_Top.h"
+
+namespace gametest {
+
+inline void NavWriteWav(const std::string& path, double seconds) {
+    uint32_t data = static_cast<uint32_t>(std::lround(seconds * 8000));
+    std::ofstream f(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
+    f.write("RIFF", 4);
+    u32(36 + data);
+    f.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(8000);
+    u32(8000);
+    u16(1);
+    u16(8);
+    f.write("data", 4);
+    u32(data);
+    std::string silence(data, char(0x80));
+    f.write(silence.data(), static_cast<std::streamsize>(silence.size()));
+}
+
+// Lengths of the navigation sounds this fixture adds.
+inline double NavSfxLength(int n) { return n == 36 ? 2.0 : 0.5; }
+
+inline const std::string& NavClipDir() {
+    static const std::string dir = [] {
+        std::string tmpl = (std::filesystem::temp_directory_path() / "porcelain-nav-test-XXXXXX").string();
+        char* d = mkdtemp(tmpl.data());
+        std::string root = d ? std::string(d) : tmpl;
+        std::filesystem::create_directories(root + "/audio/sfx");
+        for (int n : {36, 38, 42, 64}) NavWriteWav(root + "/audio/sfx/nav" + std::to_string(n) + ".wav", NavSfxLength(n));
+        return root;
+    }();
+    return dir;
+}
+
+class NavFixture : public GameFixture {
+protected:
+    static constexpr float kSmoothMove = 200;
+    static constexpr int kRestroom = 54;
+
+    game::ScreenArrow_Top* top = nullptr;
+    game::ScreenArrow_Bottom* bottom = nullptr;
+    game::ScreenArrow_Left* left = nullptr;
+    game::ScreenArrow_Right* right = nullptr;
+    game::ScreenArrowScroll_Left* scrollLeft = nullptr;
+    game::ScreenArrowScroll_Right* scrollRight = nullptr;
+    std::vector<engine::ObjRef> restroom;
+
+    NavFixture() {
+        std::vector<std::string> dirs = engine::AssetDirs();
+        dirs.push_back(NavClipDir());
+        engine::SetAssetDirs(dirs);
+        audio->sfxClip.resize(65);
+        for (int n : {36, 38, 42, 64}) audio->sfxClip[n] = {"sfx/nav" + std::to_string(n)};
+
+        top = w.Get(arrows[0])->AddComponent<game::ScreenArrow_Top>();
+        bottom = w.Get(arrows[1])->AddComponent<game::ScreenArrow_Bottom>();
+        left = w.Get(arrows[2])->AddComponent<game::ScreenArrow_Left>();
+        right = w.Get(arrows[3])->AddComponent<game::ScreenArrow_Right>();
+        scrollLeft = w.Get(arrows[4])->AddComponent<game::ScreenArrowScroll_Left>();
+        scrollRight = w.Get(arrows[5])->AddComponent<game::ScreenArrowScroll_Right>();
+
+        // far off every screen, so they never catch a click meant for an arrow
+        for (int i = 0; i < kRestroom; ++i)
+            restroom.push_back(MakeSprite("Restroom" + std::to_string(i), {}, {100000.0f + 300 * i, 50000, 7}, true));
+        bottom->restroomObjects = restroom;
+        bottom->longFadePlace = {"Pipe Room"};
+        top->longFadePlace = {"Pipe Room"};
+
+        left->smoothMove = kSmoothMove;
+        left->RightArrow = arrows[3];
+        right->smoothMove = kSmoothMove;
+        right->leftArrow = arrows[2];
+
+        for (game::ScreenArrowScroll* s : {(game::ScreenArrowScroll*)scrollLeft, (game::ScreenArrowScroll*)scrollRight}) {
+            s->scrollShadow = scrollShadow;
+            s->minX = 0;
+            s->maxX = 3738;
+        }
+        scrollLeft->moveSpeed = -1024;  // 16 units a frame
+        scrollLeft->anotherArrow = arrows[5];
+        scrollRight->moveSpeed = 1024;
+        scrollRight->anotherArrow = arrows[4];
+        scrollShadow->setLocalPosition({0, 0, 0});
+        w.Step(kDt);  // the arrow components start
+    }
+
+    // ---- input, one frame each
+    void HoldKey(engine::Key k, bool held) {
+        w.input().SetKey(k, held);
+        w.Step(kDt);
+    }
+    void Tap(engine::Key k) {
+        HoldKey(k, true);
+        HoldKey(k, false);
+    }
+    void PressOn(engine::ObjRef o) {
+        w.input().SetPointer(w.WorldToScreen(o->position()), true);
+        w.Step(kDt);
+    }
+    // Moves the held pointer to a screen corner, away from every arrow.
+    void DragAway() {
+        w.input().SetPointer({1, 1}, true);
+        w.Step(kDt);
+    }
+    void Release() {
+        w.input().SetButton(false);
+        w.Step(kDt);
+    }
+
+    float CamX() const { return camera->localPosition().x; }
+    void SetCamera(engine::Vec3 p) { camera->setLocalPosition(p); }
+    // Which of the six arrows are shown.
+    std::vector<bool> ShownArrows() const {
+        std::vector<bool> v;
+        for (auto& a : arrows) v.push_back(Shown(a));
+        return v;
+    }
+    bool Played(const std::string& clip) const {
+        for (auto& s : w.soundsPlayed())
+            if (s == clip) return true;
+        return false;
+    }
+};
+
+}  // namespace gametest
