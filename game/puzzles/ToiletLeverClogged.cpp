@@ -1,0 +1,37 @@
+#include "game/puzzles/ToiletLeverClogged.h"
+
+#include "game/core/GameManager.h"
+#include "game/puzzles/FlushMotion.h"
+#include "game/puzzles/PuzzleSwitches.h"
+
+namespace game {
+
+void ToiletLeverClogged::Describe(engine::Schema<ToiletLeverClogged>& s) {
+    s.field("nowPosition", &ToiletLeverClogged::nowPosition);
+    s.field("leverRotateZ", &ToiletLeverClogged::leverRotateZ);
+    s.field("leverRotateTime", &ToiletLeverClogged::leverRotateTime);
+    s.field("sfxNumber", &ToiletLeverClogged::sfxNumber);
+    s.field("textNumber", &ToiletLeverClogged::textNumber);
+    s.field("plunger", &ToiletLeverClogged::plunger);
+}
+
+void ToiletLeverClogged::OnClick() {
+    if (!GameManager::instance->IsView(nowPosition)) return;
+    StartSequence(Pull());
+}
+
+engine::Seq ToiletLeverClogged::Pull() {
+    FlushMotion m(*this, leverRotateZ, leverRotateTime, sfxNumber);
+    m.ClickAreaOff();
+    m.PlaySound();
+    GameManager::instance->TextPrintNumber(textNumber, 3);
+    m.SwingDown();
+    co_await m.UntilSwingBack();
+    m.SwingBack();
+    co_await m.SwingTime();
+    if (!puzzles::IsActive(plunger)) m.ClickAreaOn();
+}
+
+PORCELAIN_COMPONENT(ToiletLeverClogged)
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/puzzles/ToiletLeverNomal.h"
+
+#include "game/core/GameManager.h"
+
+namespace game {
+
+void ToiletLeverNomal::Describe(engine::Schema<ToiletLeverNomal>& s) {
+    s.field("nowPosition", &ToiletLeverNomal::nowPosition);
+    s.field("leverRotateZ", &ToiletLeverNomal::leverRotateZ);
+    s.field("leverRotateTime", &ToiletLeverNomal::leverRotateTime);
+    s.field("sfxNumber", &ToiletLeverNomal::sfxNumber);
+}
+
+void ToiletLeverNomal::OnClick() {
+    if (!GameManager::instance->IsView(nowPosition)) return;
+    StartSequence(Flush(FlushMotion(*this, leverRotateZ, leverRotateTime, sfxNumber)));
+}
+
+PORCELAIN_COMPONENT(ToiletLeverNomal)
+
+}  // namespace game
