@@ -235,7 +235,7 @@ int Session::Loop(const Script* script, std::string& error) {
                 error = player->error();
                 return kExitFailed;
             }
-            if (player->finished() && !limited && !windowed) break;
+            if (player->finished() && !limited) break;
         } else if (!limited && !windowed && (player || w.frame() - startFrame >= 1)) {
             break;  // headless without a script or a limit: one frame
         }

@@ -476,6 +476,36 @@ TEST(RunnerExe, SameScriptTwiceGivesIdenticalDumps) {
     fs::remove_all(dir);
 }
 
+TEST(RunnerExe, WindowedRecordingReplaysHeadlessToTheSameState) {
+    if (AssetPath("scenes/Demo/scene.json").empty()) GTEST_SKIP() << "no Demo scene yet";
+    if (!FileExists("/usr/bin/xvfb-run")) GTEST_SKIP() << "no xvfb-run";
+    std::string dir = TempDir("record");
+    // the script plays in a real window at real frame times; the recording keeps what it did
+    std::ofstream(dir + "/play.script") << "wait 0.2\n"
+                                           "click Button\n"
+                                           "wait until text \"spins: 1\" timeout 5\n"
+                                           "drag at screen 300 200 to at screen 900 500 frames 8\n"
+                                           "key tap Escape\n"
+                                           "wait 0.3\n";
+    Exe win = RunExe("--scene Demo --data-dir " + dir + "/data --script " + dir + "/play.script --record " + dir +
+                         "/rec.script --dump " + dir + "/win.json",
+                     "SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x800x24'");
+    ASSERT_EQ(win.code, 0) << win.out;
+    Exe rep = RunExe("--headless --data-dir " + dir + "/data --script " + dir + "/rec.script --dump " + dir + "/rep.json");
+    ASSERT_EQ(rep.code, 0) << rep.out;
+    std::string a, b;
+    ASSERT_TRUE(ReadAllText(dir + "/win.json", a));
+    ASSERT_TRUE(ReadAllText(dir + "/rep.json", b));
+    auto ja = nlohmann::json::parse(a), jb = nlohmann::json::parse(b);
+    // the log differs (the window and the sound device have their say); the state does not
+    ja.erase("log");
+    jb.erase("log");
+    EXPECT_GT(ja["frame"].get<int>(), 20);
+    EXPECT_EQ(ja["sounds"]["played"].size(), 1u);
+    EXPECT_EQ(ja.dump(1), jb.dump(1));
+    fs::remove_all(dir);
+}
+
 // ---------------------------------------------------------------- web addresses
 
 TEST(WebAddress, OnlyPlainHttpAndHttpsAreSafe) {
