@@ -8,16 +8,66 @@
 namespace engine {
 
 namespace {
-bool GameKey(SDL_Keycode k, Key& out) {
+WindowEvent::KeyCode KeyOf(SDL_Keycode k) {
     switch (k) {
-        case SDLK_ESCAPE: out = Key::Escape; return true;
-        case SDLK_LEFT: out = Key::Left; return true;
-        case SDLK_RIGHT: out = Key::Right; return true;
-        case SDLK_UP: out = Key::Up; return true;
-        case SDLK_DOWN: out = Key::Down; return true;
+        case SDLK_ESCAPE: return WindowEvent::Escape;
+        case SDLK_LEFT: return WindowEvent::Left;
+        case SDLK_RIGHT: return WindowEvent::Right;
+        case SDLK_UP: return WindowEvent::Up;
+        case SDLK_DOWN: return WindowEvent::Down;
         case SDLK_RETURN:
-        case SDLK_KP_ENTER: out = Key::Return; return true;
-        case SDLK_SPACE: out = Key::Space; return true;
+        case SDLK_KP_ENTER: return WindowEvent::Return;
+        case SDLK_SPACE: return WindowEvent::Space;
+        case SDLK_F11: return WindowEvent::F11;
+        default: return WindowEvent::Other;
+    }
+}
+
+WindowEvent Translate(const SDL_Event& s) {
+    WindowEvent e;
+    switch (s.type) {
+        case SDL_QUIT:
+            e.type = WindowEvent::Close;
+            break;
+        case SDL_WINDOWEVENT:
+            if (s.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) e.type = WindowEvent::Resized;
+            else if (s.window.event == SDL_WINDOWEVENT_FOCUS_LOST) e.type = WindowEvent::FocusLost;
+            else if (s.window.event == SDL_WINDOWEVENT_CLOSE) e.type = WindowEvent::Close;
+            break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+            e.type = s.type == SDL_KEYDOWN ? WindowEvent::KeyDown : WindowEvent::KeyUp;
+            e.key = KeyOf(s.key.keysym.sym);
+            e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
+            e.repeat = s.key.repeat != 0;
+            break;
+        case SDL_MOUSEMOTION:
+            e.type = WindowEvent::MouseMove;
+            e.x = s.motion.x;
+            e.y = s.motion.y;
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            e.type = s.type == SDL_MOUSEBUTTONDOWN ? WindowEvent::ButtonDown : WindowEvent::ButtonUp;
+            e.primary = s.button.button == SDL_BUTTON_LEFT;
+            e.x = s.button.x;
+            e.y = s.button.y;
+            break;
+        default:
+            break;
+    }
+    return e;
+}
+
+bool GameKey(WindowEvent::KeyCode k, Key& out) {
+    switch (k) {
+        case WindowEvent::Escape: out = Key::Escape; return true;
+        case WindowEvent::Left: out = Key::Left; return true;
+        case WindowEvent::Right: out = Key::Right; return true;
+        case WindowEvent::Up: out = Key::Up; return true;
+        case WindowEvent::Down: out = Key::Down; return true;
+        case WindowEvent::Return: out = Key::Return; return true;
+        case WindowEvent::Space: out = Key::Space; return true;
         default: return false;
     }
 }
@@ -38,58 +88,57 @@ void EventPump::SyncScreenSize(Renderer& r, World& w) {
 
 bool EventPump::Pump(Renderer& r, World& w, RawInput& raw, bool takeInput) {
     bool open = true;
-    SDL_Event e;
-    auto pointer = [&](int x, int y) {
-        if (takeInput) raw.pointer = {float(x), float(windowH_ - y)};
-    };
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                open = false;
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) SyncScreenSize(r, w);
-                else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && takeInput) raw.ReleaseAll();
-                else if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-                break;
-            case SDL_KEYDOWN:
-            case SDL_KEYUP: {
-                bool down = e.type == SDL_KEYDOWN;
-                SDL_Keycode k = e.key.keysym.sym;
-                // full screen: F11, or Alt+Enter; neither reaches the game
-                if (k == SDLK_F11) {
-                    if (down && !e.key.repeat) r.ToggleFullScreen();
-                    break;
-                }
-                bool isReturn = k == SDLK_RETURN || k == SDLK_KP_ENTER;
-                if (isReturn && down && (e.key.keysym.mod & KMOD_ALT)) {
-                    if (!e.key.repeat) r.ToggleFullScreen();
-                    swallowReturnUp_ = true;
-                    break;
-                }
-                if (isReturn && !down && swallowReturnUp_) {
-                    swallowReturnUp_ = false;
-                    break;
-                }
-                Key gk;
-                if (e.key.repeat || !takeInput || !GameKey(k, gk)) break;
-                raw.keys[static_cast<int>(gk)] = down;
-                break;
-            }
-            case SDL_MOUSEMOTION:
-                pointer(e.motion.x, e.motion.y);
-                break;
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.button != SDL_BUTTON_LEFT) break;
-                pointer(e.button.x, e.button.y);
-                if (takeInput) raw.button = e.type == SDL_MOUSEBUTTONDOWN;
-                break;
-            default:
-                break;
+    SDL_Event s;
+    while (SDL_PollEvent(&s)) {
+        switch (Handle(Translate(s), raw, takeInput)) {
+            case Action::Close: open = false; break;
+            case Action::ToggleFullScreen: r.ToggleFullScreen(); SyncScreenSize(r, w); break;
+            case Action::Resized: SyncScreenSize(r, w); break;
+            case Action::None: break;
         }
     }
     return open;
+}
+
+EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool takeInput) {
+    switch (e.type) {
+        case WindowEvent::Close:
+            return Action::Close;
+        case WindowEvent::Resized:
+            return Action::Resized;
+        case WindowEvent::FocusLost:
+            if (takeInput) raw.ReleaseAll();  // nothing stays held while the window is away
+            break;
+        case WindowEvent::KeyDown:
+        case WindowEvent::KeyUp: {
+            bool down = e.type == WindowEvent::KeyDown;
+            // full screen: F11, or Alt+Enter; neither reaches the game
+            if (e.key == WindowEvent::F11) return down && !e.repeat ? Action::ToggleFullScreen : Action::None;
+            if (e.key == WindowEvent::Return && down && e.alt) {
+                swallowReturnUp_ = true;
+                return e.repeat ? Action::None : Action::ToggleFullScreen;
+            }
+            if (e.key == WindowEvent::Return && !down && swallowReturnUp_) {
+                swallowReturnUp_ = false;
+                break;
+            }
+            Key k;
+            if (e.repeat || !takeInput || !GameKey(e.key, k)) break;
+            raw.keys[static_cast<int>(k)] = down;
+            break;
+        }
+        case WindowEvent::MouseMove:
+        case WindowEvent::ButtonDown:
+        case WindowEvent::ButtonUp:
+            if (!takeInput) break;
+            if (e.type != WindowEvent::MouseMove && !e.primary) break;
+            raw.pointer = {float(e.x), float(windowH_ - e.y)};
+            if (e.type != WindowEvent::MouseMove) raw.button = e.type == WindowEvent::ButtonDown;
+            break;
+        case WindowEvent::None:
+            break;
+    }
+    return Action::None;
 }
 
 }  // namespace engine

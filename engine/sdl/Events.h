@@ -1,4 +1,4 @@
-// Windowed play: SDL events become the raw input of the next frame.
+// Windowed play: window events become the raw input of the next frame.
 #pragma once
 #include "engine/Script.h"
 
@@ -7,15 +7,30 @@ namespace engine {
 class Renderer;
 class World;
 
+// A window event, as far as the game cares (the SDL event, translated).
+struct WindowEvent {
+    enum Type { None, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Resized, FocusLost, Close } type = None;
+    enum KeyCode { Other, Escape, Left, Right, Up, Down, Return, Space, F11 } key = Other;
+    bool alt = false;     // keys: an Alt key is held
+    bool repeat = false;  // keys: the key repeats while held
+    bool primary = true;  // buttons: the primary (left) button
+    int x = 0, y = 0;     // mouse: window point, y down from the top
+};
+
 class EventPump {
 public:
-    // Reads every pending event. Keys (Escape, arrows, Return, Space), the primary mouse button
-    // and the pointer (in screen pixels, y up from the bottom) go into `raw` unless `takeInput`
-    // is false (a script is playing); the window size goes to the world; F11 and Alt+Enter
-    // toggle full screen and never reach the game. Returns false when the window was closed.
+    enum class Action { None, Close, ToggleFullScreen, Resized };
+
+    // Reads every pending SDL event and does what it asks (see Handle). Returns false when the
+    // window was closed.
     bool Pump(Renderer& r, World& w, RawInput& raw, bool takeInput);
+    // Keys (Escape, arrows, Return, Space), the primary button and the pointer (in screen
+    // pixels, y up from the bottom) go into `raw` unless `takeInput` is false (a script is
+    // playing). F11 and Alt+Enter ask for full screen and never reach the game.
+    Action Handle(const WindowEvent& e, RawInput& raw, bool takeInput);
     // The window size in the units of mouse events, given to the world.
     void SyncScreenSize(Renderer& r, World& w);
+    void setWindowHeight(int h) { windowH_ = h; }
 
 private:
     bool swallowReturnUp_ = false;

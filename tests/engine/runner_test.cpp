@@ -15,6 +15,7 @@
 #include "engine/Runner.h"
 #include "engine/Script.h"
 #include "engine/World.h"
+#include "engine/sdl/Events.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -585,4 +586,69 @@ TEST(AtomicWrite, AFailedReplaceKeepsTheOldContent) {
     SetLogToStderr(true);
     EXPECT_FALSE(fs::exists(dir + "/missing"));
     fs::remove_all(dir);
+}
+
+// ---------------------------------------------------------------- window events
+
+TEST(WindowEvents, KeysButtonAndPointerReachTheGameButFullScreenKeysDoNot) {
+    using E = WindowEvent;
+    using A = EventPump::Action;
+    EventPump pump;
+    pump.setWindowHeight(720);
+    RawInput raw;
+    auto key = [](E::Type t, E::KeyCode k, bool alt = false, bool repeat = false) {
+        E e;
+        e.type = t;
+        e.key = k;
+        e.alt = alt;
+        e.repeat = repeat;
+        return e;
+    };
+    auto mouse = [](E::Type t, int x, int y, bool primary = true) {
+        E e;
+        e.type = t;
+        e.x = x;
+        e.y = y;
+        e.primary = primary;
+        return e;
+    };
+    const int kReturn = static_cast<int>(Key::Return), kEscape = static_cast<int>(Key::Escape);
+
+    EXPECT_EQ(pump.Handle(key(E::KeyDown, E::F11), raw, true), A::ToggleFullScreen);
+    EXPECT_EQ(pump.Handle(key(E::KeyDown, E::F11, false, true), raw, true), A::None);  // held: once
+    EXPECT_EQ(pump.Handle(key(E::KeyUp, E::F11), raw, true), A::None);
+    EXPECT_EQ(pump.Handle(key(E::KeyDown, E::Return, true), raw, true), A::ToggleFullScreen);
+    EXPECT_FALSE(raw.keys[kReturn]);
+    pump.Handle(key(E::KeyUp, E::Return), raw, true);  // the end of Alt+Enter
+    // a plain Return reaches the game
+    pump.Handle(key(E::KeyDown, E::Return), raw, true);
+    EXPECT_TRUE(raw.keys[kReturn]);
+    pump.Handle(key(E::KeyUp, E::Return), raw, true);
+    EXPECT_FALSE(raw.keys[kReturn]);
+
+    pump.Handle(key(E::KeyDown, E::Escape), raw, true);
+    EXPECT_TRUE(raw.keys[kEscape]);
+    // while a script plays the player's keys are not taken, but full screen still toggles
+    pump.Handle(key(E::KeyUp, E::Escape), raw, false);
+    EXPECT_TRUE(raw.keys[kEscape]);
+    EXPECT_EQ(pump.Handle(key(E::KeyDown, E::F11), raw, false), A::ToggleFullScreen);
+
+    // the pointer in screen pixels, y up from the bottom; only the primary button counts
+    pump.Handle(mouse(E::MouseMove, 100, 20), raw, true);
+    EXPECT_EQ(raw.pointer, Vec2(100, 700));
+    pump.Handle(mouse(E::ButtonDown, 110, 30, false), raw, true);
+    EXPECT_FALSE(raw.button);
+    EXPECT_EQ(raw.pointer, Vec2(100, 700));
+    pump.Handle(mouse(E::ButtonDown, 120, 40), raw, true);
+    EXPECT_TRUE(raw.button);
+    EXPECT_EQ(raw.pointer, Vec2(120, 680));
+    // losing the window lets go of everything held
+    E lost;
+    lost.type = E::FocusLost;
+    pump.Handle(lost, raw, true);
+    EXPECT_FALSE(raw.button);
+    EXPECT_FALSE(raw.keys[kEscape]);
+    E close;
+    close.type = E::Close;
+    EXPECT_EQ(pump.Handle(close, raw, true), A::Close);
 }
