@@ -1,0 +1,13 @@
+#include "game/puzzles/WirePuzzleData.h"
+
+namespace game {
+
+void WirePuzzleData::Describe(engine::Schema<WirePuzzleData>& s) {
+    s.field("choisePuzzle", &WirePuzzleData::choisePuzzle);
+    s.field("choisePuzzleX", &WirePuzzleData::choisePuzzleX);
+    s.field("choisePuzzleY", &WirePuzzleData::choisePuzzleY);
+}
+
+PORCELAIN_COMPONENT(WirePuzzleData)
+
+}  // namespace game
