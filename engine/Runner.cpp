@@ -252,7 +252,12 @@ int Session::Loop(const Script* script, std::string& error) {
         firstFrame = false;
         recorder.Frame(raw, w.screenWidth(), w.screenHeight(), dt);
         w.Step(dt);
-        if (windowed) renderer->Draw(w);
+        if (windowed) {
+            renderer->Draw(w);
+            // where presenting does not wait for the display, do not spin faster than 500 frames a second
+            auto drawn = std::chrono::steady_clock::now();
+            if (drawn - last < std::chrono::milliseconds(2)) SDL_Delay(2);
+        }
     }
     return kExitOk;
 }
