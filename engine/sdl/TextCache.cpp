@@ -246,6 +246,12 @@ const std::vector<FontFace>& FontFacesForLanguage(const std::string& code) {
     return latin;
 }
 
+std::string FontFamilyOf(const std::string& code) {
+    TTF_Font* f = OpenFont(FontFacesForLanguage(code).front(), 16);
+    const char* name = f ? TTF_FontFaceFamilyName(f) : nullptr;
+    return name ? name : "";
+}
+
 std::string FontFileForLanguage(const std::string& code) { return FontFacesForLanguage(code).front().file; }
 
 bool FontHasGlyphs(const std::string& code, const std::string& utf8, unsigned& missing) {

@@ -36,6 +36,9 @@ struct FontFace {
 // The faces of a language, its own first; an unknown code gets the Latin faces.
 const std::vector<FontFace>& FontFacesForLanguage(const std::string& code);
 
+// The family name of a language's own face ("Noto Sans CJK KR").
+std::string FontFamilyOf(const std::string& code);
+
 // Opens SDL_ttf once per process; false when it cannot be started.
 bool EnsureTtf();
 

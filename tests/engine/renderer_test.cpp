@@ -1,0 +1,570 @@
+// Drawing: sprites where the world puts them, upright, in draw order, tinted; rotation and
+// foreshortening; culling; the letterboxed viewport; texts; the art cache's sizes and budget.
+// Everything is drawn headless by SDL's software renderer and read back pixel by pixel.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/Files.h"
+#include "engine/World.h"
+#include "engine/sdl/Renderer.h"
+#include "engine/sdl/SvgCache.h"
+#include "engine/sdl/TextCache.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Rgba {
+    int r, g, b, a;
+};
+
+struct Frame {
+    std::vector<uint8_t> px;
+    int w = 0, h = 0;
+    Rgba at(int x, int y) const {
+        const uint8_t* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 4];
+        return {p[0], p[1], p[2], p[3]};
+    }
+    bool ink(int x, int y) const {
+        Rgba c = at(x, y);
+        return c.r + c.g + c.b > 60;
+    }
+};
+
+::testing::AssertionResult Near(Rgba got, Rgba want, int tol = 4) {
+    if (std::abs(got.r - want.r) <= tol && std::abs(got.g - want.g) <= tol && std::abs(got.b - want.b) <= tol)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << ") want (" << want.r
+                                         << "," << want.g << "," << want.b << ")";
+}
+
+const Rgba kBlack{0, 0, 0, 255}, kRed{255, 0, 0, 255}, kBlue{0, 0, 255, 255}, kWhite{255, 255, 255, 255};
+
+std::string Svg(int w, int h, const std::string& body) {
+    return "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 " + std::to_string(w) + " " + std::to_string(h) +
+           "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">" + body + "</svg>";
+}
+
+class Render : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        dir_ = fs::temp_directory_path() / ("porcelain-render-" + std::to_string(::getpid()));
+        fs::create_directories(dir_ / "art");
+        auto put = [](const std::string& name, const std::string& text) {
+            std::ofstream(dir_ / "art" / (name + ".svg")) << text;
+        };
+        put("sq", Svg(100, 100, "<rect width=\"100\" height=\"100\" fill=\"#ffffff\"/>"));
+        put("rust", Svg(100, 100, "<rect width=\"100\" height=\"100\" fill=\"#c86432\"/>"));
+        put("updown", Svg(100, 100, "<rect width=\"100\" height=\"50\" fill=\"#ff0000\"/>"
+                                    "<rect y=\"50\" width=\"100\" height=\"50\" fill=\"#0000ff\"/>"));
+        put("leftright", Svg(100, 100, "<rect width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
+                                       "<rect x=\"50\" width=\"50\" height=\"100\" fill=\"#0000ff\"/>"));
+        put("bar", Svg(200, 100, "<rect width=\"200\" height=\"100\" fill=\"#ffffff\"/>"));
+        for (int i = 0; i < 8; ++i)
+            put("many" + std::to_string(i), Svg(100, 100, "<rect width=\"100\" height=\"100\" fill=\"#ff0000\"/>"));
+        // offset viewBox: the pivot is its centre, wherever it starts
+        put("offset", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-500 -50 100 100\">"
+                      "<rect x=\"-500\" y=\"-50\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
+                      "<rect x=\"-450\" y=\"-50\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>");
+    }
+    static void TearDownTestSuite() { fs::remove_all(dir_); }
+
+    void SetUp() override {
+        SetAssetDirs({dir_.string()});
+        w_.makeCurrent();
+        cam_ = w_.CreateObject("Camera");
+        w_.Get(cam_)->camera = CameraPart{};
+    }
+
+    std::unique_ptr<Renderer> Make(int w = 640, int h = 360, RenderOptions o = {}) {
+        auto r = Renderer::CreateHeadless(w, h, o);
+        EXPECT_TRUE(r);
+        return r;
+    }
+
+    ObjRef AddSprite(const std::string& pic, Vec3 pos, float scale, Color tint = {}, int order = 0) {
+        ObjRef o = w_.CreateObject(pic);
+        w_.Get(o)->sprite = Sprite{pic, tint, order, true};
+        w_.Get(o)->setLocalPosition(pos);
+        w_.Get(o)->setLocalScale({scale, scale, 1});
+        return o;
+    }
+
+    Frame Shot(Renderer& r) {
+        r.Draw(w_);
+        Frame f;
+        EXPECT_TRUE(r.ReadFrame(f.px, f.w, f.h));
+        return f;
+    }
+
+    static fs::path dir_;
+    World w_;
+    ObjRef cam_;
+};
+fs::path Render::dir_;
+
+// 640 x 360 pixels show 3840 x 2160 units: 6 units a pixel; the screen centre (320, 180) is
+// the camera's position; world y goes up, pixel y down.
+TEST_F(Render, SpritesLandWhereTheWorldPutsThem) {
+    struct Case {
+        Vec3 cam, pos;
+        Color tint;
+        int x, y;
+        Rgba want;
+    } cases[] = {
+        {{0, 0, 0}, {0, 0, 0}, {1, 0, 0, 1}, 320, 180, kRed},
+        {{0, 0, 0}, {960, 540, 0}, {0, 1, 0, 1}, 480, 90, {0, 255, 0, 255}},
+        {{0, 0, 0}, {-1200, -600, 0}, {0, 0, 1, 1}, 120, 280, kBlue},
+        {{600, 300, -10}, {600, 300, 0}, {1, 0, 0, 1}, 320, 180, kRed},
+        {{600, 300, -10}, {0, 0, 0}, {1, 0, 0, 1}, 220, 230, kRed},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.makeCurrent();
+        ObjRef cam = w.CreateObject("Camera");
+        w.Get(cam)->camera = CameraPart{};
+        w.Get(cam)->setLocalPosition(c.cam);
+        ObjRef o = w.CreateObject("s");
+        w.Get(o)->sprite = Sprite{"sq", c.tint, 0, true};
+        w.Get(o)->setLocalPosition(c.pos);
+        w.Get(o)->setLocalScale({6, 6, 1});  // 600 units: 100 pixels
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        EXPECT_TRUE(Near(f.at(c.x, c.y), c.want)) << "sprite at " << c.pos.x << "," << c.pos.y;
+        // 100 pixels wide: 45 pixels off its centre is inside, 55 is outside
+        EXPECT_TRUE(Near(f.at(c.x + 45, c.y - 45), c.want));
+        EXPECT_TRUE(Near(f.at(c.x + 55, c.y), kBlack));
+        EXPECT_TRUE(Near(f.at(c.x, c.y + 55), kBlack));
+    }
+    w_.makeCurrent();
+}
+
+TEST_F(Render, PicturesAreUprightAndPivotOnTheirViewBoxCentre) {
+    auto r = Make();
+    AddSprite("updown", {0, 0, 0}, 6);
+    AddSprite("leftright", {-1200, 0, 0}, 6);
+    AddSprite("offset", {1200, 0, 0}, 6);
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(320, 160), kRed));   // the top of the picture is up
+    EXPECT_TRUE(Near(f.at(320, 200), kBlue));
+    EXPECT_TRUE(Near(f.at(100, 180), kRed));   // its left is left
+    EXPECT_TRUE(Near(f.at(140, 180), kBlue));
+    EXPECT_TRUE(Near(f.at(500, 180), kRed));   // centred on the object whatever the viewBox origin
+    EXPECT_TRUE(Near(f.at(540, 180), kBlue));
+    EXPECT_TRUE(Near(f.at(465, 180), kBlack));
+    EXPECT_TRUE(Near(f.at(575, 180), kBlack));
+}
+
+TEST_F(Render, DrawOrderThenNearerZThenSceneOrder) {
+    struct Case {
+        int orderA;
+        float zA;
+        int orderB;
+        float zB;
+        bool aFirstInScene;
+        bool aOnTop;
+    } cases[] = {
+        {1, 0, 0, 0, true, true},     // higher order on top, whatever comes later
+        {1, 0, 0, 0, false, true},
+        {0, 0, 1, -50, true, false},  // order beats z
+        {0, -5, 0, 0, true, true},    // same order: nearer (lower z) on top
+        {0, 5, 0, 0, false, false},
+        {0, 0, 0, 0, true, false},    // same order and z: later in the scene on top
+        {0, 0, 0, 0, false, true},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.makeCurrent();
+        w.Get(w.CreateObject("Camera"))->camera = CameraPart{};
+        auto add = [&](bool isA) {
+            ObjRef o = w.CreateObject(isA ? "A" : "B");
+            w.Get(o)->sprite = Sprite{"sq", isA ? Color{1, 0, 0, 1} : Color{0, 0, 1, 1}, isA ? c.orderA : c.orderB, true};
+            w.Get(o)->setLocalPosition({0, 0, isA ? c.zA : c.zB});
+            w.Get(o)->setLocalScale({6, 6, 1});
+        };
+        add(c.aFirstInScene);
+        add(!c.aFirstInScene);
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        EXPECT_TRUE(Near(f.at(320, 180), c.aOnTop ? kRed : kBlue))
+            << "A order " << c.orderA << " z " << c.zA << ", B order " << c.orderB << " z " << c.zB
+            << (c.aFirstInScene ? ", A first" : ", B first");
+    }
+    w_.makeCurrent();
+}
+
+TEST_F(Render, ChildrenFollowTheirParentAndInactiveOrHiddenDrawNothing) {
+    auto r = Make();
+    ObjRef parent = w_.CreateObject("parent");
+    w_.Get(parent)->setLocalPosition({960, 0, 0});
+    w_.Get(parent)->setLocalScale({2, 2, 1});
+    ObjRef child = AddSprite("sq", {0, 0, 0}, 3, {1, 0, 0, 1});
+    w_.Get(child)->SetParent(parent);
+    w_.Get(child)->setLocalPosition({0, 270, 0});  // 540 world units up: 90 pixels
+    ObjRef hidden = AddSprite("sq", {-960, 0, 0}, 6, {0, 0, 1, 1});
+    w_.Get(hidden)->sprite->visible = false;
+    ObjRef off = AddSprite("sq", {0, -600, 0}, 6, {0, 0, 1, 1});
+    w_.Get(off)->SetActive(false);
+    ObjRef clear = AddSprite("sq", {-960, -600, 0}, 6, {0, 0, 1, 0});
+    (void)clear;
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(480, 90), kRed));
+    EXPECT_TRUE(Near(f.at(480 + 45, 90), kRed));  // scale 2 x 3: 100 pixels
+    EXPECT_TRUE(Near(f.at(160, 180), kBlack));
+    EXPECT_TRUE(Near(f.at(320, 280), kBlack));
+    EXPECT_TRUE(Near(f.at(160, 280), kBlack));
+    EXPECT_EQ(r->stats().sprites, 1);
+}
+
+TEST_F(Render, TintMultipliesThePictureAlphaIncluded) {
+    auto r = Make();
+    AddSprite("rust", {-960, 0, 0}, 6, {0.5f, 1, 0.2f, 1});  // #c86432 = (200, 100, 50)
+    AddSprite("sq", {960, 0, 0}, 6, {1, 0, 0, 1}, 0);
+    AddSprite("sq", {960, 0, 0}, 6, {1, 1, 1, 0.25f}, 1);    // a quarter of white over red
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(160, 180), {100, 100, 10, 255}));
+    EXPECT_TRUE(Near(f.at(480, 180), {255, 64, 64, 255}));
+}
+
+TEST_F(Render, RotationTurnsAndForeshortensTheQuad) {
+    // "bar" is 200 x 100 units; at scale 3 it covers 100 x 50 pixels
+    struct Case {
+        Vec3 euler;
+        std::vector<std::pair<int, int>> inside, outside;  // offsets from the centre, pixels
+    } cases[] = {
+        {{0, 0, 0}, {{40, 0}, {-40, 20}}, {{0, 35}, {55, 0}}},
+        {{0, 0, 90}, {{0, 40}, {20, -40}}, {{40, 0}, {-35, 0}}},
+        {{0, 0, 45}, {{30, -30}, {-30, 30}}, {{30, 30}, {-30, -30}}},  // +x turns up and right
+        {{60, 0, 0}, {{45, 0}, {0, 10}}, {{0, 18}, {0, -18}}},         // about x: half as tall
+        {{0, 60, 0}, {{20, 20}, {-20, -20}}, {{30, 0}, {-30, 0}}},      // about y: half as wide
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.makeCurrent();
+        w.Get(w.CreateObject("Camera"))->camera = CameraPart{};
+        ObjRef o = w.CreateObject("bar");
+        w.Get(o)->sprite = Sprite{"bar", {1, 1, 1, 1}, 0, true};
+        w.Get(o)->setLocalScale({3, 3, 1});
+        w.Get(o)->setLocalEulerAngles(c.euler);
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        for (auto [dx, dy] : c.inside)
+            EXPECT_TRUE(Near(f.at(320 + dx, 180 + dy), kWhite, 40))
+                << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z << " at " << dx << "," << dy;
+        for (auto [dx, dy] : c.outside)
+            EXPECT_TRUE(Near(f.at(320 + dx, 180 + dy), kBlack, 40))
+                << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z << " at " << dx << "," << dy;
+    }
+    w_.makeCurrent();
+}
+
+TEST_F(Render, OffScreenSpritesAreNeitherDrawnNorRasterised) {
+    auto r = Make();
+    AddSprite("sq", {3000, 0, 0}, 6);    // right of the screen
+    AddSprite("sq", {0, -1500, 0}, 6);   // below it
+    AddSprite("bar", {0, 0, 0}, 3);
+    r->Draw(w_);
+    EXPECT_EQ(r->stats().culled, 2);
+    EXPECT_EQ(r->stats().sprites, 1);
+    EXPECT_EQ(r->svgCache().stats().rasterised, 1u);
+    EXPECT_EQ(r->svgCache().stats().textures, 1u);
+}
+
+TEST_F(Render, TheViewportLetterboxesWithBlackBars) {
+    struct Case {
+        CameraPart vp;
+        std::vector<std::pair<int, int>> white, black;
+    } cases[] = {
+        {{0.1f, 0, 0.8f, 1, true}, {{320, 180}, {66, 180}, {573, 180}}, {{10, 180}, {62, 180}, {578, 180}, {630, 10}}},
+        {{0, 0.125f, 1, 0.75f, true}, {{320, 180}, {10, 48}, {630, 311}}, {{320, 10}, {320, 43}, {320, 316}, {10, 350}}},
+        {{0, 0, 1, 1, true}, {{1, 1}, {638, 358}}, {}},
+    };
+    for (const Case& c : cases) {
+        World w;
+        w.makeCurrent();
+        w.Get(w.CreateObject("Camera"))->camera = c.vp;
+        ObjRef bg = w.CreateObject("bg");
+        w.Get(bg)->sprite = Sprite{"sq", {1, 1, 1, 1}, 0, true};
+        w.Get(bg)->setLocalScale({38.4f, 21.6f, 1});  // exactly one screen
+        ObjRef beyond = w.CreateObject("beyond");  // wider than the screen: cut at the viewport
+        w.Get(beyond)->sprite = Sprite{"sq", {1, 1, 1, 1}, -1, true};
+        w.Get(beyond)->setLocalScale({80, 80, 1});
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        for (auto [x, y] : c.white) EXPECT_TRUE(Near(f.at(x, y), kWhite)) << x << "," << y;
+        for (auto [x, y] : c.black) EXPECT_TRUE(Near(f.at(x, y), kBlack)) << x << "," << y;
+    }
+    w_.makeCurrent();
+}
+
+// Texts, at 1280 x 720: 3 units a pixel.
+struct Ink {
+    int count = 0, minX = 1 << 30, maxX = -1, minY = 1 << 30, maxY = -1;
+};
+Ink InkIn(const Frame& f, int x0, int y0, int x1, int y1) {
+    Ink k;
+    for (int y = std::max(0, y0); y < std::min(f.h, y1); ++y)
+        for (int x = std::max(0, x0); x < std::min(f.w, x1); ++x)
+            if (f.ink(x, y)) {
+                k.count++;
+                k.minX = std::min(k.minX, x); k.maxX = std::max(k.maxX, x);
+                k.minY = std::min(k.minY, y); k.maxY = std::max(k.maxY, y);
+            }
+    return k;
+}
+
+TEST_F(Render, TextsDrawInsideTheirBoxInEveryScript) {
+    struct Case {
+        std::string lang, text;
+        TextAlign align;
+    } cases[] = {
+        {"en", "Hello, restroom", TextAlign::Center},
+        {"ko", "안녕하세요", TextAlign::Left},
+        {"ja", "こんにちは", TextAlign::Right},
+        {"zh-Hans", "你好", TextAlign::Center},
+        {"zh-Hant", "歡迎", TextAlign::Center},
+        {"th", "สวัสดี 123!", TextAlign::Left},
+        {"ru", "Привет", TextAlign::Right},
+        {"vi", "Xin chào", TextAlign::Center},
+    };
+    auto r = Make(1280, 720);
+    for (const Case& c : cases) {
+        World w;
+        w.makeCurrent();
+        w.Get(w.CreateObject("Camera"))->camera = CameraPart{};
+        ObjRef o = w.CreateObject("text");
+        TextElement t;
+        t.text = c.text;
+        t.lang = c.lang;
+        t.fontSize = 120;  // 40 pixels
+        t.box = {1800, 300};  // 600 x 100 pixels around (640, 360)
+        t.align = c.align;
+        t.color = {1, 1, 1, 1};
+        w.Get(o)->text = t;
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        Ink in = InkIn(f, 340, 310, 940, 410);
+        Ink all = InkIn(f, 0, 0, f.w, f.h);
+        EXPECT_GT(in.count, 150) << c.lang;
+        EXPECT_EQ(all.count, in.count) << c.lang << ": ink outside the box";
+        EXPECT_GT(in.maxY - in.minY, 12) << c.lang;
+        if (c.align == TextAlign::Left) { EXPECT_LT(in.minX, 340 + 12) << c.lang; }
+        if (c.align == TextAlign::Right) { EXPECT_GT(in.maxX, 940 - 12) << c.lang; }
+        if (c.align == TextAlign::Center) { EXPECT_NEAR((in.minX + in.maxX) / 2.0, 640, 12) << c.lang; }
+    }
+    w_.makeCurrent();
+}
+
+TEST_F(Render, TextsWrapInTheirBoxAndTakeTheirColour) {
+    struct Case {
+        std::string lang, text;
+    } cases[] = {
+        {"en", "The mirror remembers every face that ever looked into it and keeps them"},
+        {"ja", "鏡はこれまでにのぞきこんだすべての顔をおぼえていて、それを手放さない"},
+        {"th", "กระจกจำทุกใบหน้าที่เคยมองเข้าไปและเก็บไว้ทั้งหมดตลอดไป"},
+        {"en", "first line\nsecond"},
+    };
+    auto r = Make(1280, 720);
+    for (const Case& c : cases) {
+        World w;
+        w.makeCurrent();
+        w.Get(w.CreateObject("Camera"))->camera = CameraPart{};
+        ObjRef o = w.CreateObject("text");
+        TextElement t;
+        t.text = c.text;
+        t.lang = c.lang;
+        t.fontSize = 90;       // 30 pixels
+        t.box = {1200, 900};   // 400 x 300 pixels around (640, 360)
+        t.color = {0, 1, 0, 1};
+        w.Get(o)->text = t;
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        Ink in = InkIn(f, 0, 0, f.w, f.h);
+        EXPECT_GE(in.minX, 440 - 2) << c.text;
+        EXPECT_LE(in.maxX, 840 + 2) << c.text;
+        EXPECT_GT(in.maxY - in.minY, 45) << c.text << ": one line only";
+        // green, never another colour
+        int x = (in.minX + in.maxX) / 2;
+        bool sawGreen = false;
+        for (int y = in.minY; y <= in.maxY; ++y)
+            for (int xx = in.minX; xx <= in.maxX; ++xx) {
+                Rgba p = f.at(xx, y);
+                EXPECT_LE(p.r + p.b, 8);
+                sawGreen = sawGreen || p.g > 200;
+            }
+        EXPECT_TRUE(sawGreen) << x;
+    }
+    w_.makeCurrent();
+}
+
+TEST_F(Render, EmptyOrTransparentTextShowsNothingAndTheGameLanguagePicksTheFont) {
+    auto r = Make(1280, 720);
+    ObjRef o = w_.CreateObject("text");
+    TextElement t;
+    t.fontSize = 120;
+    t.color = {1, 1, 1, 1};
+    w_.Get(o)->text = t;
+    Frame f = Shot(*r);
+    EXPECT_EQ(InkIn(f, 0, 0, f.w, f.h).count, 0);
+    w_.Get(o)->text->text = "ห้องน้ำ";
+    w_.Get(o)->text->color.a = 0;
+    f = Shot(*r);
+    EXPECT_EQ(InkIn(f, 0, 0, f.w, f.h).count, 0);
+    EXPECT_EQ(r->stats().texts, 0);
+
+    // a Thai text without its own language: drawn in the game's language
+    w_.Get(o)->text->color.a = 1;
+    r->SetLanguage("th");
+    f = Shot(*r);
+    Ink thai = InkIn(f, 0, 0, f.w, f.h);
+    r->SetLanguage("en");  // the Latin face has no Thai: the missing-glyph boxes look different
+    f = Shot(*r);
+    Ink latin = InkIn(f, 0, 0, f.w, f.h);
+    EXPECT_GT(thai.count, 100);
+    EXPECT_NE(thai.count, latin.count);
+}
+
+TEST_F(Render, TheArtCacheRasterisesAgainOnlyWhenTheSizeChangesALot) {
+    auto r = Make();
+    ObjRef o = AddSprite("sq", {0, 0, 0}, 6, {1, 0, 0, 1});
+    auto rasterised = [&] { return r->svgCache().stats().rasterised; };
+    r->Draw(w_);
+    EXPECT_EQ(rasterised(), 1u);
+    w_.Get(o)->setLocalScale({6.5f, 6.5f, 1});  // 8% larger: the texture serves
+    r->Draw(w_);
+    EXPECT_EQ(rasterised(), 1u);
+    w_.Get(o)->setLocalScale({18, 18, 1});      // three times: a new size
+    Frame f = Shot(*r);
+    EXPECT_EQ(rasterised(), 2u);
+    EXPECT_TRUE(Near(f.at(320 + 140, 180), kRed));
+    w_.Get(o)->setLocalScale({6, 6, 1});        // back: the first texture is still there
+    r->Draw(w_);
+    EXPECT_EQ(rasterised(), 2u);
+}
+
+TEST_F(Render, TheArtCacheKeepsItsBudgetButNeverDropsWhatIsOnScreen) {
+    RenderOptions o;
+    o.artBudgetBytes = 3 * 100 * 100 * 4;  // three pictures of 100 x 100 pixels
+    auto r = Make(640, 360, o);
+    std::vector<ObjRef> objs;
+    for (int i = 0; i < 8; ++i) {
+        objs.push_back(AddSprite("many" + std::to_string(i), {0, 0, 0}, 6));
+        w_.Get(objs.back())->SetActive(false);
+    }
+    for (int i = 0; i < 8; ++i) {
+        w_.Get(objs[size_t(i)])->SetActive(true);
+        Frame f = Shot(*r);
+        EXPECT_TRUE(Near(f.at(320, 180), kRed)) << i;
+        EXPECT_LE(r->svgCache().stats().bytes, o.artBudgetBytes + 20000) << i;
+        w_.Get(objs[size_t(i)])->SetActive(false);
+    }
+    EXPECT_GE(r->svgCache().stats().evicted, 4u);
+    uint64_t before = r->svgCache().stats().rasterised;
+    w_.Get(objs[0])->SetActive(true);  // evicted long ago: made again
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(320, 180), kRed));
+    EXPECT_EQ(r->svgCache().stats().rasterised, before + 1);
+
+    // a budget of nothing still draws the frame
+    r->svgCache().setBudget(0);
+    for (auto obj : objs) w_.Get(obj)->SetActive(true);
+    f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(320, 180), kRed));
+    EXPECT_EQ(r->svgCache().stats().textures, 8u);
+    for (auto obj : objs) w_.Get(obj)->SetActive(false);
+    r->Draw(w_);
+    EXPECT_EQ(r->svgCache().stats().textures, 0u);
+}
+
+TEST_F(Render, ATextureNeverExceedsTheSideCap) {
+    RenderOptions o;
+    o.maxTextureSide = 64;
+    auto r = Make(640, 360, o);
+    AddSprite("sq", {0, 0, 0}, 30, {1, 0, 0, 1});  // 500 pixels wanted
+    Frame f = Shot(*r);
+    EXPECT_LE(r->svgCache().stats().bytes, size_t(64 * 64 * 4));
+    EXPECT_TRUE(Near(f.at(320 + 200, 180 + 150), kRed));  // still covers its whole size
+    EXPECT_TRUE(Near(f.at(320 + 260, 180), kBlack));
+}
+
+TEST_F(Render, ANewSizeIsMadeInTheBackgroundWhileTheOldOneDraws) {
+    RenderOptions o;
+    o.asyncArt = true;
+    auto r = Make(640, 360, o);
+    ObjRef s = AddSprite("sq", {0, 0, 0}, 6, {1, 0, 0, 1});
+    ObjRef later = AddSprite("bar", {-960, 0, 0}, 3, {0, 0, 1, 1});
+    w_.Get(later)->SetActive(false);
+    Frame f = Shot(*r);  // first sight: at once
+    EXPECT_TRUE(Near(f.at(320, 180), kRed));
+    r->svgCache().WaitIdle();  // the inactive sprite's art was asked for ahead
+    w_.Get(s)->setLocalScale({18, 18, 1});
+    f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(320 + 140, 180), kRed));  // the small texture, stretched, meanwhile
+    uint64_t after = r->svgCache().stats().rasterised;
+    EXPECT_EQ(after, 2u);  // "sq" once, "bar" ahead of need; the big "sq" still in the making
+    r->svgCache().WaitIdle();
+    r->Draw(w_);
+    EXPECT_EQ(r->svgCache().stats().rasterised, 3u);
+    w_.Get(later)->SetActive(true);
+    f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(160, 180), kBlue));
+    EXPECT_EQ(r->svgCache().stats().rasterised, 3u);  // it was ready
+}
+
+TEST_F(Render, MissingPicturesAreSkippedAndScreenshotsArePng) {
+    auto r = Make();
+    AddSprite("no/such/picture", {0, 0, 0}, 6);
+    AddSprite("sq", {960, 0, 0}, 6, {1, 0, 0, 1});
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(480, 180), kRed));
+    EXPECT_EQ(r->stats().sprites, 1);
+    fs::path png = dir_ / "shot.png";
+    ASSERT_TRUE(r->SaveScreenshot(png.string()));
+    std::ifstream in(png, std::ios::binary);
+    char magic[8] = {};
+    in.read(magic, 8);
+    EXPECT_EQ(std::string(magic + 1, 3), "PNG");
+    EXPECT_GT(fs::file_size(png), 100u);
+}
+
+TEST(SvgBox, ReadsTheViewBoxOrTheSize) {
+    struct Case {
+        std::string svg;
+        bool ok;
+        SvgBox box;
+    } cases[] = {
+        {"<svg viewBox=\"-1920 -1080 7578 2160\" width=\"7578\">", true, {-1920, -1080, 7578, 2160}},
+        {"<?xml version=\"1.0\"?>\n<svg xmlns=\"x\"\n  viewBox='0,0, 10 20'>", true, {0, 0, 10, 20}},
+        {"<svg width=\"300px\" height=\"150\">", true, {0, 0, 300, 150}},
+        {"<svg data-viewBox=\"0 0 1 1\" width=\"5\" height=\"6\">", true, {0, 0, 5, 6}},
+        {"<svg>", false, {}},
+        {"not svg", false, {}},
+    };
+    for (const Case& c : cases) {
+        SvgBox b;
+        EXPECT_EQ(ParseSvgBox(c.svg, b), c.ok) << c.svg;
+        if (c.ok) {
+            EXPECT_FLOAT_EQ(b.x, c.box.x) << c.svg;
+            EXPECT_FLOAT_EQ(b.y, c.box.y) << c.svg;
+            EXPECT_FLOAT_EQ(b.w, c.box.w) << c.svg;
+            EXPECT_FLOAT_EQ(b.h, c.box.h) << c.svg;
+        }
+    }
+}
+
+}  // namespace
