@@ -132,9 +132,37 @@ TEST_F(ComponentsMotion, TurnsAQuarterEverySecondFromTheFirstClick) {
         StepUntil(t0, turn - kDt);  // the last frame of the cycle
         EXPECT_NEAR(AngleBetween(spun->localEulerAngles().z, 90.0f * turn), 0, 1e-3) << "turn " << turn;
     }
-    Click(holder);  // no second loop: the turns keep their pace and phase
+    Click(holder);
     StepUntil(t0, 6 - kDt);
     EXPECT_NEAR(AngleBetween(spun->localEulerAngles().z, 90.0f * 6), 0, 1e-3);
+}
+
+// Two dials turned the same way from the same frame; one is clicked again while it turns and
+// must go on exactly like the other (a second loop on top would fight the first one's easing).
+TEST_F(ComponentsMotion, AClickWhileTurningStartsNoSecondLoop) {
+    ObjRef other = MakeSprite("Other", {}, {-600, -300, -50}, true);
+    ObjRef spun2 = MakeSprite("Spun2", {}, {400, 300, 0}, false);
+    auto* k = On<KeepRotate>(holder);
+    auto* ref = On<KeepRotate>(other);
+    for (auto [c, o] : {std::pair{k, spun}, std::pair{ref, spun2}}) {
+        c->smoothStep = true;
+        c->rotateObject = o;
+        c->rotateZ = 60;
+        c->rotateCycle = 1;
+    }
+    StepFrames(1);
+    k->OnClick();
+    ref->OnClick();
+    StepSeconds(0.3);
+    k->OnClick();
+    float worst = 0, widest = 0;
+    for (int i = 0; i < 300; ++i) {
+        w.Step(kDt);
+        worst = std::max(worst, std::fabs(AngleBetween(spun->localEulerAngles().z, spun2->localEulerAngles().z)));
+        widest = std::max(widest, std::fabs(Z(spun)));
+    }
+    EXPECT_LT(worst, 1e-3);
+    EXPECT_GT(widest, 90);  // it did turn on
 }
 
 TEST_F(ComponentsMotion, TurningStopsWhenHiddenAndAStartedLoopNeverResumes) {
