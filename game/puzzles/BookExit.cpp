@@ -1,0 +1,18 @@
+#include "game/puzzles/BookExit.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+
+namespace game {
+
+void BookExit::Describe(engine::Schema<BookExit>& s) { s.field("book", &BookExit::book); }
+
+void BookExit::OnClick() {
+    AudioManager::instance->SFXPlay(11);
+    GameManager::instance->ScreenArrowBottom();
+    GameManager::instance->ActiveOff(book);
+}
+
+PORCELAIN_COMPONENT(BookExit)
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/puzzles/BookOpen.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/puzzles/PuzzleSwitches.h"
+
+namespace game {
+
+void BookOpen::Describe(engine::Schema<BookOpen>& s) {
+    s.field("onObjects", &BookOpen::onObjects);
+    s.field("sfxNumber", &BookOpen::sfxNumber);
+}
+
+void BookOpen::OnClick() {
+    auto* gm = GameManager::instance;
+    AudioManager::instance->SFXPlay(sfxNumber);
+    puzzles::ActivateAll(onObjects);
+    gm->TransparencyOff(puzzles::At(onObjects, 2));
+    gm->ActiveOff(object());
+}
+
+PORCELAIN_COMPONENT(BookOpen)
+
+}  // namespace game

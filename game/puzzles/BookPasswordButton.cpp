@@ -1,0 +1,27 @@
+#include "game/puzzles/BookPasswordButton.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/puzzles/PuzzleSwitches.h"
+
+namespace game {
+
+using namespace puzzles;
+
+void BookPasswordButton::Describe(engine::Schema<BookPasswordButton>& s) {
+    s.field("answers", &BookPasswordButton::answers);
+    s.field("ifOnClear", &BookPasswordButton::ifOnClear);
+    s.field("books", &BookPasswordButton::books);
+}
+
+void BookPasswordButton::OnClick() {
+    AudioManager::instance->SFXPlay(17);
+    // a missing condition entry is never met
+    if (!AllActive(answers) || !IsActive(At(ifOnClear, 0)) || !IsActive(At(ifOnClear, 1))) return;
+    GameManager::instance->ActiveOn(At(books, 0));
+    GameManager::instance->ActiveOff(At(books, 1));
+}
+
+PORCELAIN_COMPONENT(BookPasswordButton)
+
+}  // namespace game

@@ -1,0 +1,38 @@
+#include "game/puzzles/BookZoom.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/puzzles/PuzzleSwitches.h"
+
+namespace game {
+
+using namespace puzzles;
+
+void BookZoom::Describe(engine::Schema<BookZoom>& s) {
+    s.field("nowPosition", &BookZoom::nowPosition);
+    s.field("bookZoom", &BookZoom::bookZoom);
+    s.field("sfxNumber", &BookZoom::sfxNumber);
+    s.field("pages", &BookZoom::pages);
+    s.field("nextButton", &BookZoom::nextButton);
+    s.field("previousButton", &BookZoom::previousButton);
+}
+
+void BookZoom::OnClick() {
+    auto* gm = GameManager::instance;
+    if (!gm->IsView(nowPosition)) return;
+    AudioManager::instance->SFXPlay(sfxNumber);
+    gm->ActiveOn(bookZoom);
+    gm->ScreenArrowNone();
+    if (IsActive(At(pages, 0))) {
+        gm->TransparencyOff(previousButton);
+    } else if (IsActive(At(pages, 1))) {
+        gm->TransparencyOff(nextButton);
+    } else {
+        gm->ActiveOn(previousButton);
+        gm->ActiveOn(nextButton);
+    }
+}
+
+PORCELAIN_COMPONENT(BookZoom)
+
+}  // namespace game

@@ -1,0 +1,30 @@
+// The clock's check: when a press on its object is released, and after `delayTime`, the hands
+// are compared with their answer angles; all within `gap` opens the clock.
+#pragma once
+#include <vector>
+
+#include "engine/Registry.h"
+
+namespace game {
+
+class ClockClearCheck : public engine::Component {
+public:
+    std::vector<engine::ObjRef> hands;
+    std::vector<float> answerZ;  // target z angle of each hand, degrees 0..360
+    float delayTime = 0;
+    float gap = 0;               // degrees of tolerance
+    std::vector<engine::ObjRef> clearOnObjects, clearOffObjects;
+    engine::ObjRef lockClear;    // optional: when given, it must be active for the check to run
+
+    static void Describe(engine::Schema<ClockClearCheck>& s);
+    void OnPointerUp() override;
+
+    // Whether every hand's z angle (read in 0..360) lies within gap of its answer; a hand
+    // without an answer never does.
+    bool AllHandsRight() const;
+
+private:
+    engine::Seq Check();
+};
+
+}  // namespace game
