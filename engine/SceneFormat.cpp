@@ -130,10 +130,12 @@ private:
             size_t b = p_;
             while (p_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[p_])) || s_[p_] == '.')) ++p_;
             std::string t = s_.substr(b, p_ - b);
-            if (t.find('.') == std::string::npos) out = std::stoll(t);
-            else {
-                try { out = Normalize(std::stod(t)); } catch (...) { return fail("bad number \"" + t + "\""); }
-                if (std::count(t.begin(), t.end(), '.') > 1) return fail("bad number \"" + t + "\"");
+            if (t == "." || std::count(t.begin(), t.end(), '.') > 1) return fail("bad number \"" + t + "\"");
+            try {
+                if (t.find('.') == std::string::npos) out = std::stoll(t);
+                else out = Normalize(std::stod(t));
+            } catch (...) {
+                return fail("number out of range \"" + t + "\"");
             }
             return true;
         }

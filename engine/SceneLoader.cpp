@@ -722,8 +722,8 @@ private:
             }
             case FieldType::Layer: {
                 uint32_t bits = 0;
-                if (v.is_number_unsigned() && v.get<uint64_t>() <= 0xFFFFFFFFull) {
-                    bits = static_cast<uint32_t>(v.get<uint64_t>());
+                if (v.is_number_integer() && v.get<long long>() >= 0 && v.get<long long>() <= 0xFFFFFFFFll) {
+                    bits = static_cast<uint32_t>(v.get<long long>());
                 } else if (v.is_array()) {
                     for (auto& e : v) {
                         if (!e.is_number_integer() || e.get<long long>() < 0 || e.get<long long>() > 31) {

@@ -14,6 +14,7 @@
 #include "engine/SceneFormat.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "game/core/GameManager.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -377,7 +378,7 @@ TEST_F(SceneData, TemplatesAndRepetitionExpandVariablesAndArithmetic) {
                  ]},
                  {"use": "slot", "name": "Plain", "vars": {"i": 7, "n": 1, "x0": 0}, "area": null,
                   "sprite": {"order": 9}},
-                 {"use": "frame", "name": "Money", "components": [{"type": "SlWidget", "label": "$${not a variable}"}]}
+                 {"use": "frame", "name": "Money", "components": [{"type": "SlWidget", "label": "$${not a variable}", "mask": "${2 + 4}"}]}
              ]})"}});
     ASSERT_TRUE(Load("S")) << AllErrors();
     GameObject* inv = Obj("Inventory");
@@ -404,6 +405,7 @@ TEST_F(SceneData, TemplatesAndRepetitionExpandVariablesAndArithmetic) {
     EXPECT_EQ(plain->sprite->picture, "box");  // objects merge key by key
     EXPECT_EQ(plain->GetComponent<SlWidget>()->count, 7);
     EXPECT_EQ(Obj("Money")->GetComponent<SlWidget>()->label, "${not a variable}");
+    EXPECT_EQ(Obj("Money")->GetComponent<SlWidget>()->mask.bits, 6u);
 }
 
 TEST(SceneExpressions, EvaluatesAndRejects) {
@@ -424,7 +426,8 @@ TEST(SceneExpressions, EvaluatesAndRejects) {
         ASSERT_TRUE(scene::Evaluate(c.expr, s, out, msg)) << c.expr << ": " << msg;
         EXPECT_EQ(out, c.want) << c.expr;
     }
-    for (const char* bad : {"1 / 0", "k + 1", "1 +", "(1", "names[2]", "t * 2", "i i", "names[x]"}) {
+    for (const char* bad : {"1 / 0", "k + 1", "1 +", "(1", "names[2]", "t * 2", "i i", "names[x]", "1.2.3",
+                            "99999999999999999999999"}) {
         scene::Json out;
         std::string msg;
         EXPECT_FALSE(scene::Evaluate(bad, s, out, msg)) << bad;
@@ -627,6 +630,36 @@ TEST_F(SceneData, InstalledLoaderLogsErrorsAndLoadsNothing) {
     for (auto& l : LogLines())
         if (l.find("scene: S/a.json: X: components[0]: unknown component class \"Ghost\"") != std::string::npos) logged = true;
     EXPECT_TRUE(logged);
+}
+
+// The game's own language files, read through the game manager's declared tables.
+TEST(SceneTexts, TheGamesLanguageFilesFillTheGameManagersTables) {
+    char tmpl[] = "/tmp/porcelain-scene-XXXXXX";
+    ASSERT_NE(mkdtemp(tmpl), nullptr);
+    std::string dir = tmpl;
+    fs::create_directories(dir + "/scenes/T");
+    std::ofstream(dir + "/scenes/T/scene.json") << R"({"files": ["a.json"]})";
+    std::ofstream(dir + "/scenes/T/a.json") << R"([{"name": "GM", "components": [{"type": "GameManager",
+        "textArr": {"$texts": "texts"}, "clearTexts": {"$texts": "clearText"}}]}])";
+    std::vector<std::string> saved = AssetDirs();
+    SetAssetDirs({dir, std::string(PORCELAIN_SOURCE_DIR) + "/assets"});
+    World w;
+    std::vector<SceneError> errors;
+    bool ok = LoadScene(w, "T", errors);
+    SetAssetDirs(saved);
+    fs::remove_all(dir);
+    std::string all;
+    for (auto& e : errors) all += e.ToString() + "\n";
+    ASSERT_TRUE(ok) << all;
+    auto* gm = w.Get(w.Find("GM"))->GetComponent<game::GameManager>();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_EQ(gm->textArr.size(), 15u);
+    ASSERT_EQ(gm->clearTexts.size(), 15u);
+    for (size_t l = 0; l < 15; ++l) {
+        EXPECT_EQ(gm->textArr[l].text.size(), gm->textArr[0].text.size()) << "language " << l;
+        EXPECT_FALSE(gm->clearTexts[l].empty()) << "language " << l;
+    }
+    EXPECT_NE(gm->textArr[1].text, gm->textArr[0].text);  // each language its own table, in order
 }
 
 // ------------------------------------------------------------------------ the demo and the docs
