@@ -20,6 +20,30 @@ const char* FieldTypeName(FieldType t) {
     return "?";
 }
 
+bool FieldInfo::LengthAllowed(size_t n) const {
+    if (length >= 0 && n != static_cast<size_t>(length)) return false;
+    if (minLength >= 0 && n < static_cast<size_t>(minLength)) return false;
+    if (!lengths.empty()) {
+        for (int l : lengths)
+            if (n == static_cast<size_t>(l)) return true;
+        return false;
+    }
+    return true;
+}
+
+std::string FieldInfo::LengthRule() const {
+    std::string r;
+    if (length >= 0) r = "needs " + std::to_string(length) + " entries";
+    if (minLength >= 0) r += std::string(r.empty() ? "needs" : " and") + " at least " + std::to_string(minLength) + " entries";
+    if (!lengths.empty()) {
+        r += r.empty() ? "needs " : " and ";
+        for (size_t i = 0; i < lengths.size(); ++i)
+            r += (i == 0 ? "" : i + 1 == lengths.size() ? " or " : ", ") + std::to_string(lengths[i]);
+        r += " entries";
+    }
+    return r;
+}
+
 Registry& Registry::Get() {
     static Registry r;
     return r;

@@ -56,7 +56,15 @@ struct FieldInfo {
     std::vector<FieldInfo> sub;      // Struct: the fields of one element
     std::function<bool(Component*)> isClass;  // Component fields: is it the expected class
 
+    int minLength = -1;              // least array length, -1 = any
+    std::vector<int> lengths;        // the only array lengths allowed (empty = see length)
+
     FieldInfo& Length(int n) { length = n; return *this; }
+    FieldInfo& MinLength(int n) { minLength = n; return *this; }
+    FieldInfo& Lengths(std::vector<int> allowed) { lengths = std::move(allowed); return *this; }
+    // Whether an array of n entries is allowed, and the rule in words ("needs 0 or 2 entries").
+    bool LengthAllowed(size_t n) const;
+    std::string LengthRule() const;
 };
 
 template <class T> struct IsVector : std::false_type {};
