@@ -14,7 +14,7 @@ public:
 
     static void Describe(engine::Schema<ScreenArrow_Bottom>& s) {
         s.field<std::vector<std::string>>("longFadePlace", &ScreenArrow_Bottom::longFadePlace);
-        s.field("restroomObjects", &ScreenArrow_Bottom::restroomObjects).Length(viewgraph::kRestroomObjects);
+        s.field("restroomObjects", &ScreenArrow_Bottom::restroomObjects).MinLength(viewgraph::kRestroomObjects);
     }
 
     engine::Seq BottomFade(float t) { return FadeStep(t); }
