@@ -53,6 +53,7 @@ public:
     void Draw(World& world) override {
         render(world);
         SDL_RenderPresent(ren_);
+        svg_->Release();
     }
 
     bool SaveScreenshot(const std::string& pngPath) override {

@@ -14,6 +14,9 @@ namespace engine {
 
 namespace {
 
+// The most pixels rasterised at once for the first sight of a picture in a window.
+constexpr double kQuickPixels = 256.0 * 1024.0;
+
 // The value of attribute `name` inside the tag text, or empty.
 std::string Attribute(const std::string& tag, const std::string& name) {
     size_t pos = 0;
@@ -205,13 +208,20 @@ SDL_Texture* SvgCache::Get(const std::string& picture, float ppu, float* scaleOu
     if (!best) {
         if (!opt_.async || r->entries.empty()) {
             Job j = makeJob(picture, *r, step);
+            if (opt_.async && double(j.w) * double(j.h) > kQuickPixels) {
+                // first sight of a big picture in a window: a smaller one at once (a step is
+                // a quarter octave, so two steps halve the pixels), the exact one behind it
+                int fewer = int(std::ceil(2.0 * std::log2(double(j.w) * double(j.h) / kQuickPixels)));
+                request(picture, *r, step, true);
+                j = makeJob(picture, *r, step - fewer);
+            }
             SDL_Surface* s = Rasterise(j);
             if (!s) {
                 LogOnce("picture \"" + picture + "\" could not be rasterised: " + SDL_GetError());
                 r->pic.ok = false;
                 return nullptr;
             }
-            best = addEntry(*r, step, j.scale, s);
+            best = addEntry(*r, j.step, j.scale, s);
             SDL_FreeSurface(s);
             if (!best) return nullptr;
         } else {
@@ -283,8 +293,17 @@ void SvgCache::EndFrame() {
     }
 }
 
+void SvgCache::Release() {
+    {
+        std::lock_guard<std::mutex> l(mu_);
+        held_ = false;
+    }
+    cv_.notify_all();
+}
+
 void SvgCache::WaitIdle() {
     if (!opt_.async) return;
+    Release();
     std::unique_lock<std::mutex> l(mu_);
     idleCv_.wait(l, [this] { return jobs_.empty() && !busy_; });
 }
@@ -307,7 +326,7 @@ void SvgCache::Clear() {
 void SvgCache::worker() {
     std::unique_lock<std::mutex> l(mu_);
     for (;;) {
-        cv_.wait(l, [this] { return quit_ || !jobs_.empty(); });
+        cv_.wait(l, [this] { return quit_ || (!jobs_.empty() && !held_); });
         if (quit_) return;
         Job j = std::move(jobs_.front());
         jobs_.pop_front();

@@ -9,7 +9,10 @@
 //
 // In asynchronous mode (the window) a new size is rasterised on a worker thread while the
 // nearest size already made keeps drawing, so a view change never waits for the rasteriser;
-// only the very first sight of a picture is rasterised at once. The synchronous mode
+// only the very first sight of a picture is rasterised at once, and for a big picture (more
+// than a quarter of a million pixels) at a smaller size, the exact size following from the worker a
+// few frames later (rasterising is about 40 ns a pixel: a full-screen picture at 1080p would
+// hold the first frame for 80 ms). The synchronous mode
 // (headless screenshots, tests) rasterises every wanted size at once, so a picture is always
 // exact. Textures are kept within a byte budget, least recently used first out; a texture
 // drawn in the current frame is never evicted.
@@ -72,6 +75,9 @@ public:
     void BeginFrame();  // takes the finished rasterisations in
     void EndFrame();    // keeps the budget
     void WaitIdle();    // until the worker has nothing left (tests, benchmarks)
+    // The worker starts once released (the renderer does it after its first frame, so the
+    // art asked for ahead never slows the first frame down).
+    void Release();
     void Clear();
 
     const Stats& stats() const { return stats_; }
@@ -129,6 +135,7 @@ private:
     std::vector<Done> done_;
     bool busy_ = false;
     bool quit_ = false;
+    bool held_ = true;
 };
 
 }  // namespace engine
