@@ -7,7 +7,7 @@
 namespace game {
 
 void BookOpen::Describe(engine::Schema<BookOpen>& s) {
-    s.field("onObjects", &BookOpen::onObjects);
+    s.field("onObjects", &BookOpen::onObjects).MinLength(3);
     s.field("sfxNumber", &BookOpen::sfxNumber);
 }
 

@@ -10,8 +10,8 @@ using namespace puzzles;
 
 void BookPasswordButton::Describe(engine::Schema<BookPasswordButton>& s) {
     s.field("answers", &BookPasswordButton::answers);
-    s.field("ifOnClear", &BookPasswordButton::ifOnClear);
-    s.field("books", &BookPasswordButton::books);
+    s.field("ifOnClear", &BookPasswordButton::ifOnClear).MinLength(2);
+    s.field("books", &BookPasswordButton::books).MinLength(2);
 }
 
 void BookPasswordButton::OnClick() {

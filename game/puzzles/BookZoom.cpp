@@ -12,7 +12,7 @@ void BookZoom::Describe(engine::Schema<BookZoom>& s) {
     s.field("nowPosition", &BookZoom::nowPosition);
     s.field("bookZoom", &BookZoom::bookZoom);
     s.field("sfxNumber", &BookZoom::sfxNumber);
-    s.field("pages", &BookZoom::pages);
+    s.field("pages", &BookZoom::pages).MinLength(2);
     s.field("nextButton", &BookZoom::nextButton);
     s.field("previousButton", &BookZoom::previousButton);
 }

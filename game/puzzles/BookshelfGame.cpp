@@ -12,7 +12,7 @@ using namespace puzzles;
 void BookshelfGame::Describe(engine::Schema<BookshelfGame>& s) {
     s.field("nowPosition", &BookshelfGame::nowPosition);
     s.field("count", &BookshelfGame::count);
-    s.field("books", &BookshelfGame::books);
+    s.field("books", &BookshelfGame::books).MinLength(kBooks);
     s.field("up", &BookshelfGame::up);
     s.field("gap", &BookshelfGame::gap);
     s.field("clearOnObjects", &BookshelfGame::clearOnObjects);

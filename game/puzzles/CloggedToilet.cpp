@@ -13,7 +13,7 @@ void CloggedToilet::Describe(engine::Schema<CloggedToilet>& s) {
     s.field("itemString", &CloggedToilet::itemString);
     s.field("plunger", &CloggedToilet::plunger);
     s.field("cheese", &CloggedToilet::cheese);
-    s.field("levers", &CloggedToilet::levers).Length(2);
+    s.field("levers", &CloggedToilet::levers).MinLength(2);
     s.field("delayTime1", &CloggedToilet::delayTime1);
     s.field("moveY1", &CloggedToilet::moveY1);
     s.field("moveTime1", &CloggedToilet::moveTime1);

@@ -13,9 +13,9 @@ void ToiletLeverHead::Describe(engine::Schema<ToiletLeverHead>& s) {
     s.field("leverRotateZ", &ToiletLeverHead::leverRotateZ);
     s.field("leverRotateTime", &ToiletLeverHead::leverRotateTime);
     s.field("sfxNumber", &ToiletLeverHead::sfxNumber);
-    s.field("heads", &ToiletLeverHead::heads);
+    s.field("heads", &ToiletLeverHead::heads).MinLength(4);
     s.field("headMoveTime", &ToiletLeverHead::headMoveTime);
-    s.field("levers", &ToiletLeverHead::levers).Length(2);
+    s.field("levers", &ToiletLeverHead::levers).MinLength(2);
     s.field("smell", &ToiletLeverHead::smell);
 }
 

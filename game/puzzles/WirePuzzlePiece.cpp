@@ -23,12 +23,12 @@ void WirePuzzlePiece::Describe(engine::Schema<WirePuzzlePiece>& s) {
     s.field("choiseShadow", &WirePuzzlePiece::choiseShadow);
     s.field("puzzlePieceScripts", &WirePuzzlePiece::puzzlePieceScripts);
     s.field("clear", &WirePuzzlePiece::clear);
-    s.field("clearOnObjects", &WirePuzzlePiece::clearOnObjects);
-    s.field("clearOffObjects", &WirePuzzlePiece::clearOffObjects);
+    s.field("clearOnObjects", &WirePuzzlePiece::clearOnObjects).MinLength(kClearSwitches);
+    s.field("clearOffObjects", &WirePuzzlePiece::clearOffObjects).MinLength(kClearSwitches);
     s.field("elevator", &WirePuzzlePiece::elevator);
     s.field("clearDelayTime1", &WirePuzzlePiece::clearDelayTime1);
     s.field("elevatorMoveTime", &WirePuzzlePiece::elevatorMoveTime);
-    s.field("puzzlePieceParents", &WirePuzzlePiece::puzzlePieceParents).Length(2);
+    s.field("puzzlePieceParents", &WirePuzzlePiece::puzzlePieceParents).MinLength(2);
 }
 
 void WirePuzzlePiece::OnClick() {
