@@ -1,0 +1,35 @@
+#include "game/rooms/SheepMouseCameraMove.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void SheepMouseCameraMove::Describe(engine::Schema<SheepMouseCameraMove>& s) {
+    s.field("nowPosition", &SheepMouseCameraMove::nowPosition);
+    s.field("changePosition", &SheepMouseCameraMove::changePosition);
+    s.field("targetX", &SheepMouseCameraMove::targetX);
+    s.field("targetY", &SheepMouseCameraMove::targetY);
+}
+
+void SheepMouseCameraMove::OnClick() {
+    if (!InView(nowPosition)) return;
+    StartSequence(Enter());
+}
+
+engine::Seq SheepMouseCameraMove::Enter() {
+    auto* gm = GameManager::instance;
+    StartSequence(gm->FadeIn(0.15f));
+    co_await engine::Wait(0.15);
+    gm->nowPosition = changePosition;
+    BackgroundTo(0, 0, 1);
+    CameraTo(targetX, targetY);
+    gm->TextPrint("", 0);
+    StartSequence(gm->FadeOut(0.15f));
+}
+
+PORCELAIN_COMPONENT(SheepMouseCameraMove)
+
+}  // namespace game

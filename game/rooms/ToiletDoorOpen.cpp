@@ -1,0 +1,24 @@
+#include "game/rooms/ToiletDoorOpen.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void ToiletDoorOpen::Describe(engine::Schema<ToiletDoorOpen>& s) {
+    s.field("onDoor", &ToiletDoorOpen::onDoor);
+    s.field("offDoor", &ToiletDoorOpen::offDoor);
+}
+
+void ToiletDoorOpen::OnClick() {
+    // only on the plain panorama
+    if (!InView(std::nullopt)) return;
+    Sfx(13);
+    Swap(onDoor, offDoor);
+}
+
+PORCELAIN_COMPONENT(ToiletDoorOpen)
+
+}  // namespace game
