@@ -659,8 +659,7 @@ private:
             report(field, "needs a list of " + TypeName(f) + ", not " + Show(v));
             return;
         }
-        if (f.length >= 0 && v.size() != static_cast<size_t>(f.length))
-            report(field, "needs " + std::to_string(f.length) + " entries, has " + std::to_string(v.size()));
+        if (!f.LengthAllowed(v.size())) report(field, f.LengthRule() + ", has " + std::to_string(v.size()));
         if (dst) f.resize(dst, v.size());
         for (size_t i = 0; i < v.size(); ++i)
             oneValue(f, v[i], dst ? f.at(dst, i) : nullptr, field + "[" + std::to_string(i) + "]");
@@ -816,8 +815,8 @@ private:
             report(field, "no language files (text/NN-code.json) in the asset folders");
             return;
         }
-        if (f.length >= 0 && langs.size() != static_cast<size_t>(f.length))
-            report(field, "needs " + std::to_string(f.length) + " entries, and there are " + std::to_string(langs.size()) + " language files");
+        if (!f.LengthAllowed(langs.size()))
+            report(field, f.LengthRule() + ", and there are " + std::to_string(langs.size()) + " language files");
         std::vector<const Json*> values;
         bool ok = true;
         for (auto& l : langs) {
@@ -923,7 +922,11 @@ void DescribeFields(const std::vector<FieldInfo>& fields, const std::string& pre
     for (auto& f : fields) {
         std::string t = TypeName(f);
         if (f.type == FieldType::Component) t = "component `" + f.componentClass() + "`";
-        if (f.array) t = "list of " + (f.length >= 0 ? std::to_string(f.length) + " × " : std::string()) + t;
+        if (f.array) {
+            std::string rule = f.LengthRule();  // "needs 10 entries", "needs at least 2 entries", ...
+            if (rule.rfind("needs ", 0) == 0) rule = rule.substr(6);
+            t = "list of " + t + (rule.empty() ? std::string() : " (" + rule + ")");
+        }
         out += "| `" + prefix + f.name + "` | " + t + " |\n";
         if (f.type == FieldType::Struct) DescribeFields(f.sub, prefix + f.name + (f.array ? "[]." : "."), out);
     }

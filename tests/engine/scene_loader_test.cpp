@@ -76,6 +76,8 @@ struct SlWidget : Component {
     std::vector<float> values;
     std::vector<std::string> names;
     std::vector<std::string> threeNames;
+    std::vector<float> some;
+    std::vector<int> evenly;
     std::vector<SlLine> table;
     std::vector<SlRecord> records;
     static void Describe(Schema<SlWidget>& s) {
@@ -95,6 +97,8 @@ struct SlWidget : Component {
         s.field("values", &SlWidget::values);
         s.field("names", &SlWidget::names);
         s.field("threeNames", &SlWidget::threeNames).Length(3);
+        s.field("some", &SlWidget::some).MinLength(2);
+        s.field("evenly", &SlWidget::evenly).Lengths({0, 2});
         s.field("table", &SlWidget::table);
         s.field("records", &SlWidget::records);
         s.method("Nudge", &SlWidget::Nudge);
@@ -519,6 +523,10 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bad/a.json", "X", "SlWidget.targets[1]", "nothing named \"Gone\""},
         BrokenCase{"wrong array length", R"([{"name": "X", "components": [{"type": "SlWidget", "three": [1, 2]}]}])",
                    "Bad/a.json", "X", "SlWidget.three", "needs 3 entries, has 2"},
+        BrokenCase{"array shorter than its least length", R"([{"name": "X", "components": [{"type": "SlWidget", "some": [1]}]}])",
+                   "Bad/a.json", "X", "SlWidget.some", "needs at least 2 entries, has 1"},
+        BrokenCase{"array of a length not allowed", R"([{"name": "X", "components": [{"type": "SlWidget", "evenly": [1]}]}])",
+                   "Bad/a.json", "X", "SlWidget.evenly", "needs 0 or 2 entries, has 1"},
         BrokenCase{"component reference to an object without that class", R"([{"name": "X", "components": [{"type": "SlWidget", "listener": "Fine"}]}])",
                    "Bad/a.json", "X", "SlWidget.listener", "\"Fine\" has no SlTarget"},
         BrokenCase{"component reference with a type that does not fit", R"([{"name": "X", "components": [{"type": "SlWidget", "listener": {"object": "Fine/T", "type": "SlOther"}}]}])",
@@ -693,7 +701,8 @@ TEST(SceneDemo, BuildsWithItsParts) {
 TEST(ComponentDocs, DescribeListsFieldsTypesAndOperations) {
     std::string d = DescribeComponents();
     for (const char* want : {"## SlWidget", "| `count` | int |", "| `view` | string (empty = none) |",
-                             "| `listener` | component `SlTarget` |", "| `three` | list of 3 × int |",
+                             "| `listener` | component `SlTarget` |", "| `three` | list of int (3 entries) |",
+                             "| `some` | list of float (at least 2 entries) |", "| `evenly` | list of int (0 or 2 entries) |",
                              "| `record.weight` | int |", "| `records[].text` | list of string |",
                              "| `mask` | layer mask |", "| `sound` | clip |", "Operations (for a slider's `onChanged.call`): `Nudge`.",
                              "## SlTarget\n\nNo fields.\n\nOperations (for a slider's `onChanged.call`): `SetLevel`, `Poke`."})
