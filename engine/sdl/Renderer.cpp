@@ -284,6 +284,43 @@ private:
         for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + i);
     }
 
+    void drawSprite(const Item& it, const View& v) {
+        const Sprite& s = *it.obj->sprite;
+        const SvgCache::Picture* pic = svg_->Find(s.picture);
+        if (!pic) return;
+        const SvgBox& box = pic->box;
+        // local point -> screen: o + x * ax + y * ay (the projection is affine)
+        SDL_FPoint o = project(v, it.m.Point({0, 0, 0}));
+        SDL_FPoint ax = project(v, it.m.Point({1, 0, 0})), ay = project(v, it.m.Point({0, 1, 0}));
+        ax = {ax.x - o.x, ax.y - o.y};
+        ay = {ay.x - o.x, ay.y - o.y};
+        SvgBox visible;
+        const SvgBox* vis = nullptr;
+        float det = ax.x * ay.y - ax.y * ay.x;
+        if (it.ppu > svg_->CapScale(*pic) && std::fabs(det) > 1e-12f) {
+            // the screen's corners in the picture's own units, from the viewBox's top left
+            float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+            for (int c = 0; c < 4; ++c) {
+                float qx = float(clip_.x + ((c & 1) ? clip_.w : 0)) - o.x;
+                float qy = float(clip_.y + ((c & 2) ? clip_.h : 0)) - o.y;
+                float lx = (qx * ay.y - qy * ay.x) / det, ly = (ax.x * qy - ax.y * qx) / det;
+                float sx = lx + box.w * 0.5f, sy = box.h * 0.5f - ly;
+                minX = std::min(minX, sx); maxX = std::max(maxX, sx);
+                minY = std::min(minY, sy); maxY = std::max(maxY, sy);
+            }
+            visible = {minX, minY, maxX - minX, maxY - minY};
+            vis = &visible;
+        }
+        SvgCache::Tex t = svg_->Get(s.picture, it.ppu, vis);
+        if (!t.tex) return;
+        float l = t.area.x - box.w * 0.5f, r = l + t.area.w;
+        float top = box.h * 0.5f - t.area.y, bottom = top - t.area.h;
+        auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
+        SDL_FPoint p[4] = {at(l, top), at(r, top), at(r, bottom), at(l, bottom)};
+        quad(t.tex, p, {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)});
+        stats_.sprites++;
+    }
+
     void drawText(const Item& it, const View& v) {
         const TextElement& t = *it.obj->text;
         float sx = ColumnLength(it.m, 0) * v.ppuX, sy = ColumnLength(it.m, 1) * v.ppuY;
@@ -343,11 +380,7 @@ private:
                     drawText(it, v);
                     continue;
                 }
-                const Sprite& s = *it.obj->sprite;
-                SDL_Texture* tex = svg_->Get(s.picture, it.ppu);
-                if (!tex) continue;
-                quad(tex, it.p, {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)});
-                stats_.sprites++;
+                drawSprite(it, v);
             }
             flush();
             SDL_RenderSetClipRect(ren_, nullptr);

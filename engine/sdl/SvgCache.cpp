@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "engine/Files.h"
@@ -48,6 +49,40 @@ bool ParseNumbers(const std::string& s, float* out, int n) {
         p = end;
     }
     return true;
+}
+
+bool Contains(const SvgBox& outer, const SvgBox& inner) {
+    const float e = 1e-3f;
+    return inner.x >= outer.x - e && inner.y >= outer.y - e && inner.x + inner.w <= outer.x + outer.w + e &&
+           inner.y + inner.h <= outer.y + outer.h + e;
+}
+
+// The same document with its root viewBox (and size) narrowed to `area` (viewBox units).
+std::string Narrowed(const std::string& svg, const SvgBox& area) {
+    size_t start = svg.find("<svg");
+    size_t end = svg.find('>', start);
+    std::string tag = svg.substr(start, end - start);
+    for (const char* name : {"viewBox", "width", "height"}) {
+        size_t pos = 0;
+        std::string n = name;
+        while ((pos = tag.find(n, pos)) != std::string::npos) {
+            size_t p = pos + n.size();
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            bool attr = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1])) && p < tag.size() && tag[p] == '=';
+            if (!attr) { pos += n.size(); continue; }
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) break;
+            size_t close = tag.find(tag[p], p + 1);
+            if (close == std::string::npos) break;
+            tag.erase(pos, close + 1 - pos);
+        }
+    }
+    char attrs[256];
+    std::snprintf(attrs, sizeof attrs, " viewBox=\"%.4f %.4f %.4f %.4f\" width=\"%.4f\" height=\"%.4f\"", area.x, area.y,
+                  area.w, area.h, area.w, area.h);
+    tag.insert(4, attrs);
+    return svg.substr(0, start) + tag + svg.substr(end);
 }
 
 }  // namespace
@@ -127,12 +162,12 @@ const SvgCache::Picture* SvgCache::Find(const std::string& picture) {
 
 SvgCache::Entry* SvgCache::ready(Rec& r, int step) {
     for (auto& e : r.entries)
-        if (e.step == step) return &e;
+        if (!e.part && e.step == step) return &e;
     return nullptr;
 }
 
 SvgCache::Job SvgCache::makeJob(const std::string& picture, const Rec& r, int step) const {
-    Job j{picture, r.data, step, 0, 0, StepScale(r.pic, step)};
+    Job j{picture, r.data, step, 0, 0, StepScale(r.pic, step), false, {0, 0, r.pic.box.w, r.pic.box.h}};
     j.w = std::max(1, int(std::lround(r.pic.box.w * j.scale)));
     j.h = std::max(1, int(std::lround(r.pic.box.h * j.scale)));
     return j;
@@ -146,7 +181,7 @@ SDL_Surface* SvgCache::Rasterise(const Job& j) {
     return s;
 }
 
-SvgCache::Entry* SvgCache::addEntry(Rec& r, int step, float scale, SDL_Surface* s) {
+SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(ren_, s);
     if (!tex) {
         LogOnce(std::string("texture not created: ") + SDL_GetError());
@@ -155,8 +190,11 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, int step, float scale, SDL_Surface* 
     SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     Entry e;
-    e.step = step;
-    e.scale = scale;
+    e.part = j.part;
+    e.area = j.area;
+    e.step = j.step;
+    e.scale = j.scale;
+    if (j.part) stats_.parts++;
     e.tex = tex;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
     e.lastUsed = 0;
@@ -174,7 +212,7 @@ void SvgCache::request(const std::string& picture, Rec& r, int step, bool front)
         if (front) {
             // a size wanted now replaces the sizes of this picture still waiting in the queue
             for (auto it = jobs_.begin(); it != jobs_.end();) {
-                if (it->picture == picture) {
+                if (it->picture == picture && !it->part) {
                     std::erase(r.pending, it->step);
                     it = jobs_.erase(it);
                 } else {
@@ -190,10 +228,14 @@ void SvgCache::request(const std::string& picture, Rec& r, int step, bool front)
     cv_.notify_one();
 }
 
-SDL_Texture* SvgCache::Get(const std::string& picture, float ppu, float* scaleOut) {
+SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox* visible) {
     Rec* r = rec(picture);
-    if (!r->pic.ok) return nullptr;
+    if (!r->pic.ok) return {};
     float cap = StepScale(r->pic, 60);
+    if (visible && ppu > cap * 1.1f) {
+        Tex t = getPart(picture, *r, ppu, *visible);
+        if (t.tex) return t;
+    }
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
 
@@ -201,7 +243,7 @@ SDL_Texture* SvgCache::Get(const std::string& picture, float ppu, float* scaleOu
     Entry* best = nullptr;
     float bestDist = 1e9f;
     for (auto& e : r->entries) {
-        if (e.scale < want * 0.9f || e.scale > want * 1.6f) continue;
+        if (e.part || e.scale < want * 0.9f || e.scale > want * 1.6f) continue;
         float d = std::fabs(std::log2(e.scale / want));
         if (d < bestDist) { bestDist = d; best = &e; }
     }
@@ -219,25 +261,83 @@ SDL_Texture* SvgCache::Get(const std::string& picture, float ppu, float* scaleOu
             if (!s) {
                 LogOnce("picture \"" + picture + "\" could not be rasterised: " + SDL_GetError());
                 r->pic.ok = false;
-                return nullptr;
+                return {};
             }
-            best = addEntry(*r, j.step, j.scale, s);
+            best = addEntry(*r, j, s);
             SDL_FreeSurface(s);
-            if (!best) return nullptr;
+            if (!best) return {};
         } else {
             // the worker makes the new size; meanwhile the nearest one there is draws
             // (a larger one is preferred: downscaling stays sharp)
             request(picture, *r, step, true);
             for (auto& e : r->entries) {
+                if (e.part) continue;
                 float d = std::log2(e.scale / want);
                 d = d < 0 ? -d * 1.5f : d;
                 if (d < bestDist) { bestDist = d; best = &e; }
             }
         }
     }
+    if (!best) return {};
     best->lastUsed = frame_;
-    if (scaleOut) *scaleOut = best->scale;
-    return best->tex;
+    return {best->tex, best->area, best->scale};
+}
+
+SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible) {
+    const SvgBox& box = r.pic.box;
+    float x0 = std::max(0.0f, visible.x), y0 = std::max(0.0f, visible.y);
+    float x1 = std::min(box.w, visible.x + visible.w), y1 = std::min(box.h, visible.y + visible.h);
+    if (x1 <= x0 || y1 <= y0) return {};
+    SvgBox v{x0, y0, x1 - x0, y1 - y0};
+    int step = StepFor(ppu);
+    float side = float(opt_.maxTextureSide);
+    float scale = std::min(std::exp2(float(step) / 4.0f), side / std::max(v.w, v.h));
+    float want = std::min(ppu, scale);
+
+    Entry* best = nullptr;
+    float bestDist = 1e9f;
+    for (auto& e : r.entries) {
+        if (!e.part || e.scale < want * 0.9f || e.scale > want * 1.6f || !Contains(e.area, v)) continue;
+        float d = std::fabs(std::log2(e.scale / want));
+        if (d < bestDist) { bestDist = d; best = &e; }
+    }
+    if (!best) {
+        // the part on screen and a quarter of its size on every side, within the picture and
+        // within the cap
+        float mw = std::min(v.w * 0.25f, std::max(0.0f, (side / scale - v.w) * 0.5f));
+        float mh = std::min(v.h * 0.25f, std::max(0.0f, (side / scale - v.h) * 0.5f));
+        SvgBox a{std::max(0.0f, v.x - mw), std::max(0.0f, v.y - mh), 0, 0};
+        a.w = std::min(box.w, v.x + v.w + mw) - a.x;
+        a.h = std::min(box.h, v.y + v.h + mh) - a.y;
+        Job j{picture, nullptr, step, 0, 0, scale, true, a};
+        j.w = std::max(1, int(std::lround(a.w * scale)));
+        j.h = std::max(1, int(std::lround(a.h * scale)));
+        j.data = std::make_shared<const std::string>(Narrowed(*r.data, {box.x + a.x, box.y + a.y, a.w, a.h}));
+        if (!opt_.async) {
+            SDL_Surface* s = Rasterise(j);
+            if (!s) return {};
+            best = addEntry(r, j, s);
+            SDL_FreeSurface(s);
+        } else {
+            if (!r.partPending) {
+                r.partPending = true;
+                {
+                    std::lock_guard<std::mutex> l(mu_);
+                    jobs_.push_front(std::move(j));
+                }
+                cv_.notify_one();
+            }
+            // meanwhile: a part at another size that covers the view, or else the whole picture
+            for (auto& e : r.entries) {
+                if (!e.part || !Contains(e.area, v)) continue;
+                float d = std::fabs(std::log2(e.scale / want));
+                if (d < bestDist) { bestDist = d; best = &e; }
+            }
+        }
+    }
+    if (!best) return {};
+    best->lastUsed = frame_;
+    return {best->tex, best->area, best->scale};
 }
 
 void SvgCache::Prefetch(const std::string& picture, float ppu) {
@@ -263,9 +363,13 @@ void SvgCache::BeginFrame() {
     for (auto& d : done) {
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
-            std::erase(it->second.pending, d.job.step);
-            if (d.surface && !ready(it->second, d.job.step))
-                addEntry(it->second, d.job.step, d.job.scale, d.surface);
+            if (d.job.part) {
+                it->second.partPending = false;
+                if (d.surface) addEntry(it->second, d.job, d.surface);
+            } else {
+                std::erase(it->second.pending, d.job.step);
+                if (d.surface && !ready(it->second, d.job.step)) addEntry(it->second, d.job, d.surface);
+            }
         }
         if (d.surface) SDL_FreeSurface(d.surface);
     }

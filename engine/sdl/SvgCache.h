@@ -3,9 +3,12 @@
 // A picture is rasterised in size steps of a quarter octave (each step 19% larger than the
 // last), never larger than maxTextureSide on its longer side. A texture keeps serving while
 // the size wanted stays between 0.9x and 1.6x of its own, so small zooms cost nothing and a
-// sprite never shows more than 10% upscaling below the cap. Above the cap the picture is drawn
-// from the capped texture and gets softer (close-ups have their own art; the stretched
-// surroundings behind them are allowed to be soft).
+// sprite never shows more than 10% upscaling below the cap. A picture shown larger than the cap
+// allows (a close-up magnifies the restroom panorama up to 6x: 22,700 pixels across at 1080p)
+// is rasterised in part: the part on screen and a quarter of its size around it, at the exact
+// size, from the same SVG with its viewBox narrowed to that part. Panning within the margin
+// reuses it; leaving it makes a new part. Should the part on screen alone exceed the cap (a
+// view far larger than 4096 pixels), it is rasterised at the cap and is softer.
 //
 // In asynchronous mode (the window) a new size is rasterised on a worker thread while the
 // nearest size already made keeps drawing, so a view change never waits for the rasteriser;
@@ -52,7 +55,8 @@ public:
         bool ok = false;
     };
     struct Stats {
-        uint64_t rasterised = 0;    // rasterisations finished (sync and async)
+        uint64_t rasterised = 0;    // rasterisations finished (sync and async), parts included
+        uint64_t parts = 0;         // of which parts of a picture
         uint64_t evicted = 0;
         size_t bytes = 0;           // texture bytes held
         size_t textures = 0;
@@ -65,10 +69,16 @@ public:
 
     // The picture "ui/arrow" (assets/art/ui/arrow.svg); nullptr when it is missing or unreadable.
     const Picture* Find(const std::string& picture);
+    struct Tex {
+        SDL_Texture* tex = nullptr;  // nullptr: the picture cannot be drawn
+        SvgBox area;                 // the part of the picture it holds, from the viewBox's top left
+        float scale = 0;             // its pixels per SVG unit
+    };
     // A texture of the picture for `pixelsPerUnit` screen pixels per SVG unit: the best one
-    // there is now (see the header comment); nullptr when the picture cannot be drawn.
-    // `scale` receives the pixels per unit of the texture returned.
-    SDL_Texture* Get(const std::string& picture, float pixelsPerUnit, float* scale = nullptr);
+    // there is now (see the header comment). `visible`: the part of the picture on screen
+    // (from the viewBox's top left), which lets a picture beyond the cap be made in part.
+    Tex Get(const std::string& picture, float pixelsPerUnit, const SvgBox* visible = nullptr);
+    float CapScale(const Picture& p) const { return StepScale(p, 60); }
     // Asks for a size ahead of need (in the background when asynchronous; nothing otherwise).
     void Prefetch(const std::string& picture, float pixelsPerUnit);
 
@@ -90,6 +100,8 @@ public:
 
 private:
     struct Entry {
+        bool part = false;
+        SvgBox area;
         int step = 0;
         float scale = 0;
         SDL_Texture* tex = nullptr;
@@ -101,6 +113,7 @@ private:
         std::shared_ptr<const std::string> data;
         std::vector<Entry> entries;
         std::vector<int> pending;  // steps asked of the worker
+        bool partPending = false;
     };
     struct Job {
         std::string picture;
@@ -108,6 +121,8 @@ private:
         int step;
         int w, h;
         float scale;
+        bool part = false;
+        SvgBox area;
     };
     struct Done {
         Job job;
@@ -116,7 +131,8 @@ private:
 
     Rec* rec(const std::string& picture);
     Entry* ready(Rec& r, int step);
-    Entry* addEntry(Rec& r, int step, float scale, SDL_Surface* s);
+    Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s);
+    Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible);
     void request(const std::string& picture, Rec& r, int step, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step) const;
     static SDL_Surface* Rasterise(const Job& j);

@@ -67,6 +67,10 @@ protected:
         put("bar", Svg(200, 100, "<rect width=\"200\" height=\"100\" fill=\"#ffffff\"/>"));
         for (int i = 0; i < 8; ++i)
             put("many" + std::to_string(i), Svg(100, 100, "<rect width=\"100\" height=\"100\" fill=\"#ff0000\"/>"));
+        put("quarters", Svg(100, 100, "<rect width=\"50\" height=\"50\" fill=\"#ff0000\"/>"
+                                      "<rect x=\"50\" width=\"50\" height=\"50\" fill=\"#00ff00\"/>"
+                                      "<rect y=\"50\" width=\"50\" height=\"50\" fill=\"#0000ff\"/>"
+                                      "<rect x=\"50\" y=\"50\" width=\"50\" height=\"50\" fill=\"#ffffff\"/>"));
         // offset viewBox: the pivot is its centre, wherever it starts
         put("offset", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-500 -50 100 100\">"
                       "<rect x=\"-500\" y=\"-50\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
@@ -500,6 +504,43 @@ TEST_F(Render, ATextureNeverExceedsTheSideCap) {
     EXPECT_LE(r->svgCache().stats().bytes, size_t(64 * 64 * 4));
     EXPECT_TRUE(Near(f.at(320 + 200, 180 + 150), kRed));  // still covers its whole size
     EXPECT_TRUE(Near(f.at(320 + 260, 180), kBlack));
+}
+
+TEST_F(Render, APictureBeyondTheCapIsMadeInPartsAtItsExactSize) {
+    RenderOptions o;
+    o.maxTextureSide = 512;
+    auto r = Make(320, 180, o);  // 12 units a pixel
+    // 100 units at scale 100: 10000 units, 833 pixels across, where the whole would be capped
+    // at 512; the screen shows 38 x 22 of its units
+    AddSprite("quarters", {0, 0, 0}, 100);
+    struct Case {
+        Vec3 cam;
+        Rgba centre;
+        bool newPart;
+    } cases[] = {
+        {{-2500, 2500, -10}, kRed, true},         // SVG (25, 25): top left
+        {{-2500 + 600, 2500, -10}, kRed, false},  // a small pan stays in the margin
+        {{2500, 2500, -10}, {0, 255, 0, 255}, true},
+        {{-2500, -2500, -10}, kBlue, true},
+        {{2500, -2500, -10}, kWhite, true},
+    };
+    uint64_t parts = 0;
+    for (const Case& c : cases) {
+        w_.Get(cam_)->setLocalPosition(c.cam);
+        Frame f = Shot(*r);
+        EXPECT_TRUE(Near(f.at(160, 90), c.centre)) << c.cam.x << "," << c.cam.y;
+        EXPECT_EQ(r->svgCache().stats().parts, parts + (c.newPart ? 1 : 0)) << c.cam.x << "," << c.cam.y;
+        parts = r->svgCache().stats().parts;
+    }
+    // the edges between the quarters, seen from the middle, land where the world puts them
+    // (SVG (50, 50) is the sprite's origin) and stay sharp
+    w_.Get(cam_)->setLocalPosition({0, 0, -10});
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(158, 88), kRed, 8));
+    EXPECT_TRUE(Near(f.at(162, 88), {0, 255, 0, 255}, 8));
+    EXPECT_TRUE(Near(f.at(158, 92), kBlue, 8));
+    EXPECT_TRUE(Near(f.at(162, 92), kWhite, 8));
+    EXPECT_LE(r->svgCache().stats().bytes, size_t(512 * 512 * 4) * 6);
 }
 
 TEST_F(Render, ANewSizeIsMadeInTheBackgroundWhileTheOldOneDraws) {
