@@ -1,0 +1,46 @@
+#include "game/puzzles/PipeRoomVent.h"
+
+#include "game/audio/AudioManager.h"
+#include "game/core/GameManager.h"
+#include "game/puzzles/PuzzleSwitches.h"
+
+namespace game {
+
+using puzzles::At;
+
+namespace {
+constexpr int kLandingSfx = 58;
+}
+
+void PipeRoomVent::Describe(engine::Schema<PipeRoomVent>& s) {
+    s.field("nowPosition", &PipeRoomVent::nowPosition);
+    s.field("mouse", &PipeRoomVent::mouse).Length(3);
+    s.field("moveTime", &PipeRoomVent::moveTime);
+    s.field("delayTime", &PipeRoomVent::delayTime);
+}
+
+void PipeRoomVent::OnClick() {
+    if (!GameManager::instance->IsView(nowPosition) || !puzzles::IsActive(At(mouse, 0))) return;
+    StartSequence(Drop());
+}
+
+engine::Seq PipeRoomVent::Drop() {
+    auto* gm = GameManager::instance;
+    engine::ObjRef falling = At(mouse, 1);
+
+    gm->ColliderOff(object());
+    gm->ScreenArrowNone();
+    StartSequence(gm->Move(falling, 0, kLandingY - falling->localPosition().y, moveTime));
+    StartSequence(gm->Rotate(falling, 0, 0, kFallTurnZ, moveTime));
+
+    co_await engine::Wait(moveTime + delayTime);
+    gm->ColliderOn(object());
+    if (AudioManager::instance) AudioManager::instance->SFXPlay(kLandingSfx);
+    gm->ActiveOff(At(mouse, 0));
+    gm->ActiveOn(At(mouse, 2));
+    gm->ScreenArrowBottom();
+}
+
+PORCELAIN_COMPONENT(PipeRoomVent)
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#include "game/puzzles/UvulaText.h"
+
+#include "game/core/GameManager.h"
+#include "game/puzzles/PuzzleSwitches.h"
+
+namespace game {
+
+void UvulaText::Describe(engine::Schema<UvulaText>& s) {
+    s.field("nowPosition", &UvulaText::nowPosition);
+    s.field("clear", &UvulaText::clear);
+}
+
+void UvulaText::OnClick() {
+    auto* gm = GameManager::instance;
+    if (!gm->IsView(nowPosition) || puzzles::IsActive(clear)) return;
+    gm->TextPrint("", 0);
+}
+
+PORCELAIN_COMPONENT(UvulaText)
+
+}  // namespace game
