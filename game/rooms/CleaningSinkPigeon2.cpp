@@ -1,0 +1,53 @@
+#include "game/rooms/CleaningSinkPigeon2.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/PigeonChirp.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void CleaningSinkPigeon2::Describe(engine::Schema<CleaningSinkPigeon2>& s) {
+    s.field("nowPosition", &CleaningSinkPigeon2::nowPosition);
+    s.field("itemString", &CleaningSinkPigeon2::itemString);
+    s.field("pigeons", &CleaningSinkPigeon2::pigeons).Length(5);
+    s.field("flyTime", &CleaningSinkPigeon2::flyTime);
+}
+
+void CleaningSinkPigeon2::OnClick() {
+    if (!InView(nowPosition)) return;
+    if (IsActive(At(pigeons, 0))) {
+        if (Selected(itemString)) StartSequence(Feed());
+        else StartSequence(PigeonChirp(object(), At(pigeons, 0), At(pigeons, 1)));
+    } else if (IsActive(At(pigeons, 2))) {
+        StartSequence(FlyOff());
+    }
+}
+
+engine::Seq CleaningSinkPigeon2::Feed() {
+    auto* gm = GameManager::instance;
+    gm->ColliderOff(object());
+    gm->useItem();
+    Sfx(5);
+    Swap(At(pigeons, 2), At(pigeons, 0));
+    co_await engine::Wait(0.35);
+    gm->ColliderOn(object());
+}
+
+engine::Seq CleaningSinkPigeon2::FlyOff() {
+    auto* gm = GameManager::instance;
+    engine::ObjRef flying = At(pigeons, 3), landed = At(pigeons, 4);
+    gm->ScreenArrowNone();
+    Sfx(41);
+    Swap(flying, At(pigeons, 2));
+    const engine::Vec3 perch = landed->localPosition();
+    StartSequence(MoveTo(flying, perch.x, perch.y, flyTime));
+    co_await engine::Wait(flyTime);
+    Swap(landed, flying);
+    gm->ScreenArrowBottom();
+}
+
+PORCELAIN_COMPONENT(CleaningSinkPigeon2)
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/rooms/FloorEyebrowCameraMove.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void FloorEyebrowCameraMove::Describe(engine::Schema<FloorEyebrowCameraMove>& s) {
+    s.field("nowPosition", &FloorEyebrowCameraMove::nowPosition);
+    s.field("changePosition", &FloorEyebrowCameraMove::changePosition);
+    s.field("eyebrows", &FloorEyebrowCameraMove::eyebrows).Length(2);
+}
+
+void FloorEyebrowCameraMove::Start() { nowPosition = NullIfEmpty(nowPosition); }
+
+void FloorEyebrowCameraMove::OnClick() {
+    if (!InView(nowPosition) || !IsActive(At(eyebrows, 0)) || !IsActive(At(eyebrows, 1))) return;
+    StartSequence(Enter());
+}
+
+engine::Seq FloorEyebrowCameraMove::Enter() {
+    auto* gm = GameManager::instance;
+    StartSequence(gm->FadeIn(0.15f));
+    co_await engine::Wait(0.15);
+    gm->nowPosition = changePosition;
+    gm->ScreenArrowBottom();
+    CameraToX(11520);  // three screens to the right
+    StartSequence(gm->FadeOut(0.15f));
+}
+
+PORCELAIN_COMPONENT(FloorEyebrowCameraMove)
+
+}  // namespace game

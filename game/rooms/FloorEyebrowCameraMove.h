@@ -1,0 +1,25 @@
+// The floor under the portrait: once both eyebrows lie there, a click goes to its own screen.
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/Registry.h"
+
+namespace game {
+
+class FloorEyebrowCameraMove : public engine::Component {
+public:
+    std::optional<std::string> nowPosition;  // empty: the plain panorama
+    std::optional<std::string> changePosition;
+    std::vector<engine::ObjRef> eyebrows;    // both active: the floor answers
+
+    static void Describe(engine::Schema<FloorEyebrowCameraMove>& s);
+    void Start() override;
+    void OnClick() override;
+
+private:
+    engine::Seq Enter();
+};
+
+}  // namespace game

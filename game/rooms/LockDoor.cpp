@@ -1,0 +1,33 @@
+#include "game/rooms/LockDoor.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void LockDoor::Describe(engine::Schema<LockDoor>& s) {
+    s.field("textNumber", &LockDoor::textNumber);
+    s.field("sfxNumber", &LockDoor::sfxNumber);
+    s.field("waitTime", &LockDoor::waitTime);
+}
+
+void LockDoor::Start() { work_ = false; }
+
+void LockDoor::OnClick() {
+    if (!InView(std::nullopt) || work_) return;
+    StartSequence(Knock());
+}
+
+engine::Seq LockDoor::Knock() {
+    work_ = true;
+    Text(textNumber);
+    Sfx(sfxNumber);
+    co_await engine::Wait(waitTime);
+    work_ = false;
+}
+
+PORCELAIN_COMPONENT(LockDoor)
+
+}  // namespace game

@@ -1,0 +1,49 @@
+#include "game/rooms/MouseHole.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void MouseHole::Describe(engine::Schema<MouseHole>& s) {
+    s.field("nowPosition", &MouseHole::nowPosition);
+    s.field("cheese", &MouseHole::cheese);
+    s.field("reward", &MouseHole::reward);
+    s.field("hand", &MouseHole::hand);
+}
+
+void MouseHole::OnClick() {
+    if (!InView(nowPosition)) return;
+    if (!IsActive(hand)) {
+        Text(5);
+        return;
+    }
+    GameManager::instance->ColliderOff(object());
+    StartSequence(HandBack());
+}
+
+engine::Seq MouseHole::HandBack() {
+    auto* gm = GameManager::instance;
+    if (IsActive(cheese)) {
+        gm->ActiveOff(cheese);
+        gm->ColliderOff(reward);
+        gm->ActiveOn(reward);
+    }
+
+    gm->ColliderOff(hand);
+    StartSequence(MoveTo(hand, -40.2f, -80.8f, 0.1f));
+
+    if (IsActive(reward)) {
+        co_await engine::Wait(0.45);
+        gm->ColliderOn(reward);
+    } else {
+        co_await engine::Wait(0.15);
+    }
+    gm->ColliderOn(hand);
+}
+
+PORCELAIN_COMPONENT(MouseHole)
+
+}  // namespace game

@@ -1,0 +1,26 @@
+// The mouse hole in the skirting board. Without the hand in it, something only breathes; with
+// the hand, a click draws the hand back in, and if the cheese was there, leaves the reward.
+// The hole's own click area comes back when the hand is clicked (MouseHoleHand).
+#pragma once
+#include <optional>
+#include <string>
+
+#include "engine/Registry.h"
+
+namespace game {
+
+class MouseHole : public engine::Component {
+public:
+    std::optional<std::string> nowPosition;
+    engine::ObjRef cheese;
+    engine::ObjRef reward;
+    engine::ObjRef hand;
+
+    static void Describe(engine::Schema<MouseHole>& s);
+    void OnClick() override;
+
+private:
+    engine::Seq HandBack();
+};
+
+}  // namespace game

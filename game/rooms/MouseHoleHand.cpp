@@ -1,0 +1,45 @@
+#include "game/rooms/MouseHoleHand.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void MouseHoleHand::Describe(engine::Schema<MouseHoleHand>& s) {
+    s.field("nowPosition", &MouseHoleHand::nowPosition);
+    s.field("mouseHole", &MouseHoleHand::mouseHole);
+    s.field("itemStrings", &MouseHoleHand::itemStrings);
+    s.field("item", &MouseHoleHand::item);
+}
+
+void MouseHoleHand::OnClick() {
+    if (!InView(nowPosition)) return;
+    if (Selected(itemStrings)) {
+        StartSequence(TakeItem());
+        return;
+    }
+    // out of the hole, not clickable while it moves; the hole answers again shortly after
+    StartSequence(MoveTo(object(), 194, 178, 0.1f, true));
+    StartSequence(HoleAnswersAgain());
+}
+
+engine::Seq MouseHoleHand::HoleAnswersAgain() {
+    co_await engine::Wait(0.15);
+    GameManager::instance->ColliderOn(mouseHole);
+}
+
+engine::Seq MouseHoleHand::TakeItem() {
+    auto* gm = GameManager::instance;
+    Sfx(5);
+    gm->ActiveOn(item);
+    gm->useItem();
+    gm->ColliderOff(object());
+    co_await engine::Wait(0.8);
+    gm->ColliderOn(object());
+}
+
+PORCELAIN_COMPONENT(MouseHoleHand)
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/rooms/SkullRightEyeball.h"
+
+#include "game/core/GameManager.h"
+#include "game/rooms/RoomEvents.h"
+
+namespace game {
+
+using namespace rooms;
+
+void SkullRightEyeball::Describe(engine::Schema<SkullRightEyeball>& s) {
+    s.field("nowPosition", &SkullRightEyeball::nowPosition);
+    s.field("itemString", &SkullRightEyeball::itemString);
+    s.field("fire", &SkullRightEyeball::fire);
+}
+
+void SkullRightEyeball::OnClick() {
+    if (!InView(nowPosition) || !Selected(itemString) || IsActive(fire)) return;
+    Sfx(56);  // the lighter is kept
+    GameManager::instance->ActiveOn(fire);
+}
+
+PORCELAIN_COMPONENT(SkullRightEyeball)
+
+}  // namespace game
