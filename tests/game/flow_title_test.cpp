@@ -82,7 +82,7 @@ TEST_F(FlowTitle, ANewGamePlaysTheIntroAndSavesAtItsVeryEnd) {
     gm->languageNumber = 3;
     middleText->text->fontSize = 48;
     audio->BGMPlay(0);
-    const double t0 = w.time() + kDt;  // the click lands in the second frame of Click
+    const double t0 = w.time() + 2 * kDt;  // the click lands in the second frame of Click
     Click(play);
 
     std::vector<std::string> texts;
