@@ -33,11 +33,12 @@ void DataManager::Describe(engine::Schema<DataManager>& s) {
     s.field("inventoryArrow", &DataManager::inventoryArrow);
 }
 
-namespace {
 int LanguageCount() {
     GameManager* gm = GameManager::instance;
-    return gm ? int(gm->textArr.size()) : kLanguageCount;
+    return gm && !gm->textArr.empty() ? int(gm->textArr.size()) : kLanguageCount;
 }
+
+namespace {
 
 GameManager* Manager() {
     if (!GameManager::instance) engine::LogOnce("data manager: no game manager");
@@ -93,7 +94,7 @@ void DataManager::Start() {
     gameData.itemImages.assign(itemImage.size(), false);
     gameData.itemImageX.assign(itemImage.size(), 0);
     gameData.itemImageY.assign(itemImage.size(), 0);
-    gameData.haveItemNames.assign(kInventorySlots * size_t(LanguageCount()), "");
+    gameData.haveItemNames.assign(kInventorySlots * size_t(LanguageCount()), "");  // rows of every language
     gameData.objectActive0.assign(onOffObjects0.size(), false);
     gameData.objectActive1.assign(onOffObjects1.size(), false);
     gameData.objectActive2.assign(onOffObjects2.size(), false);

@@ -11,6 +11,9 @@
 
 namespace game {
 
+// The languages an options file may choose: one per text table of the game manager.
+int LanguageCount();
+
 // The scroll arrows of the panorama's left end: both in use, the left one not shown.
 void ShowScrollArrowsAtLeftEnd();
 

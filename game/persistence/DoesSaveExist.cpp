@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/persistence/DataManager.h"
 #include "game/persistence/Platform.h"
 #include "game/persistence/SaveFiles.h"
 
@@ -16,8 +17,7 @@ void DoesSaveExist::Describe(engine::Schema<DoesSaveExist>& s) {
 void DoesSaveExist::Start() {
     // a damaged options file is set aside here, so it counts as a first run
     OptionData options;
-    const int languages = GameManager::instance ? int(GameManager::instance->textArr.size()) : kLanguageCount;
-    if (ReadOptionFile(SaveFilePath(kOptionSlot), options, languages) == SaveFileState::Ok) {
+    if (ReadOptionFile(SaveFilePath(kOptionSlot), options, LanguageCount()) == SaveFileState::Ok) {
         if (AudioManager::instance) AudioManager::instance->BGMPlay(0);
         if (GameManager::instance) GameManager::instance->CameraMove(0, -1, 0);
         menuFade->SetActive(true);

@@ -80,7 +80,9 @@ SaveFileState ReadOptionFile(const std::string& file, OptionData& out, int langu
 }
 
 bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j) {
-    if (engine::WriteAllTextAtomic(file, j.dump())) return true;
+    // a name that is not valid UTF-8 is written with replacement characters rather than refused
+    const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (engine::WriteAllTextAtomic(file, text)) return true;
     engine::Log("could not write the save file " + file);
     return false;
 }

@@ -320,6 +320,17 @@ TEST_F(PersistenceSaveFile, SavingAgainReplacesTheFile) {
     EXPECT_EQ(Files(), std::vector<std::string>{"save1"});
 }
 
+// An item name that is not valid UTF-8 still saves (with replacement characters).
+TEST_F(PersistenceSaveFile, ANameThatIsNotUtf8StillSaves) {
+    Build();
+    gm->GetItem({std::string("bad\xff"), "x"}, itemPictures[0], false, false);
+    dm->SaveData(1);
+    ordered_json j = ReadJson("save1");
+    ASSERT_TRUE(j.is_object());
+    EXPECT_EQ(j["haveItem"][0], "bad\xef\xbf\xbd");
+    EXPECT_TRUE(dm->GameFileUsable(1));
+}
+
 class PersistenceSavePoint : public PersistenceFixture {
 protected:
     ObjRef point;
