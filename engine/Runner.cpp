@@ -199,6 +199,17 @@ struct Session {
     bool WriteDump(const std::string& file) {
         nlohmann::json j;
         w.DumpState(j);
+        // the data folder differs between runs that are otherwise the same: log lines name it
+        // by a placeholder, so such runs still dump the same bytes
+        const std::string& data = DataDir();
+        if (j.contains("log") && j["log"].is_array() && data.size() > 1)
+            for (auto& line : j["log"])
+                if (line.is_string()) {
+                    std::string l = line.get<std::string>();
+                    for (size_t at = l.find(data); at != std::string::npos; at = l.find(data, at + 10))
+                        l.replace(at, data.size(), "<data-dir>");
+                    line = l;
+                }
         return WriteAllTextAtomic(file, j.dump(2) + "\n");
     }
 

@@ -342,6 +342,16 @@ TEST_F(ScriptRun, DumpMarksWriteTheStateAndRunsRepeatExactly) {
     auto ja = nlohmann::json::parse(a), jb = nlohmann::json::parse(b);
     EXPECT_EQ(ja["frame"], 2);  // the press frame and the release frame
     EXPECT_EQ(jb["texts"][0]["text"], "The door is open");
+    // log lines that name the data folder name it alike whatever folder a run was given
+    std::string before = DataDir();
+    SetDataDir(dir + "/data");
+    Log("saved " + DataDir() + "/save1");
+    ASSERT_EQ(Run("dump " + dir + "/c.json\n", err), kExitOk) << err;
+    SetDataDir(before);
+    std::string c;
+    ASSERT_TRUE(ReadAllText(dir + "/c.json", c));
+    EXPECT_EQ(nlohmann::json::parse(c)["log"].back(), "saved <data-dir>/save1");
+    ClearLog();
     // a second world through the same script gives the same bytes
     ClearLog();
     World other;
