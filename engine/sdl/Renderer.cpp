@@ -43,8 +43,16 @@ public:
         software_ = SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
     }
     ~SdlRenderer() override {
+        // SDL_Quit before this destroys the window, its renderer and textures: then only
+        // forget them
+        bool gone = win_ && !SDL_WasInit(SDL_INIT_VIDEO);
+        if (gone) {
+            svg_->Forget();
+            text_->Forget();
+        }
         svg_.reset();
         text_.reset();
+        if (gone) return;
         if (ren_) SDL_DestroyRenderer(ren_);
         if (target_) SDL_FreeSurface(target_);
         if (win_) SDL_DestroyWindow(win_);

@@ -427,6 +427,12 @@ void SvgCache::Clear() {
     stats_.textures = 0;
 }
 
+void SvgCache::Forget() {
+    for (auto& [name, r] : recs_) r.entries.clear();
+    stats_.bytes = 0;
+    stats_.textures = 0;
+}
+
 void SvgCache::worker() {
     std::unique_lock<std::mutex> l(mu_);
     for (;;) {

@@ -89,6 +89,7 @@ public:
     // art asked for ahead never slows the first frame down).
     void Release();
     void Clear();
+    void Forget();  // drops every texture without destroying it (its renderer is gone)
 
     const Stats& stats() const { return stats_; }
     const Options& options() const { return opt_; }

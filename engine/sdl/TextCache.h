@@ -62,6 +62,7 @@ public:
     void BeginFrame() { ++frame_; }
     void EndFrame();
     void Clear();
+    void Forget() { entries_.clear(); bytes_ = 0; }  // without destroying (the renderer is gone)
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
