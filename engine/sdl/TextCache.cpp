@@ -49,8 +49,18 @@ const Faces& TheFaces() {
 
 // One open font per (face, pixel size), kept for the life of the process; the number of
 // sizes in use is small (a few text sizes times the window sizes seen).
+struct FontStore {
+    std::map<std::tuple<std::string, long, int>, TTF_Font*> fonts;
+    ~FontStore() {
+        for (auto& [key, f] : fonts)
+            if (f) TTF_CloseFont(f);
+        if (TTF_WasInit()) TTF_Quit();
+    }
+};
+
 TTF_Font* OpenFont(const FontFace& face, int px) {
-    static std::map<std::tuple<std::string, long, int>, TTF_Font*> fonts;
+    static FontStore store;
+    auto& fonts = store.fonts;
     auto key = std::make_tuple(face.file, face.index, px);
     auto it = fonts.find(key);
     if (it != fonts.end()) return it->second;
