@@ -468,17 +468,24 @@ TEST(RunnerExe, SameScriptTwiceGivesIdenticalDumps) {
                                           "drag at screen 100 100 to at screen 1800 900 frames 20\n"
                                           "key tap Escape\n"
                                           "dump " + dir + "/mid.json\n"
+                                          "screenshot " + dir + "/mid.png\n"
                                           "wait 2\n";
     std::string mid[2], end[2];
     for (int i = 0; i < 2; ++i) {
         std::string d = dir + "/data" + std::to_string(i);
-        Exe r = RunExe("--headless --scene Demo --data-dir " + d + " --script " + dir + "/run.script --dump " + dir +
-                       "/end.json");
+        Exe r = RunExe("--headless --scene Demo --size 640x360 --data-dir " + d + " --script " + dir +
+                       "/run.script --dump " + dir + "/end.json");
         ASSERT_EQ(r.code, 0) << r.out;
         ASSERT_TRUE(ReadAllText(dir + "/mid.json", mid[i]));
         ASSERT_TRUE(ReadAllText(dir + "/end.json", end[i]));
         // the log of the run went to the data folder as well
         EXPECT_TRUE(FileExists(d + "/porcelain.log"));
+        // the screenshot mark drew the frame of that moment
+        std::string png;
+        ASSERT_TRUE(ReadAllText(dir + "/mid.png", png));
+        EXPECT_EQ(png.substr(1, 3), "PNG");
+        EXPECT_GT(png.size(), 2000u);
+        fs::remove(dir + "/mid.png");
     }
     EXPECT_FALSE(end[0].empty());
     EXPECT_EQ(mid[0], mid[1]);
