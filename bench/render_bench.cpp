@@ -10,8 +10,9 @@
 //
 //     render_bench [--frames N] [--rounds R] [--scene NAME]
 //
-// With --scene NAME the start-up figure is also taken for `porcelain --scene NAME --frames 1`
-// (to its exit, so an upper bound).
+// With --scene NAME the start-up figure is also taken for `porcelain --scene NAME --frames 1`:
+// to the first present (the renderer writes its moment to the file PORCELAIN_FIRST_FRAME_STAMP
+// names) and to its exit.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <spawn.h>
@@ -203,8 +204,11 @@ int FrameCost(int frames, int rounds) {
         std::printf("round %d: engine %.2f ms/frame, plain SDL %.2f ms/frame\n", i + 1, eng.back(), pl.back());
     }
     double e = Median(eng), p = Median(pl);
-    std::printf("frame cost (median of %d rounds of %d frames): engine %.2f ms, plain SDL %.2f ms, ratio %.3f\n", rounds,
-                frames, e, p, e / p);
+    std::vector<double> ratios;
+    for (size_t i = 0; i < eng.size(); ++i) ratios.push_back(eng[i] / pl[i]);
+    std::printf("frame cost (median of %d rounds of %d frames): engine %.2f ms, plain SDL %.2f ms, ratio %.3f; "
+                "median of the rounds' ratios %.3f\n",
+                rounds, frames, e, p, e / p, Median(ratios));
     std::printf("engine: %d sprites drawn in %d geometry calls; art textures %zu (%.1f MB)\n", r->stats().sprites,
                 r->stats().batches, r->svgCache().stats().textures, double(r->svgCache().stats().bytes) / 1048576.0);
     return 0;
@@ -296,17 +300,27 @@ void StartUp(const char* self, const std::string& scene) {
                 Median(total), Median(inside), Median(draw));
     if (!scene.empty()) {
         std::string exe = ExeDir() + "/porcelain";
-        std::vector<double> t;
+        std::vector<double> t, first;
+        std::string stamp = "/tmp/porcelain-first-frame-" + std::to_string(getpid());
+        setenv("PORCELAIN_FIRST_FRAME_STAMP", stamp.c_str(), 1);
         for (int i = 0; i < 5; ++i) {
             std::string out;
+            std::remove(stamp.c_str());
+            double t0 = NowMs();
             double ms = Spawn({exe, "--scene", scene, "--frames", "1"}, true, out);
             if (ms < 0) {
                 std::printf("porcelain --scene %s --frames 1 failed\n", scene.c_str());
                 return;
             }
             t.push_back(ms);
+            std::string text;
+            if (ReadAllText(stamp, text)) first.push_back(std::atof(text.c_str()) - t0);
         }
-        std::printf("porcelain --scene %s --frames 1, start to exit (median of 5): %.1f ms\n", scene.c_str(), Median(t));
+        std::remove(stamp.c_str());
+        unsetenv("PORCELAIN_FIRST_FRAME_STAMP");
+        std::printf("porcelain --scene %s --frames 1 (median of 5): first frame presented %.1f ms after start, "
+                    "exit %.1f ms\n",
+                    scene.c_str(), Median(first), Median(t));
     }
 }
 

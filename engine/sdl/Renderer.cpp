@@ -4,7 +4,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -62,6 +65,22 @@ public:
         render(world);
         SDL_RenderPresent(ren_);
         svg_->Release();
+        if (!presented_) {
+            presented_ = true;
+            StampFirstFrame();
+        }
+    }
+
+    // For the start-up benchmark: the moment of the first present (steady clock, ms) goes to
+    // the file named by PORCELAIN_FIRST_FRAME_STAMP, when it is set.
+    static void StampFirstFrame() {
+        const char* path = std::getenv("PORCELAIN_FIRST_FRAME_STAMP");
+        if (!path || !*path) return;
+        double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+        if (FILE* f = std::fopen(path, "w")) {
+            std::fprintf(f, "%.3f\n", ms);
+            std::fclose(f);
+        }
     }
 
     bool SaveScreenshot(const std::string& pngPath) override {
@@ -414,6 +433,7 @@ private:
     std::vector<int> idx_;
     SDL_Texture* batchTex_ = nullptr;
     bool software_ = false;
+    bool presented_ = false;
     SDL_Rect clip_{};
 };
 
