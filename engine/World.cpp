@@ -482,8 +482,10 @@ void World::deliverPointer() {
     }
     if (input_.GetButtonDown()) {
         pressed_ = hit;
+        dragSlider(hit, wp.xy());
         send(hit, &Component::OnPointerDown);
     } else if (input_.GetButton() && !pressed_.isNone()) {
+        dragSlider(pressed_, wp.xy());
         send(pressed_, &Component::OnPointerDrag);
     }
     if (input_.GetButtonUp() && !pressed_.isNone()) {
@@ -492,6 +494,21 @@ void World::deliverPointer() {
         if (hit == p) send(p, &Component::OnClick);
         send(p, &Component::OnPointerUp);
     }
+}
+
+// A slider follows the pointer while its track or its knob is held: the value is the place of
+// the pointer along the track's own x axis.
+void World::dragSlider(ObjRef held, Vec2 worldPoint) {
+    GameObject* o = Get(held);
+    if (!o) return;
+    GameObject* s = o->slider ? o : Get(o->parent());
+    if (!s || !s->slider || !s->activeInHierarchy()) return;
+    if (s != o && !(s->slider->handle == held)) return;
+    Slider& sl = *s->slider;
+    if (sl.length <= 0) return;
+    Vec3 local = s->worldMatrix().Inverse().Point({worldPoint.x, worldPoint.y, s->position().z});
+    float t = std::clamp((local.x + sl.length / 2) / sl.length, 0.0f, 1.0f);
+    sl.SetValue(*this, sl.min + t * (sl.max - sl.min));
 }
 
 void World::runDestructions() {

@@ -157,6 +157,7 @@ private:
     void runScheduled();
     void runDestructions();
     void deliverPointer();
+    void dragSlider(ObjRef held, Vec2 worldPoint);
     void startPending();
     void updateAll();
     void updateAudio();

@@ -214,3 +214,53 @@ TEST(Mixer, SourceGainFollowsMasterPlusItsGroupAtOnce) {
     EXPECT_EQ(v, -80);
     (void)s;
 }
+
+namespace {
+struct VolumeSpy : Component {
+    std::vector<float> values;
+    static void Describe(Schema<VolumeSpy>& s) { s.method("SetVolume", &VolumeSpy::SetVolume); }
+    void SetVolume(float v) { values.push_back(v); }
+};
+PORCELAIN_COMPONENT(VolumeSpy)
+}  // namespace
+
+TEST_F(Pointer, DraggingASliderKnobSetsItsValueAndNotifiesItsOperation) {
+    ObjRef track = w.CreateObject("track");
+    w.Get(track)->setLocalPosition({1000, 0, 0});
+    w.Get(track)->area = ClickArea::Box(800, 60);
+    ObjRef knob = w.CreateObject("knob", track);
+    w.Get(knob)->area = ClickArea::Circle(40);
+    w.Get(knob)->setLocalPosition({0, 0, -1});
+    auto* spy = w.Get(track)->AddComponent<VolumeSpy>();
+    w.Get(track)->slider = Slider{};
+    Slider& s = *w.Get(track)->slider;
+    s.min = -20;
+    s.max = 0;
+    s.value = -10;
+    s.length = 800;
+    s.handle = knob;
+    s.target = CompRefBase{spy->id()};
+    s.onChanged = "SetVolume";
+    PointAt({1000, 0}, true);  // press the knob where it is: the value stays about the same
+    w.Step(kDt);
+    EXPECT_NEAR(w.Get(track)->slider->value, -10.0f, 1e-3f);
+    PointAt({1200, 0}, true);  // drag three quarters along
+    w.Step(kDt);
+    ASSERT_FALSE(spy->values.empty());
+    EXPECT_NEAR(spy->values.back(), -5.0f, 1e-3f);
+    PointAt({2000, 300}, true);  // far past the end, and off the track: still dragged, clamped
+    w.Step(kDt);
+    EXPECT_EQ(spy->values.back(), 0.0f);
+    PointAt({2000, 300}, false);
+    w.Step(kDt);
+    EXPECT_NEAR(w.Get(knob)->localPosition().x, 400.0f, 1e-3f);
+    size_t calls = spy->values.size();
+    PointAt({0, 0}, true);  // a press elsewhere moves nothing
+    w.Step(kDt);
+    PointAt({0, 0}, false);
+    w.Step(kDt);
+    EXPECT_EQ(spy->values.size(), calls);
+    PointAt({600, 0}, true);  // a press on the track jumps there
+    w.Step(kDt);
+    EXPECT_FLOAT_EQ(w.Get(track)->slider->value, -20.0f);
+}
