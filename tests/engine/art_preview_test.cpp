@@ -15,6 +15,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/Files.h"
 #include "engine/SceneLoader.h"
 
 namespace fs = std::filesystem;
@@ -300,7 +301,16 @@ Exe RunExe(const std::string& cwd, const std::string& args) {
 // texts); an empty or one-backdrop frame has a handful.
 constexpr size_t kManyColours = 400;
 
-class SceneShown : public ::testing::TestWithParam<const char*> {};
+// The check reads the game's own asset folders, whatever an earlier test of this process set.
+class SceneShown : public ::testing::TestWithParam<const char*> {
+protected:
+    void SetUp() override {
+        saved_ = engine::AssetDirs();
+        engine::SetAssetDirs({std::string(PORCELAIN_SOURCE_DIR) + "/assets", std::string(PORCELAIN_BINARY_DIR) + "/assets"});
+    }
+    void TearDown() override { engine::SetAssetDirs(saved_); }
+    std::vector<std::string> saved_;
+};
 
 TEST_P(SceneShown, PassesTheCheckWithoutWarnings) {
     std::vector<engine::SceneError> errors;
