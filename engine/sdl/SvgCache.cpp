@@ -247,8 +247,9 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
         float d = std::fabs(std::log2(e.scale / want));
         if (d < bestDist) { bestDist = d; best = &e; }
     }
+    bool haveWhole = std::any_of(r->entries.begin(), r->entries.end(), [](const Entry& e) { return !e.part; });
     if (!best) {
-        if (!opt_.async || r->entries.empty()) {
+        if (!opt_.async || !haveWhole) {
             Job j = makeJob(picture, *r, step);
             if (opt_.async && double(j.w) * double(j.h) > kQuickPixels) {
                 // first sight of a big picture in a window: a smaller one at once (a step is

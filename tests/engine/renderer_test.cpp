@@ -543,6 +543,29 @@ TEST_F(Render, APictureBeyondTheCapIsMadeInPartsAtItsExactSize) {
     EXPECT_LE(r->svgCache().stats().bytes, size_t(512 * 512 * 4) * 6);
 }
 
+TEST_F(Render, ZoomingOutAfterAPartDrawsAtOnceInAWindowToo) {
+    RenderOptions o;
+    o.asyncArt = true;
+    o.maxTextureSide = 512;
+    o.artBudgetBytes = 1;  // nothing is kept that the frame did not draw
+    auto r = Make(320, 180, o);
+    ObjRef s = AddSprite("quarters", {0, 0, 0}, 100);
+    w_.Get(cam_)->setLocalPosition({-2500, 2500, -10});
+    Frame f = Shot(*r);  // the whole picture at once, the part in the background
+    EXPECT_TRUE(Near(f.at(160, 90), kRed));
+    r->svgCache().WaitIdle();
+    f = Shot(*r);  // the part draws; the whole picture, not drawn, is dropped
+    EXPECT_TRUE(Near(f.at(160, 90), kRed));
+    EXPECT_EQ(r->svgCache().stats().parts, 1u);
+    EXPECT_EQ(r->svgCache().stats().textures, 1u);
+    // back to the whole picture, small: no part serves, and it must not wait for the worker
+    w_.Get(s)->setLocalScale({3, 3, 1});  // 300 units: 25 pixels
+    w_.Get(cam_)->setLocalPosition({0, 0, -10});
+    f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(154, 84), kRed, 8));
+    EXPECT_TRUE(Near(f.at(166, 96), kWhite, 8));
+}
+
 TEST_F(Render, ANewSizeIsMadeInTheBackgroundWhileTheOldOneDraws) {
     RenderOptions o;
     o.asyncArt = true;
