@@ -77,8 +77,11 @@ protected:
                       "<rect x=\"-450\" y=\"-50\" width=\"50\" height=\"100\" fill=\"#0000ff\"/></svg>");
     }
     static void TearDownTestSuite() { fs::remove_all(dir_); }
+    void TearDown() override { SetAssetDirs(savedDirs_); }
+    std::vector<std::string> savedDirs_;
 
     void SetUp() override {
+        savedDirs_ = AssetDirs();
         SetAssetDirs({dir_.string()});
         w_.makeCurrent();
         cam_ = w_.CreateObject("Camera");

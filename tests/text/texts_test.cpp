@@ -215,9 +215,11 @@ TEST_P(LanguageFile, LinesFitTheMessageLine) {
 TEST_P(LanguageFile, IsWrittenInItsOwnScript) {
     const Language& l = GetParam();
     if (l.scriptFrom == 0) GTEST_SKIP() << "written in Latin letters";
-    for (const auto& t : doc.at("texts"))
-        if (!t.get<std::string>().empty())
+    for (const auto& t : doc.at("texts")) {
+        if (!t.get<std::string>().empty()) {
             EXPECT_TRUE(UsesScript(t.get<std::string>(), l.scriptFrom, l.scriptTo)) << t.get<std::string>();
+        }
+    }
     for (const auto& [identity, name] : doc.at("items").items())
         EXPECT_TRUE(UsesScript(name.get<std::string>(), l.scriptFrom, l.scriptTo)) << identity;
     for (const auto& [key, label] : doc.at("ui").items())
