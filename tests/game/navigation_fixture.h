@@ -71,7 +71,7 @@ protected:
 
     NavFixture() {
         std::vector<std::string> dirs = engine::AssetDirs();
-        dirs.push_back(NavClipDir());
+        dirs.insert(dirs.begin(), NavClipDir());  // its clips win over the generated sounds
         engine::SetAssetDirs(dirs);
         audio->sfxClip.resize(65);
         for (int n : {36, 38, 42, 64}) audio->sfxClip[n] = {"sfx/nav" + std::to_string(n)};

@@ -22,8 +22,10 @@ protected:
     static constexpr int kSfxNumbers = 80;
 
     RoomsFixture() {
+        // the fixture's own clips come first, so the lengths the tests expect win over the
+        // game's generated sounds of the same numbers
         std::vector<std::string> dirs = engine::AssetDirs();
-        dirs.push_back(ExtraClipDir());
+        dirs.insert(dirs.begin(), ExtraClipDir());
         engine::SetAssetDirs(dirs);
         for (int n = int(audio->sfxClip.size()); n < kSfxNumbers; ++n) audio->sfxClip.push_back({SfxName(n)});
     }
