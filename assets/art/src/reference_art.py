@@ -346,16 +346,18 @@ def cubicles_back(open_bay=None):
         L, R = BAYS[k] + PIL, BAYS[k + 1] - PIL
         out.append(rect(L - 4, RAIL_BOT, R - L + 8, DOOR_BOT - RAIL_BOT, fill="#131719"))
         out.append(rect(L - 4, DOOR_BOT - 10, R - L + 8, FRONT - DOOR_BOT + 10, fill="url(#gap_in)"))
-    # cubicle 1: the foot of a toilet; cubicle 2: somebody's shoes; cubicle 3: roots
+    # cubicle 1, the locked one: the foot of its toilet and, in front of it, the
+    # feet of whoever sits there (the dark inside of the open door's sprite covers
+    # them once the door is open); cubicle 3: roots. Cubicles 2 and 4 are empty.
     c1 = (BAYS[0] + BAYS[1]) / 2
     if open_bay != 0:
         out.append(path("M%s %sL%s %sH%sL%s %sZ" % (f(c1 - 90), f(DOOR_BOT + 20), f(c1 - 60), f(FRONT - 60), f(c1 + 60), f(c1 + 90), f(DOOR_BOT + 20)),
                         fill=C["porcelain_sh"], opacity=0.55))
-    c2 = (BAYS[1] + BAYS[2]) / 2
-    for sx in (-95, 45):
-        out.append(path("M%s %sh%sq%s 0 %s %sv%sh%sZ" % (f(c2 + sx), f(FRONT - 70), 50, 60, 60, 44, 6, -110),
-                        fill="#0c0e10", stroke="#000", stroke_width=2))
-        out.append(rect(c2 + sx + 4, DOOR_BOT + 40, 36, FRONT - 70 - DOOR_BOT - 40, fill="#2a2226"))
+        out.append(ellipse(c1 + 10, FRONT - 22, 190, 16, fill="#000000", opacity=0.35))
+        for sx in (-150, 60):
+            out.append(rect(c1 + sx + 14, DOOR_BOT + 30, 36, FRONT - 70 - DOOR_BOT - 30, fill="#2a2226"))
+            out.append(path("M%s %sh%sq%s 0 %s %sv%sh%sZ" % (f(c1 + sx), f(FRONT - 70), 60, 50, 56, 44, 8, -116),
+                            fill="#0c0e10", stroke="#000", stroke_width=2))
     c3 = (BAYS[2] + BAYS[3]) / 2
     roots = ("M%s %sQ%s %s %s %sM%s %sQ%s %s %s %sQ%s %s %s %sM%s %sQ%s %s %s %s" % (
         f(c3 - 120), f(DOOR_BOT + 60), f(c3 - 160), f(FRONT - 20), f(c3 - 260), f(FRONT + 40),
@@ -367,7 +369,7 @@ def cubicles_back(open_bay=None):
     out.append(rect(BAYS[0] - PIL, FRONT - 10, BAYS[4] - BAYS[0] + 2 * PIL, 70, fill=C["shadow"], opacity=0.25))
     for k in range(4):
         if k != open_bay:
-            out += door(k, BAYS[k] + PIL, BAYS[k + 1] - PIL, janitor=(k == 3), lock_red=(k == 1))
+            out += door(k, BAYS[k] + PIL, BAYS[k + 1] - PIL, janitor=(k == 3), lock_red=(k == 0))
     return out
 
 
@@ -425,21 +427,50 @@ def sinks():
 
 
 def left_end():
+    """The service door at x -1900 .. -1500: steel frame, a flush leaf with no
+    handle (four screw holes where one was), and a blank plate above it where an
+    exit sign would hang."""
     out = []
-    # a pipe down the wall, with a valve wheel
-    out.append(rect(-1640, CEIL + 12, 46, FLOOR - CEIL - 12, fill="url(#steel)", **ol()))
-    for y in (-700, -250, 300):
-        out.append(rect(-1652, y, 70, 30, rx=6, fill=C["steel_lo"], **ol(LINE_IN)))
-    out.append(circle(-1617, 40, 60, fill="none", stroke=C["ink"], stroke_width=22))
-    out.append(circle(-1617, 40, 60, fill="none", stroke=C["blood"], stroke_width=12))
-    out.append(path("M-1677 40h120M-1617 -20v120", stroke=C["blood"], stroke_width=10))
-    # towel dispenser and hand dryer
-    out.append(rect(-1880, -560, 190, 260, rx=18, fill="url(#steel)", **ol()))
-    out.append(rect(-1850, -320, 130, 14, rx=7, fill=C["steel_lo"]))
-    out.append(path("M-1840 -306h110l-10 70h-90Z", fill=C["porcelain"], **ol(LINE_IN)))
-    out.append(rect(-1880, -120, 190, 150, rx=40, fill=C["porcelain"], **ol()))
-    out.append(rect(-1820, 30, 70, 40, rx=10, fill=C["porcelain_lo"], **ol(LINE_IN)))
+    fx0, fx1, ftop = -1900, -1500, -700        # outer edges of the frame
+    lx0, lx1, ltop = fx0 + 26, fx1 - 26, ftop + 26
+    # the frame's flat shadow on the wall, then the frame and the leaf
+    out.append(rect(fx0 + 16, ftop + 22, fx1 - fx0, FLOOR - ftop - 22, fill=C["shadow"], opacity=0.3))
+    out.append(rect(fx0, ftop, fx1 - fx0, FLOOR - ftop, rx=6, fill="url(#steel_v)", **ol()))
+    out.append(rect(lx0, ltop, lx1 - lx0, FLOOR - ltop, fill="url(#janitor)", **ol(LINE_IN)))
+    # the leaf sits back in the frame: a shade along its top and hinge side
+    out.append(path("M%d %dH%dv18H%dV%dh-18Z" % (lx0, ltop, lx1, lx0 + 18, FLOOR), fill=C["shadow"], opacity=0.25))
+    out.append(rect(lx0 + 40, ltop + 60, lx1 - lx0 - 80, 560, rx=6, **inner(LINE_IN, C["janitor_lo"])))
+    # hinges on the left, a kick plate at the bottom
+    for hy in (ltop + 120, FLOOR - 260):
+        out.append(rect(lx0 - 10, hy, 20, 90, rx=6, fill="url(#steel_v)", **ol(LINE_IN)))
+    out.append(rect(lx0 + 14, FLOOR - 150, lx1 - lx0 - 28, 130, rx=4, fill="url(#steel)", **ol(LINE_IN)))
+    out.append(line(lx0 + 40, FLOOR - 120, lx1 - 60, FLOOR - 120, stroke="#ffffff", stroke_width=6, stroke_linecap="round", opacity=0.3))
+    # where a handle should be: a paler patch and four empty screw holes
+    hx, hy = lx1 - 70, 0
+    out.append(rect(hx - 34, hy - 60, 68, 120, rx=10, fill=C["janitor_hi"], opacity=0.6))
+    for sx, sy in [(-18, -40), (18, -40), (-18, 40), (18, 40)]:
+        out.append(circle(hx + sx, hy + sy, 5, fill=C["ink"]))
+    # threshold
+    out.append(rect(fx0 - 10, FLOOR - 8, fx1 - fx0 + 20, 16, rx=4, fill="url(#steel_v)", **ol(LINE_IN)))
+    # the blank plate above the door: no sign, never was
+    out.append(rect(-1806 + 12, -846 + 16, 212, 92, rx=8, fill=C["shadow"], opacity=0.3))
+    out.append(rect(-1806, -846, 212, 92, rx=8, fill="#e9ead6", **ol(LINE_IN)))
+    out.append(rect(-1790, -830, 180, 60, rx=4, **inner(LINE_IN, "#c9cbb0")))
+    for sx in (-1790, -1610):
+        out.append(circle(sx, -800, 5, fill=C["steel_lo"]))
     return out
+
+
+def hand_dryer(x0=-20, y0=-170):
+    """A hand dryer on the wall between the counter and the portrait."""
+    w, h = 160, 130
+    return [
+        rect(x0 + 16, y0 + 22, w, h, rx=34, fill=C["shadow"], opacity=0.3),
+        rect(x0, y0, w, h, rx=34, fill="url(#porcelain)", **ol()),
+        path("M%d %dh%d" % (x0 + 30, y0 + 30, w - 80), **inner(LINE_IN, "#ffffff")),
+        rect(x0 + 40, y0 + h - 4, w - 80, 30, rx=8, fill="url(#steel_v)", **ol(LINE_IN)),
+        circle(x0 + w - 36, y0 + 46, 12, fill=C["steel_lo"], **ol(LINE_IN)),
+    ]
 
 
 def painting(cx=480, cy=-390):
@@ -503,18 +534,44 @@ def mouse_hole(cx=60):
 def cleaning_corner():
     out = []
     x0 = BAYS[4] + PIL
-    # a shelf on brackets, with bottles and an empty spot
-    out.append(rect(x0 + 40, -330, 520, 22, rx=4, fill="url(#wood)", **ol()))
+    # a shelf on brackets: the white cabinet, the skull, a free spot for the bucket
+    # with the toilet roll behind it (both are their own pictures), two bottles
+    sy = -330
+    out.append(rect(x0 + 40, sy, 520, 22, rx=4, fill="url(#wood)", **ol()))
     for bx in (x0 + 90, x0 + 500):
-        out.append(path("M%d -308v70l-36 -70Z" % bx, fill=C["steel_lo"], **ol(LINE_IN)))
-    out.append(path("M%d -330v-150q0 -30 30 -40h40v-40h-50v-26h90v66q30 10 30 40v150Z" % (x0 + 80), fill="#5fa4c9", **ol(LINE_IN)))
-    out.append(rect(x0 + 230, -470, 110, 140, rx=16, fill=C["mustard"], **ol(LINE_IN)))
-    out.append(rect(x0 + 262, -500, 46, 30, rx=6, fill=C["blood"], **ol(LINE_IN)))
-    out.append(rect(x0 + 380, -420, 90, 90, rx=10, fill=C["porcelain"], **ol(LINE_IN)))
+        out.append(path("M%d %dv70l-36 -70Z" % (bx, sy + 22), fill=C["steel_lo"], **ol(LINE_IN)))
+    # the cabinet: white, a red cross, three dials and a padlock on its hasp
+    cx0, cx1, ctop = x0 + 52, x0 + 196, sy - 180
+    out.append(rect(cx0 + 12, ctop + 16, cx1 - cx0, sy - ctop - 16, rx=8, fill=C["shadow"], opacity=0.3))
+    out.append(rect(cx0, ctop, cx1 - cx0, sy - ctop, rx=8, fill="url(#porcelain)", **ol(LINE_IN)))
+    out.append(rect(cx0 + 12, ctop + 12, cx1 - cx0 - 24, sy - ctop - 24, rx=4, **inner(LINE_IN, C["porcelain_sh"])))
+    mx = (cx0 + cx1) / 2 - 16
+    out.append(path("M%s %sh24v24h24v24h-24v24h-24v-24h-24v-24h24Z" % (f(mx - 12), f(ctop + 30)), fill=C["blood"], **ol(LINE_IN)))
+    out.append(rect(mx - 40, ctop + 120, 80, 30, rx=6, fill=C["steel_lo"], **ol(LINE_IN)))
+    for k in range(3):
+        out.append(rect(mx - 32 + k * 24, ctop + 126, 16, 18, rx=3, fill=C["steel_hi"]))
+    out.append(rect(cx1 - 36, ctop + 70, 20, 40, rx=4, fill="url(#steel_v)", **ol(LINE_IN)))
+    out.append(path("M%d %dv-12a12 12 0 0 1 24 0v12" % (cx1 - 38, ctop + 104), fill="none", stroke=C["ink"], stroke_width=6))
+    out.append(rect(cx1 - 44, ctop + 102, 36, 32, rx=6, fill=C["gold"], **ol(LINE_IN)))
+    # the skull, looking out of two empty sockets
+    kx = x0 + 262
+    out.append(ellipse(kx + 8, sy - 4, 52, 8, fill=C["shadow"], opacity=0.35))
+    out.append(path("M%d %dq-50 -4 -50 -60q0 -60 60 -60q60 0 60 60q0 56 -50 60v14h-20Z" % (kx - 10, sy - 18),
+                    fill="url(#porcelain)", **ol(LINE_IN)))
+    out.append(rect(kx - 26, sy - 24, 52, 24, rx=6, fill=C["porcelain_lo"], **ol(LINE_IN)))
+    out.append(path("M%d %dv20M%d %dv20M%d %dv20" % (kx - 12, sy - 22, kx, sy - 22, kx + 12, sy - 22), **inner(LINE_IN)))
+    for ex in (-22, 22):
+        out.append(ellipse(kx + ex, sy - 80, 15, 13, fill="#140f12"))
+    out.append(path("M%d %dl-7 18h14Z" % (kx, sy - 66), fill="#140f12"))
+    out.append(path("M%d %dq14 -22 40 -24" % (kx - 38, sy - 112), **inner(LINE_IN, "#ffffff")))
+    # two slim bottles, a spray and a jug of something yellow
+    out.append(path("M%d %dv-120q0 -20 20 -26v-22h-26v-18h50v40q20 6 20 26v120Z" % (x0 + 430, sy), fill="#5fa4c9", **ol(LINE_IN)))
+    out.append(rect(x0 + 478, sy - 120, 50, 120, rx=12, fill=C["mustard"], **ol(LINE_IN)))
+    out.append(rect(x0 + 492, sy - 140, 22, 20, rx=4, fill=C["blood"], **ol(LINE_IN)))
     # shade on the far side of each bottle and a glint on the near side
-    for bx0, bx1, by0 in [(x0 + 80, x0 + 200, -480), (x0 + 230, x0 + 340, -470), (x0 + 380, x0 + 470, -420)]:
-        out.append(rect(bx1 - (bx1 - bx0) * 0.3, by0 + 12, (bx1 - bx0) * 0.3 - 4, -330 - by0 - 14, rx=8, fill=C["shadow"], opacity=0.22))
-        out.append(line(bx0 + 22, by0 + 30, bx0 + 22, -350, stroke="#ffffff", stroke_width=8, stroke_linecap="round", opacity=0.5))
+    for bx0, bx1, by0 in [(x0 + 430, x0 + 470, sy - 126), (x0 + 478, x0 + 528, sy - 120)]:
+        out.append(rect(bx1 - (bx1 - bx0) * 0.35, by0 + 12, (bx1 - bx0) * 0.35 - 4, sy - by0 - 14, rx=6, fill=C["shadow"], opacity=0.22))
+        out.append(line(bx0 + 12, by0 + 24, bx0 + 12, sy - 16, stroke="#ffffff", stroke_width=6, stroke_linecap="round", opacity=0.5))
     # broom leaning on the wall
     out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
     out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke="#a8744a", stroke_width=14, stroke_linecap="round"))
@@ -542,6 +599,7 @@ def restroom_groups():
         floor=floor(),
         lamps=lamps(),
         left=left_end(),
+        dryer=hand_dryer(),
         sinks=sinks(),
         painting=painting(),
         mouse=mouse_hole(),
@@ -552,7 +610,7 @@ def restroom_groups():
 
 def background():
     gr = restroom_groups()
-    body = gr["walls"] + gr["floor"] + gr["lamps"] + gr["left"] + gr["sinks"] + gr["painting"] + gr["mouse"] + gr["cubicles"] + gr["corner"]
+    body = gr["walls"] + gr["floor"] + gr["lamps"] + gr["left"] + gr["sinks"] + gr["dryer"] + gr["painting"] + gr["mouse"] + gr["cubicles"] + gr["corner"]
     return svg(PANO_X0, PANO_Y0, PANO_W, PANO_H, grad_defs(), body)
 
 
@@ -734,7 +792,7 @@ def closeup_defs():
 def cubicle1_closeup():
     gr = restroom_groups()
     pano = "translate(%s %s) scale(%s)" % (f(-CU_CX * CU_ZOOM), f(-CU_CY * CU_ZOOM), f(CU_ZOOM))
-    around = gr["walls"] + gr["floor"] + gr["lamps"] + gr["painting"] + gr["mouse"] + cubicles_back(open_bay=0)
+    around = gr["walls"] + gr["floor"] + gr["lamps"] + gr["dryer"] + gr["painting"] + gr["mouse"] + cubicles_back(open_bay=0)
     body = [g(around, transform=pano)]
     body += cubicle_inside()
     body.append(g(cubicles_front(), transform=pano))
