@@ -353,7 +353,7 @@ def cubicles_back(open_bay=None):
     if open_bay != 0:
         out.append(path("M%s %sL%s %sH%sL%s %sZ" % (f(c1 - 90), f(DOOR_BOT + 20), f(c1 - 60), f(FRONT - 60), f(c1 + 60), f(c1 + 90), f(DOOR_BOT + 20)),
                         fill=C["porcelain_sh"], opacity=0.55))
-        out.append(ellipse(c1 + 10, FRONT - 22, 190, 16, fill="#000000", opacity=0.35))
+        out.append(ellipse(c1 + 10, FRONT - 22, 190, 16, fill=C["shadow"], opacity=0.45))
         for sx in (-150, 60):
             out.append(rect(c1 + sx + 14, DOOR_BOT + 30, 36, FRONT - 70 - DOOR_BOT - 30, fill="#2a2226"))
             out.append(path("M%s %sh%sq%s 0 %s %sv%sh%sZ" % (f(c1 + sx), f(FRONT - 70), 60, 50, 56, 44, 8, -116),
