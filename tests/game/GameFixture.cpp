@@ -49,9 +49,17 @@ void WriteWav(const std::string& path, double seconds) {
     f.write(silence.data(), static_cast<std::streamsize>(silence.size()));
 }
 
-// The temporary asset folder with the clips, written once per test run.
+// The temporary asset folder with the clips, written once per test run and removed at its end.
+struct TempDir {
+    std::string path;
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
 const std::string& ClipDir() {
-    static const std::string dir = [] {
+    static const TempDir dir{[] {
         std::string tmpl = (std::filesystem::temp_directory_path() / "porcelain-game-test-XXXXXX").string();
         char* d = mkdtemp(tmpl.data());
         std::string root = d ? std::string(d) : tmpl;
@@ -64,8 +72,8 @@ const std::string& ClipDir() {
         }
         for (int n = 0; n < kMusicCount; ++n) WriteWav(root + "/audio/music/" + std::to_string(n) + ".wav", 4.0);
         return root;
-    }();
-    return dir;
+    }()};
+    return dir.path;
 }
 }  // namespace
 
@@ -111,7 +119,7 @@ ObjRef GameFixture::MakeText(const std::string& name, ObjRef parent, Vec3 pos) {
 
 GameFixture::GameFixture() {
     oldAssetDirs_ = engine::AssetDirs();
-    engine::SetAssetDirs({ClipDir()});
+    engine::SetAssetDirs({ClipDir()});  // only the fixture's clips: their lengths are known
     engine::SetLogToStderr(false);
     engine::ClearLog();
 

@@ -12,7 +12,7 @@
 //     the restroom background and the scroll shadow; 15 text tables whose text i of language L
 //     is "L<L>:<i>" (40 texts each) and 15 clear texts;
 //   - "AudioManager" with 32 sound effects "sfx/00".."sfx/31" and music "music/0".."music/2",
-//     tiny silent WAV files written to a temporary asset folder: sound effect n lasts
+//     tiny silent WAV files in a temporary asset folder (the only one): sound effect n lasts
 //     SfxLength(n) seconds (0.25, 0.5, 0.75 or 1.0 by n % 4), every music piece 4 seconds;
 //   - "Runner", a plain component (SeqRunner) to start sequences on, as a component would.
 //

@@ -1,5 +1,7 @@
 // The audio manager: sound effects and music by number, the slider to decibel table and the
 // game manager's music fades.
+#include <functional>
+
 #include "GameFixture.h"
 #include "engine/Log.h"
 
@@ -31,17 +33,17 @@ TEST_F(AudioTest, SliderValuesBecomeDecibels) {
     const struct {
         float slider, dB;
     } table[] = {{-20, -80}, {-19.5f, -39}, {-5, -10}, {-0.5f, -1}, {0, 0}, {2, 2}, {-25, -50}};
-    using Setter = void (game::AudioManager::*)(float);
+    using Setter = std::function<void(game::AudioManager&, float)>;
     const struct {
         Setter set;
         const char* param;
-    } setters[] = {{&game::AudioManager::MasterSoundVolume, "MasterVolume"},
-                   {&game::AudioManager::BGMSoundVolume, "BGMVolume"},
-                   {&game::AudioManager::SFXSoundVolume, "SFXVolume"}};
+    } setters[] = {{[](auto& a, float v) { a.MasterSoundVolume(v); }, "MasterVolume"},
+                   {[](auto& a, float v) { a.BGMSoundVolume(v); }, "BGMVolume"},
+                   {[](auto& a, float v) { a.SFXSoundVolume(v); }, "SFXVolume"}};
     for (auto& s : setters)
         for (auto& row : table) {
             SCOPED_TRACE(std::string(s.param) + " " + std::to_string(row.slider));
-            (audio->*s.set)(row.slider);
+            s.set(*audio, row.slider);
             EXPECT_EQ(Mixer(s.param), row.dB);
         }
 }

@@ -1,4 +1,6 @@
 // Camera moves and the panorama snap, the screen fades and the arrow modes.
+#include <functional>
+
 #include "GameFixture.h"
 
 using namespace engine;
@@ -108,24 +110,24 @@ TEST_F(CameraTest, FadeInDoesNotCancelAPendingSwitchOff) {
 }
 
 TEST_F(CameraTest, ArrowModesShowAndHideTheSixArrows) {
-    using Mode = void (game::GameManager::*)();
+    using Mode = std::function<void(game::GameManager&)>;
     const struct {
         const char* name;
         Mode mode;
         bool shown[6];
     } table[] = {
-        {"Top", &game::GameManager::ScreenArrowTop, {true, false, false, false, false, false}},
-        {"Bottom", &game::GameManager::ScreenArrowBottom, {false, true, false, false, false, false}},
-        {"Middle", &game::GameManager::ScreenArrowMiddle, {false, false, true, true, false, false}},
-        {"Scroll", &game::GameManager::ScreenArrowScroll, {false, false, false, false, true, true}},
-        {"None", &game::GameManager::ScreenArrowNone, {false, false, false, false, false, false}},
+        {"Top", [](auto& g) { g.ScreenArrowTop(); }, {true, false, false, false, false, false}},
+        {"Bottom", [](auto& g) { g.ScreenArrowBottom(); }, {false, true, false, false, false, false}},
+        {"Middle", [](auto& g) { g.ScreenArrowMiddle(); }, {false, false, true, true, false, false}},
+        {"Scroll", [](auto& g) { g.ScreenArrowScroll(); }, {false, false, false, false, true, true}},
+        {"None", [](auto& g) { g.ScreenArrowNone(); }, {false, false, false, false, false, false}},
     };
     // every mode after every other mode
     for (const auto& before : table)
         for (const auto& row : table) {
             SCOPED_TRACE(std::string(before.name) + " then " + row.name);
-            (gm->*before.mode)();
-            (gm->*row.mode)();
+            before.mode(*gm);
+            row.mode(*gm);
             for (int i = 0; i < 6; ++i) {
                 EXPECT_EQ(Shown(arrows[i]), row.shown[i]) << "arrow " << i;
                 if (!row.shown[i]) {
