@@ -462,8 +462,13 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
         return nullptr;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // An OpenGL window from the start: the accelerated renderer would otherwise make the
+    // window again for OpenGL before it can draw. Without OpenGL, a plain window.
     SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),
-                                       std::max(1, h), flags);
+                                       std::max(1, h), flags | SDL_WINDOW_OPENGL);
+    if (!win)
+        win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),
+                               std::max(1, h), flags);
     if (!win) {
         Log(std::string("window not created: ") + SDL_GetError());
         return nullptr;

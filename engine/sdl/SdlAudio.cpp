@@ -33,8 +33,10 @@ public:
             return false;
         }
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+            // The audio subsystem stays up until SDL_Quit at exit: shutting it down waits for
+            // SDL's device-watching thread (a tenth of a second with ALSA), which would hold
+            // back the first frame.
             Log(std::string("no sound device: ") + Mix_GetError());
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
             return false;
         }
         open_ = true;
