@@ -2,11 +2,14 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <utility>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -18,6 +21,7 @@ namespace gametest {
 PORCELAIN_COMPONENT(SeqRunner)
 
 double GameFixture_SfxLength(int n);
+std::string GameFixture_SfxName(int n);
 
 using engine::ObjRef;
 using engine::Vec3;
@@ -26,6 +30,13 @@ namespace {
 constexpr int kSfxCount = 32;
 constexpr int kMusicCount = 3;
 constexpr int kTextsPerLanguage = 40;
+
+// A new empty folder "<stem>-XXXXXX" in the system's temporary folder.
+std::string MakeTempDir(const std::string& stem) {
+    std::string tmpl = (std::filesystem::temp_directory_path() / (stem + "-XXXXXX")).string();
+    char* d = mkdtemp(tmpl.data());
+    return d ? std::string(d) : tmpl;
+}
 
 // A silent 8-bit mono PCM WAV file of the given length (8000 bytes a second).
 void WriteWav(const std::string& path, double seconds) {
@@ -49,7 +60,8 @@ void WriteWav(const std::string& path, double seconds) {
     f.write(silence.data(), static_cast<std::streamsize>(silence.size()));
 }
 
-// The temporary asset folder with the clips, written once per test run and removed at its end.
+// The temporary folders with clips, each written once per test run and removed at its end;
+// a folder is known by the clips it holds.
 struct TempDir {
     std::string path;
     ~TempDir() {
@@ -58,27 +70,71 @@ struct TempDir {
     }
 };
 
-const std::string& ClipDir() {
-    static const TempDir dir{[] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "porcelain-game-test-XXXXXX").string();
-        char* d = mkdtemp(tmpl.data());
-        std::string root = d ? std::string(d) : tmpl;
-        std::filesystem::create_directories(root + "/audio/sfx");
-        std::filesystem::create_directories(root + "/audio/music");
-        char buf[32];
-        for (int n = 0; n < kSfxCount; ++n) {
-            std::snprintf(buf, sizeof buf, "/audio/sfx/%02d.wav", n);
-            WriteWav(root + buf, GameFixture_SfxLength(n));
+// A folder holding the silent clips `clips` (asset name without ".wav", seconds).
+const std::string& ClipFolder(const std::vector<std::pair<std::string, double>>& clips) {
+    static std::map<std::string, TempDir> folders;
+    std::string key;
+    for (auto& [name, seconds] : clips) key += name + "=" + std::to_string(seconds) + ";";
+    TempDir& dir = folders[key];
+    if (dir.path.empty()) {
+        dir.path = MakeTempDir("porcelain-game-test");
+        for (auto& [name, seconds] : clips) {
+            const std::filesystem::path file = std::filesystem::path(dir.path) / "audio" / (name + ".wav");
+            std::filesystem::create_directories(file.parent_path());
+            WriteWav(file.string(), seconds);
         }
-        for (int n = 0; n < kMusicCount; ++n) WriteWav(root + "/audio/music/" + std::to_string(n) + ".wav", 4.0);
-        return root;
-    }()};
+    }
     return dir.path;
+}
+
+// The game fixture's own clips: the only asset folder of its world.
+const std::string& ClipDir() {
+    std::vector<std::pair<std::string, double>> clips;
+    for (int n = 0; n < kSfxCount; ++n) clips.push_back({GameFixture_SfxName(n), GameFixture_SfxLength(n)});
+    for (int n = 0; n < kMusicCount; ++n) clips.push_back({"music/" + std::to_string(n), 4.0});
+    return ClipFolder(clips);
 }
 }  // namespace
 
 double GameFixture_SfxLength(int n) { return 0.25 * (1 + n % 4); }
 double GameFixture::SfxLength(int n) { return GameFixture_SfxLength(n); }
+
+std::string GameFixture_SfxName(int n) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "sfx/%02d", n);
+    return buf;
+}
+std::string GameFixture::SfxName(int n) { return GameFixture_SfxName(n); }
+
+int GameFixture::Played(int n) const {
+    const auto& s = w.soundsPlayed();
+    return int(std::count(s.begin(), s.end(), SfxName(n)));
+}
+
+std::string GameFixture::NewTempDir(const std::string& stem) { return MakeTempDir(stem); }
+
+void GameFixture::AddClips(const std::vector<int>& numbers, double (*length)(int), const std::string& prefix) {
+    std::vector<std::pair<std::string, double>> clips;
+    for (int n : numbers) {
+        char buf[16];
+        std::snprintf(buf, sizeof buf, "%02d", n);
+        clips.push_back({"sfx/" + prefix + buf, length(n)});
+    }
+    std::vector<std::string> dirs = engine::AssetDirs();
+    dirs.insert(dirs.begin(), ClipFolder(clips));
+    engine::SetAssetDirs(dirs);
+    for (size_t i = 0; i < numbers.size(); ++i) {
+        const size_t n = size_t(numbers[i]);
+        if (audio->sfxClip.size() <= n) audio->sfxClip.resize(n + 1);
+        audio->sfxClip[n] = {clips[i].first};
+    }
+}
+
+void GameFixture::AddClips(int first, int last, double (*length)(int)) {
+    std::vector<int> numbers;
+    for (int n = first; n <= last; ++n) numbers.push_back(n);
+    AddClips(numbers, length);
+}
 
 std::vector<std::string> GameFixture::ItemNames(const std::string& name) {
     std::vector<std::string> v{name};
@@ -225,11 +281,7 @@ GameFixture::GameFixture() {
 
     audioObject = w.CreateObject("AudioManager");
     audio = w.Get(audioObject)->AddComponent<game::AudioManager>();
-    char buf[16];
-    for (int n = 0; n < kSfxCount; ++n) {
-        std::snprintf(buf, sizeof buf, "sfx/%02d", n);
-        audio->sfxClip.push_back({buf});
-    }
+    for (int n = 0; n < kSfxCount; ++n) audio->sfxClip.push_back({SfxName(n)});
     for (int n = 0; n < kMusicCount; ++n) audio->bgmClip.push_back({"music/" + std::to_string(n)});
 
     runnerObject = w.CreateObject("Runner");

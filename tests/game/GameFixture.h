@@ -88,6 +88,10 @@ protected:
     // Text i of language L as the fixture's tables hold it.
     static std::string TextOf(int language, int i);
     static double SfxLength(int n);
+    // The clip name of sound effect n: "sfx/NN".
+    static std::string SfxName(int n);
+    // How often sound effect n's clip has been played.
+    int Played(int n) const;
     // A shown arrow: tint (1, 1, 1, 1) and an enabled click area.
     static bool Shown(engine::ObjRef o);
     static bool Active(engine::ObjRef o) { return o.get() && o->activeSelf(); }
@@ -95,6 +99,31 @@ protected:
     static bool Logged(const std::string& line);
     // Gives the item `name` with picture `picture` (GetItem, no text, no use).
     void Give(const std::string& name, int picture);
+    // A sprite with a click area (or none) and a component of class T on it; its Start runs in
+    // the next frame.
+    template <class T>
+    T* Make(const std::string& name, engine::Vec3 pos, bool clickable = true, engine::ObjRef parent = {}) {
+        engine::ObjRef o = MakeSprite(name, parent, pos, clickable);
+        return o->template AddComponent<T>();
+    }
+    // A sprite, active or not.
+    engine::ObjRef Obj(const std::string& name, engine::Vec3 pos = {}, bool active = true, engine::ObjRef parent = {},
+                       bool clickable = false) {
+        engine::ObjRef o = MakeSprite(name, parent, pos, clickable);
+        o->SetActive(active);
+        return o;
+    }
+
+    // ---- clips
+    // A new empty folder "<stem>-XXXXXX" in the system's temporary folder.
+    static std::string NewTempDir(const std::string& stem);
+    // Silent clips of the sound effects `numbers`, named "sfx/<prefix>NN" and lasting length(n)
+    // seconds. They are written once per test run into a temporary folder (removed at the end)
+    // that goes before the other asset folders, so they win over clips of the same names; each
+    // name goes into sfxClip[n], which grows as needed (entries in between stay empty).
+    void AddClips(const std::vector<int>& numbers, double (*length)(int), const std::string& prefix = "");
+    // The same for every number from first to last.
+    void AddClips(int first, int last, double (*length)(int));
 
 private:
     std::vector<std::string> oldAssetDirs_;

@@ -2,15 +2,7 @@
 // arrows, 54 restroom objects for the bottom arrow, and the sound effects the view graph's
 // events play (36 lasts 2 s, so the tree-removal timeline has room).
 #pragma once
-#include <unistd.h>
-
-#include <cmath>
-#include <cstdint>
-#include <filesystem>
-#include <fstream>
-
 #include "GameFixture.h"
-#include "engine/Files.h"
 #include "game/navigation/ScreenArrowScroll_Left.h"
 #include "game/navigation/ScreenArrowScroll_Right.h"
 #include "game/navigation/ScreenArrow_Bottom.h"
@@ -20,41 +12,8 @@
 
 namespace gametest {
 
-inline void NavWriteWav(const std::string& path, double seconds) {
-    uint32_t data = static_cast<uint32_t>(std::lround(seconds * 8000));
-    std::ofstream f(path, std::ios::binary);
-    auto u32 = [&](uint32_t v) { f.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { f.write(reinterpret_cast<const char*>(&v), 2); };
-    f.write("RIFF", 4);
-    u32(36 + data);
-    f.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(8000);
-    u32(8000);
-    u16(1);
-    u16(8);
-    f.write("data", 4);
-    u32(data);
-    std::string silence(data, char(0x80));
-    f.write(silence.data(), static_cast<std::streamsize>(silence.size()));
-}
-
 // Lengths of the navigation sounds this fixture adds.
 inline double NavSfxLength(int n) { return n == 36 ? 2.0 : 0.5; }
-
-inline const std::string& NavClipDir() {
-    static const std::string dir = [] {
-        std::string tmpl = (std::filesystem::temp_directory_path() / "porcelain-nav-test-XXXXXX").string();
-        char* d = mkdtemp(tmpl.data());
-        std::string root = d ? std::string(d) : tmpl;
-        std::filesystem::create_directories(root + "/audio/sfx");
-        for (int n : {36, 38, 42, 64}) NavWriteWav(root + "/audio/sfx/nav" + std::to_string(n) + ".wav", NavSfxLength(n));
-        return root;
-    }();
-    return dir;
-}
 
 class NavFixture : public GameFixture {
 protected:
@@ -70,11 +29,7 @@ protected:
     std::vector<engine::ObjRef> restroom;
 
     NavFixture() {
-        std::vector<std::string> dirs = engine::AssetDirs();
-        dirs.insert(dirs.begin(), NavClipDir());  // its clips win over the generated sounds
-        engine::SetAssetDirs(dirs);
-        audio->sfxClip.resize(65);
-        for (int n : {36, 38, 42, 64}) audio->sfxClip[n] = {"sfx/nav" + std::to_string(n)};
+        AddClips({36, 38, 42, 64}, NavSfxLength, "nav");  // "sfx/nav36" ...; sfxClip grows to 65
 
         top = w.Get(arrows[0])->AddComponent<game::ScreenArrow_Top>();
         bottom = w.Get(arrows[1])->AddComponent<game::ScreenArrow_Bottom>();

@@ -3,8 +3,6 @@
 // volume sliders, three lists of saved objects (4, 3 and 2 objects) and the fixture's twelve
 // item pictures. Build() creates the data manager, so a test can put save files in place first.
 #pragma once
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -44,9 +42,7 @@ protected:
 
     PersistenceFixture() {
         oldDataDir_ = engine::DataDir();
-        std::string tmpl = (std::filesystem::temp_directory_path() / "porcelain-save-test-XXXXXX").string();
-        char* d = mkdtemp(tmpl.data());
-        dataDir = d ? std::string(d) : tmpl;
+        dataDir = NewTempDir("porcelain-save-test");
         engine::SetDataDir(dataDir);
 
         auto& p = w.platform();
