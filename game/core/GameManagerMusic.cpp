@@ -30,50 +30,53 @@ float Progress(float e, float duration) { return duration > 0 ? std::clamp(e / d
 
 // from + (to - from) x p, landing exactly on `to` at the end
 float Lerp(float from, float to, float p) { return p >= 1 ? to : from + (to - from) * p; }
+
+// One frame of a fade from `from` to `to` over `duration`: the elapsed time moves on by dt and
+// the volume follows; true once the fade has arrived.
+bool FadeStep(float& elapsed, float dt, float duration, float from, float to) {
+    elapsed += dt;
+    const float p = Progress(elapsed, duration);
+    SetMusicSlider(Lerp(from, to, p));
+    return p >= 1;
+}
 }  // namespace
 
 Seq GameManager::BGMFadeOut(float time, float restorationTime) {
     const float s = CurrentMusicSlider();
-    float e = 0, p = 0;
-    while (p < 1) {
-        e += world().deltaTime();
-        p = Progress(e, time);
-        SetMusicSlider(Lerp(s, kLowest, p));
+    float e = 0;
+    bool done = false;
+    do {
+        done = FadeStep(e, world().deltaTime(), time, s, kLowest);
         co_await engine::NextFrame();
-    }
+    } while (!done);
     co_await engine::Wait(restorationTime);
     SetMusicSlider(s);
 }
 
 Seq GameManager::BGMFadeIn(float time) {
     const float s = CurrentMusicSlider();
-    float e = 0, p = 0;
-    while (p < 1) {
-        e += world().deltaTime();
-        p = Progress(e, time);
-        SetMusicSlider(Lerp(kLowest, s, p));
+    float e = 0;
+    bool done = false;
+    do {
+        done = FadeStep(e, world().deltaTime(), time, kLowest, s);
         co_await engine::NextFrame();
-    }
+    } while (!done);
 }
 
 Seq GameManager::BGMFadeInOut(float time, float waitTime, float restorationTime) {
     const float s = CurrentMusicSlider();
-    float e = 0, p = 0;
-    while (p < 1) {
-        e += world().deltaTime();
-        p = Progress(e, time);
-        SetMusicSlider(Lerp(s, kLowest, p));
+    float e = 0;
+    bool done = false;
+    do {
+        done = FadeStep(e, world().deltaTime(), time, s, kLowest);
         co_await engine::NextFrame();
-    }
+    } while (!done);
     co_await engine::Wait(waitTime);
     e = 0;
-    p = 0;
     do {
-        e += world().deltaTime();
-        p = Progress(e, restorationTime);
-        SetMusicSlider(Lerp(kLowest, s, p));
+        done = FadeStep(e, world().deltaTime(), restorationTime, kLowest, s);
         co_await engine::NextFrame();
-    } while (p < 1);
+    } while (!done);
 }
 
 }  // namespace game
