@@ -197,6 +197,18 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
         s.commands.push_back(std::move(c));
         started = true;
     };
+    // the frame a click, drag or key tap waits between its parts, and the release of a pointer
+    auto addFrame = [&] {
+        ScriptCommand w;
+        w.op = ScriptCommand::WaitFrames;
+        w.frames = 1;
+        add(w);
+    };
+    auto addRelease = [&] {
+        ScriptCommand r;
+        r.op = ScriptCommand::Release;
+        add(r);
+    };
     ScriptCommand c;
     if (verb == "scene" || verb == "seed") {
         if (started) throw ParseError{"\"" + verb + "\" belongs at the top of the script, before any other command"};
@@ -215,14 +227,9 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
         p.end();
         add(c);
         if (verb == "click") {
-            ScriptCommand w;
-            w.op = ScriptCommand::WaitFrames;
-            w.frames = 1;
-            add(w);
-            ScriptCommand r;
-            r.op = ScriptCommand::Release;
-            add(r);
-            add(w);
+            addFrame();
+            addRelease();
+            addFrame();
         }
     } else if (verb == "release") {
         c.op = ScriptCommand::Release;
@@ -244,15 +251,10 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
         }
         p.end();
         add(c);
-        ScriptCommand w;
-        w.op = ScriptCommand::WaitFrames;
-        w.frames = 1;
-        add(w);
+        addFrame();
         add(m);
-        ScriptCommand r;
-        r.op = ScriptCommand::Release;
-        add(r);
-        add(w);
+        addRelease();
+        addFrame();
     } else if (verb == "key") {
         std::string how = p.next("\"down\", \"up\" or \"tap\"");
         if (how != "down" && how != "up" && how != "tap")
@@ -262,14 +264,11 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
         c.op = how == "up" ? ScriptCommand::KeyUp : ScriptCommand::KeyDown;
         add(c);
         if (how == "tap") {
-            ScriptCommand w;
-            w.op = ScriptCommand::WaitFrames;
-            w.frames = 1;
-            add(w);
+            addFrame();
             ScriptCommand u = c;
             u.op = ScriptCommand::KeyUp;
             add(u);
-            add(w);
+            addFrame();
         }
     } else if (verb == "wait") {
         if (p.accept("until")) {
