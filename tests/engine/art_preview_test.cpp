@@ -1,8 +1,6 @@
 // The art preview and the engine demo: both scenes pass the check, a headless run of each draws
 // a real picture, and the art preview's screenshot script reaches every view it shoots.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -15,6 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "TestSupport.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
 
@@ -272,29 +271,12 @@ double Differing(const Image& a, const Image& b) {
 
 // ---------------------------------------------------------------- running the game
 
-std::string TempDir(const std::string& name) {
-    fs::path p = fs::temp_directory_path() / ("porcelain-art-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p.string();
-}
+using enginetest::Exe;
 
-struct Exe {
-    int code = -1;
-    std::string out;
-};
+std::string TempDir(const std::string& name) { return enginetest::FreshTempDir("porcelain-art", name); }
 
 Exe RunExe(const std::string& cwd, const std::string& args) {
-    std::string cmd = "cd '" + cwd + "' && '" PORCELAIN_EXE "' " + args + " 2>&1";
-    Exe r;
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = ::pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return enginetest::RunCommand("cd '" + cwd + "' && '" PORCELAIN_EXE "' " + args + " 2>&1");
 }
 
 // A drawn view of these scenes has hundreds of colours (gradients, anti-aliased outlines,

@@ -1,12 +1,12 @@
 // The runner: flags, input scripts, recorded replays, the web-address guard and atomic writes.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "TestSupport.h"
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
@@ -56,12 +56,7 @@ struct ScriptDoorOpener : Component {
 };
 PORCELAIN_COMPONENT(ScriptDoorOpener)
 
-std::string TempDir(const std::string& name) {
-    fs::path p = fs::temp_directory_path() / ("porcelain-runner-" + name + "-" + std::to_string(::getpid()));
-    fs::remove_all(p);
-    fs::create_directories(p);
-    return p.string();
-}
+std::string TempDir(const std::string& name) { return enginetest::FreshTempDir("porcelain-runner", name); }
 
 Script MustParse(const std::string& text) {
     Script s;
@@ -420,21 +415,9 @@ TEST(Replay, RecordedFramesReplayTheSameInputAndFrameTimes) {
 // ---------------------------------------------------------------- the executable
 
 namespace {
-struct Exe {
-    int code;
-    std::string out;
-};
+using enginetest::Exe;
 Exe RunExe(const std::string& args, const std::string& env = "") {
-    std::string cmd = env + " '" PORCELAIN_EXE "' " + args + " 2>&1";
-    Exe r{-1, {}};
-    FILE* p = ::popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[4096];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) r.out.append(buf, n);
-    int st = ::pclose(p);
-    r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    return enginetest::RunCommand(env + " '" PORCELAIN_EXE "' " + args + " 2>&1");
 }
 }  // namespace
 
