@@ -22,7 +22,8 @@
 // through the main camera, one frame each.
 //
 // Later tests derive their own fixture from GameFixture and add their objects in their
-// constructor (call BeginBuild/EndBuild around them to get scene-load order).
+// constructor (call BeginBuild/EndBuild around them to get scene-load order), and sound
+// effects with clips of known lengths with AddClips.
 #pragma once
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The game fixture with what the puzzle tests need besides: sound numbers up to 79 (those
-// past the fixture's 32 clips are named "sfx/NN" and silent, so that they are counted as
-// played), a count of the sounds played by number, and a component added to a new object.
+// past the fixture's 32 clips are named "sfx/NN" and have no file, so that they are counted as
+// played without lasting) and the arrows read back.
 #pragma once
 #include <algorithm>
 #include <string>

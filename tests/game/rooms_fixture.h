@@ -1,6 +1,6 @@
 // The game fixture with what the room-event tests need besides: sound effects numbered up to
-// 79 whose clips have a length (ClipLength), sounds counted by number, selecting an item,
-// objects with and without a component, and the arrow modes read back.
+// 79 whose clips have a length (ClipLength), selecting an item, rows of objects, the arrow
+// modes read back and positions checked.
 #pragma once
 #include <algorithm>
 #include <string>
@@ -55,6 +55,11 @@ protected:
     static constexpr const char* kNone = "000000";
 
     engine::Vec3 CameraPos() const { return camera->localPosition(); }
+    // The object's local position is (x, y), to a thousandth.
+    static void ExpectAt(engine::ObjRef o, float x, float y) {
+        EXPECT_NEAR(o->localPosition().x, x, 1e-3) << o->name();
+        EXPECT_NEAR(o->localPosition().y, y, 1e-3) << o->name();
+    }
     float FadeAlpha() const { return fade->tint().a; }
 
 private:

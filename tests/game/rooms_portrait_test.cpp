@@ -16,11 +16,6 @@ namespace {
 using engine::ObjRef;
 using engine::Vec3;
 
-void ExpectAt(ObjRef o, float x, float y) {
-    EXPECT_NEAR(o->localPosition().x, x, 1e-3) << o->name();
-    EXPECT_NEAR(o->localPosition().y, y, 1e-3) << o->name();
-}
-
 // ---------------------------------------------------------------- the eyebrows
 
 class RoomsEyebrows : public RoomsFixture {
