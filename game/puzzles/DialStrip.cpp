@@ -5,6 +5,7 @@
 
 #include "engine/Log.h"
 #include "game/core/GameManager.h"
+#include "game/puzzles/PuzzleSwitches.h"
 
 namespace game {
 
@@ -38,6 +39,21 @@ bool DialStrip::Solved(const std::vector<engine::ObjRef>& dials, const std::vect
     }
     if (answer.size() < dials.size()) engine::LogOnce("a dial lock has fewer answer digits than dials");
     return count == int(dials.size());
+}
+
+void DialStrip::BeginTurn(engine::Component& arrow, engine::ObjRef otherArrow, engine::ObjRef dial, bool up) const {
+    auto* gm = GameManager::instance;
+    gm->ColliderOff(otherArrow);
+    gm->ColliderOff(arrow.object());
+    Step(arrow, dial, up);
+}
+
+bool DialStrip::EndTurn(engine::Component& arrow, engine::ObjRef otherArrow, const std::vector<engine::ObjRef>& ifClearOn,
+                        const std::vector<engine::ObjRef>& dials, const std::vector<int>& answer) const {
+    auto* gm = GameManager::instance;
+    gm->ColliderOn(otherArrow);
+    gm->ColliderOn(arrow.object());
+    return puzzles::AllActive(ifClearOn) && Solved(dials, answer);
 }
 
 }  // namespace game

@@ -28,6 +28,14 @@ struct DialStrip {
     // Counts the dials showing their answer digit, logging "count: n" after each dial; true
     // when all match. A dial without an answer entry never matches.
     bool Solved(const std::vector<engine::ObjRef>& dials, const std::vector<int>& answer) const;
+
+    // An arrow's turn of its dial, in two halves around a wait of moveTime and one frame. The
+    // start: the dial's two arrows (`arrow` and `otherArrow`) take no clicks, and the dial steps.
+    void BeginTurn(engine::Component& arrow, engine::ObjRef otherArrow, engine::ObjRef dial, bool up) const;
+    // The end: both arrows take clicks again; true when every object of `ifClearOn` is active
+    // and the dials show the answer (tested only then).
+    bool EndTurn(engine::Component& arrow, engine::ObjRef otherArrow, const std::vector<engine::ObjRef>& ifClearOn,
+                 const std::vector<engine::ObjRef>& dials, const std::vector<int>& answer) const;
 };
 
 }  // namespace game

@@ -39,16 +39,10 @@ void MatchPasswordArrow::Start() {
 void MatchPasswordArrow::OnClick() { StartSequence(Turn()); }
 
 engine::Seq MatchPasswordArrow::Turn() {
-    auto* gm = GameManager::instance;
-    gm->ColliderOff(setArrow);
-    gm->ColliderOff(object());
-    Strip().Step(*this, At(dialNumbers, order), up);
-
+    Strip().BeginTurn(*this, setArrow, At(dialNumbers, order), up);
     co_await engine::Wait(moveTime);
     co_await engine::NextFrame();
-    gm->ColliderOn(setArrow);
-    gm->ColliderOn(object());
-    if (AllActive(ifClearOn) && Strip().Solved(dialNumbers, answer)) StartSequence(Solved());
+    if (Strip().EndTurn(*this, setArrow, ifClearOn, dialNumbers, answer)) StartSequence(Solved());
 }
 
 engine::Seq MatchPasswordArrow::Solved() {

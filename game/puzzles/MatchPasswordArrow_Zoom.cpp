@@ -31,16 +31,10 @@ void MatchPasswordArrow_Zoom::OnClick() {
 }
 
 engine::Seq MatchPasswordArrow_Zoom::Turn() {
-    auto* gm = GameManager::instance;
-    gm->ColliderOff(setArrow);
-    gm->ColliderOff(object());
-    Strip().Step(*this, At(dialNumbers, order), up);
-
+    Strip().BeginTurn(*this, setArrow, At(dialNumbers, order), up);
     co_await engine::Wait(moveTime);
     co_await engine::NextFrame();
-    gm->ColliderOn(setArrow);
-    gm->ColliderOn(object());
-    if (AllActive(ifClearOn) && Strip().Solved(dialNumbers, answer)) Solved();
+    if (Strip().EndTurn(*this, setArrow, ifClearOn, dialNumbers, answer)) Solved();
 }
 
 void MatchPasswordArrow_Zoom::Solved() {
