@@ -98,6 +98,10 @@ public:
     void StopSource(ObjRef obj);
     const std::vector<std::string>& soundsPlayed() const { return soundsPlayed_; }
 
+    // the language of texts that do not name their own ("ko", "ja", ...): it chooses their font
+    void setTextLanguage(std::string code) { textLanguage_ = std::move(code); }
+    const std::string& textLanguage() const { return textLanguage_; }
+
     // random numbers in [0, 1]
     void Seed(uint32_t s) { rng_.seed(s); }
     float Random01();
@@ -197,6 +201,7 @@ private:
     std::vector<ObjRef> playingSources_;
 
     std::mt19937 rng_{12345};
+    std::string textLanguage_;
 
     SceneLoader loader_;
     std::optional<std::string> pendingScene_;

@@ -372,6 +372,7 @@ private:
     }
 
     void render(World& world) {
+        if (!world.textLanguage().empty()) lang_ = world.textLanguage();
         svg_->BeginFrame();
         text_->BeginFrame();
         stats_ = {};

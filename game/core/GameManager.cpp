@@ -2,6 +2,7 @@
 // bubbles, clear effects and its part of the state dump.
 #include "game/core/GameManager.h"
 
+#include <iterator>
 #include <nlohmann/json.hpp>
 
 #include "engine/Log.h"
@@ -100,6 +101,11 @@ void GameManager::Start() {
 }
 
 void GameManager::Update() {
+    // texts without a language of their own are drawn in the font of the current language
+    if (languageNumber != shownLanguage_) {
+        shownLanguage_ = languageNumber;
+        world().setTextLanguage(LanguageCode(languageNumber));
+    }
     // the page nudge of an item placed on page 2; its first step sets inventoryMoveInt back to 0
     if (inventoryMoveInt >= 5) StartSequence(InventoryMove());
 }
@@ -107,6 +113,14 @@ void GameManager::Update() {
 void GameManager::PlaySFX(int number) {
     if (AudioManager::instance) AudioManager::instance->SFXPlay(number);
     else engine::LogOnce("no audio manager: sound effect " + std::to_string(number) + " not played");
+}
+
+const char* GameManager::LanguageCode(int number) {
+    // the game's languages in their order, as the text files under assets/text/ number them
+    static constexpr const char* kCodes[] = {"en", "ko", "ja", "zh-Hans", "zh-Hant", "fr", "de", "es",
+                                             "pt-BR", "ru", "it", "pl", "tr", "th", "vi"};
+    if (number < 0 || number >= int(std::size(kCodes))) return "en";
+    return kCodes[number];
 }
 
 // ---------------------------------------------------------------- texts

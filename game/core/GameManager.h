@@ -159,7 +159,11 @@ public:
     engine::Seq BGMFadeIn(float time);
     engine::Seq BGMFadeInOut(float time, float waitTime, float restorationTime);
 
+    // The language code of a language number ("ko" for 1); "en" outside the table.
+    static const char* LanguageCode(int number);
+
 private:
+    int shownLanguage_ = -1;  // the language the world's texts were last given
     engine::ObjRef Arrow(int i) const;
     engine::ObjRef PageArrow(int i) const;
     void ShowArrows(const bool shown[6]);

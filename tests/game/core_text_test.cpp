@@ -307,5 +307,14 @@ TEST_F(GameManagerTest, StateDumpHoldsTheGameState) {
     EXPECT_TRUE(j["game"]["music"].is_null());
 }
 
+TEST_F(GameManagerTest, TextsWithoutALanguageOfTheirOwnFollowTheGamesLanguage) {
+    struct Case { int number; const char* code; };
+    for (auto [number, code] : {Case{1, "ko"}, Case{13, "th"}, Case{4, "zh-Hant"}, Case{0, "en"}, Case{99, "en"}}) {
+        gm->languageNumber = number;
+        StepFrames(1);
+        EXPECT_EQ(w.textLanguage(), code) << number;
+    }
+}
+
 }  // namespace
 }  // namespace gametest
