@@ -64,6 +64,12 @@ TEST_F(GameScene, FirstRunToQuitThenContinue) {
     auto game = nlohmann::json::parse(Read(data / "save1"));
     ASSERT_EQ(game["haveItem"].size(), 10u);
     ASSERT_EQ(game["objectActive1"].size(), 91u);
+    // the music knob dragged to the middle of its track: the music group at half the slider, -20 dB
+    ASSERT_TRUE(fs::exists(dir / "game-volume.json"));
+    auto volume = nlohmann::json::parse(Read(dir / "game-volume.json"));
+    EXPECT_NEAR(volume["mixer"]["BGMVolume"].get<double>(), -20.0, 0.5);
+    EXPECT_EQ(volume["mixer"]["MasterVolume"], 0);
+    EXPECT_EQ(volume["mixer"]["SFXVolume"], 0);
     const std::string log = Read(data / "porcelain.log");
     EXPECT_NE(log.find("게임 종료"), std::string::npos);
     EXPECT_NE(log.find("resolution 1600 x 900, windowed"), std::string::npos);
