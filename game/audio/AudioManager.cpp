@@ -32,6 +32,10 @@ void AudioManager::Awake() {
 
 engine::Mixer& AudioManager::mixer() { return world().mixer(); }
 
+void SFXPlayIfAudio(int SFXNumber) {
+    if (AudioManager::instance) AudioManager::instance->SFXPlay(SFXNumber);
+}
+
 void AudioManager::SFXPlay(int SFXNumber) {
     if (SFXNumber < 0 || SFXNumber >= int(sfxClip.size())) {
         engine::LogOnce("sound effect " + std::to_string(SFXNumber) + " is not in sfxClip");

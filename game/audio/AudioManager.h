@@ -49,4 +49,7 @@ private:
     int bgmNumber_ = -1;
 };
 
+// Plays sound effect n on the audio manager if there is one; a world without one stays silent.
+void SFXPlayIfAudio(int SFXNumber);
+
 }  // namespace game

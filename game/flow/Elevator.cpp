@@ -18,10 +18,6 @@ constexpr float kTextPause = 1;
 constexpr float kEndingFontSize = 40;
 constexpr float kRise = 1835;
 constexpr const char* kPipeRoom = "Pipe Room";
-
-void PlaySound(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
 }  // namespace
 
 void Elevator::Describe(engine::Schema<Elevator>& s) {
@@ -64,7 +60,7 @@ Seq Elevator::OpenDoor() {
     gm.nowPosition = "Open Door";
     gm.ScreenArrowNone();
     StartSequence(gm.Move_SmoothStep(doors[0], 0, doorsPos_[1].y - doorsPos_[0].y, doorMoveTime));
-    PlaySound(27);
+    SFXPlayIfAudio(27);
     co_await Wait(doorMoveTime);
     // 2.
     doors[1]->SetActive(true);
@@ -83,7 +79,7 @@ Seq Elevator::OnCharacter() {
     StartSequence(gm.FadeIn(fadeInTime));
     co_await Wait(fadeInTime + sfxPlayDelayTime);
     // 2. the character steps in
-    PlaySound(85);
+    SFXPlayIfAudio(85);
     character->SetActive(true);
     gm.ScreenArrowBottom();
     const float clip = AudioManager::instance ? AudioManager::instance->SFXLength(85) : 0;
@@ -102,11 +98,11 @@ Seq Elevator::Ending() {
     gm.nowPosition = "Ending";
     gm.ScreenArrowNone();
     StartSequence(gm.Move_SmoothStep(doors[1], 0, doorsPos_[0].y - doorsPos_[1].y, doorMoveTime));
-    PlaySound(27);
+    SFXPlayIfAudio(27);
     co_await Wait(doorMoveTime + elevatorMoveDelayTime);
     // 1. the cabin rises
     StartSequence(gm.Move_SmoothStep(object(), 0, kRise, elevatorMoveTime));
-    PlaySound(77);
+    SFXPlayIfAudio(77);
     co_await Wait(elevatorFadeDelayTime);
     // 2. the screen and the music fade out
     StartSequence(gm.FadeIn(clearFadeInTime));

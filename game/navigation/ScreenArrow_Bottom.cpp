@@ -12,9 +12,6 @@ using engine::Seq;
 using engine::Wait;
 
 namespace {
-void PlaySFX(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
 float ClipLength(int n) { return AudioManager::instance ? AudioManager::instance->SFXLength(n) : 0; }
 }  // namespace
 
@@ -81,7 +78,7 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     gm.scrollShadow->setLocalPosition({3738, 0, 0});
     cam->setLocalPosition({3738, 0, cam->localPosition().z});
     gm.ScreenArrowNone();
-    PlaySFX(42);
+    SFXPlayIfAudio(42);
     gm.nowPosition = "Fly Pigeon";
 
     StartSequence(MoveTo(pigeon, -3083, 187, 2.5f));
@@ -94,7 +91,7 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     StartSequence(MoveTo(pigeon, -3548, 187, 0.5f));
     co_await Wait(0.85);
 
-    PlaySFX(64);
+    SFXPlayIfAudio(64);
     co_await Wait(0.65);
 
     gm.ActiveOff(Obj(36));
@@ -114,7 +111,7 @@ Seq ScreenArrow_Bottom::RunMouse1() {
     gm.ScreenArrowNone();
     co_await Wait(0.15);
 
-    PlaySFX(38);
+    SFXPlayIfAudio(38);
     gm.ActiveOff(Obj(52));
     gm.ActiveOn(Obj(53));
     co_await Wait(1.75);
@@ -170,7 +167,7 @@ Seq ScreenArrow_Bottom::RemoveTree() {
 
 Seq ScreenArrow_Bottom::RotateLever() {
     GameManager& gm = *GameManager::instance;
-    PlaySFX(36);
+    SFXPlayIfAudio(36);
     StartSequence(gm.Rotate(Obj(46), 0, 0, 11, 0.25f));
     co_await Wait(ClipLength(36) - 0.25);
     StartSequence(gm.Rotate(Obj(46), 0, 0, -11, 0.25f));

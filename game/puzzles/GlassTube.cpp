@@ -20,10 +20,6 @@ constexpr int kDrainSfx = 68;
 constexpr float kLiquidDrainY = -62, kLiquidDrainScaleY = -125;
 constexpr float kBloodStartY = 47.5f, kBloodRiseY = 62, kBloodRiseScaleY = 125;
 
-void Sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
-
 // Child 0 of `parent`, or no object when it has no children.
 ObjRef FirstChild(ObjRef parent) {
     if (!parent.get() || parent->children().empty()) return {};
@@ -82,7 +78,7 @@ void GlassTube::Lift() {
         return;
     }
 
-    Sfx(kLiftSfx);
+    SFXPlayIfAudio(kLiftSfx);
     if (pourScale_ || pourMove_) {
         StopSequence(pourScale_);
         StopSequence(pourMove_);
@@ -108,7 +104,7 @@ void GlassTube::PutDown() {
         return;
     }
 
-    Sfx(kPutDownSfx);
+    SFXPlayIfAudio(kPutDownSfx);
     MakeFirstChild(layer, object());
     int n = int(gameObject().children().size());
     layer->setLocalPosition({0, kLayerHeight * n + kPourBaseY, 0});
@@ -150,7 +146,7 @@ engine::Seq GlassTube::Solve() {
             for (ObjRef layer : std::vector<ObjRef>(tube->children())) gm->ActiveOff(layer);
 
     co_await engine::Wait(delayTime1);
-    Sfx(kDrainSfx);
+    SFXPlayIfAudio(kDrainSfx);
     for (ObjRef liquid : clearOnLiquids) {
         StartSequence(gm->Move(liquid, 0, kLiquidDrainY, bloodOnTime));
         StartSequence(gm->ScaleChange(liquid, 0, kLiquidDrainScaleY, bloodOnTime));

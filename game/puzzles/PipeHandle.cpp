@@ -14,10 +14,6 @@ constexpr int kHandles = 3;
 constexpr int kTurnSfx = 57;
 constexpr int kSolveSfx1 = 69;
 constexpr int kSolveSfx2 = 68;
-
-void Sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
 }  // namespace
 
 void PipeHandle::Describe(engine::Schema<PipeHandle>& s) {
@@ -57,7 +53,7 @@ bool PipeHandle::AnswerHolds() const {
 engine::Seq PipeHandle::Turn() {
     auto* gm = GameManager::instance;
 
-    Sfx(kTurnSfx);
+    SFXPlayIfAudio(kTurnSfx);
     gm->ColliderOff(object());
     rotateNumber = (rotateNumber + 1) % kPositions;
     engine::Log(std::to_string(rotateNumber));
@@ -73,9 +69,9 @@ engine::Seq PipeHandle::Turn() {
     puzzles::CollidersOff(anotherHandles);
     gm->ScreenArrowNone();
     co_await engine::Wait(rotateTime);
-    Sfx(kSolveSfx1);
+    SFXPlayIfAudio(kSolveSfx1);
     co_await engine::Wait(delayTime1);
-    Sfx(kSolveSfx2);
+    SFXPlayIfAudio(kSolveSfx2);
     co_await engine::Wait(delayTime2);
     gm->ActiveOn(blood);
     gm->ActiveOn(At(faucets, 0));

@@ -17,10 +17,6 @@ constexpr float kFade = 0.15f;
 constexpr const char* kCubicleView = "Toilet Cubicle 1";
 constexpr float kCubicleBackgroundX = -635, kCubicleBackgroundY = 240, kCubicleBackgroundScale = 1.5f;
 constexpr float kCubicleCameraX = 1510;
-
-void Sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
 }  // namespace
 
 void PipeRoomDoorPassword::Describe(engine::Schema<PipeRoomDoorPassword>& s) {
@@ -38,7 +34,7 @@ void PipeRoomDoorPassword::Describe(engine::Schema<PipeRoomDoorPassword>& s) {
 
 void PipeRoomDoorPassword::OnClick() {
     if (!GameManager::instance->IsView(nowPosition)) return;
-    Sfx(kTurnSfx);
+    SFXPlayIfAudio(kTurnSfx);
     DigitWheel::Turn(*this, numbers, -moveY, moveY, moveTime);
     if (!answers.empty() && puzzles::AllActive(answers) && !puzzles::IsActive(ifOffClear)) StartSequence(Open());
 }
@@ -49,7 +45,7 @@ engine::Seq PipeRoomDoorPassword::Open() {
     gm->ScreenArrowNone();
     puzzles::CollidersOff(buttons);
     co_await engine::Wait(moveTime);
-    Sfx(kOpenSfx);
+    SFXPlayIfAudio(kOpenSfx);
     co_await engine::Wait(clearDelayTime);
 
     StartSequence(gm->FadeIn(kFade));

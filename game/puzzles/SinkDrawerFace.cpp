@@ -14,10 +14,6 @@ using puzzles::IsActive;
 namespace {
 constexpr int kTurnSfx = 33;
 constexpr int kSolveSfx = 4;
-
-void Sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
 }  // namespace
 
 void SinkDrawerFace::Describe(engine::Schema<SinkDrawerFace>& s) {
@@ -46,7 +42,7 @@ void SinkDrawerFace::OnClick() {
     auto* gm = GameManager::instance;
     if (!gm->IsView(nowPosition)) return;
 
-    Sfx(kTurnSfx);
+    SFXPlayIfAudio(kTurnSfx);
     if (turn_) StopSequence(turn_);
     if (faces.empty()) {
         engine::LogOnce("a drawer face without expressions does not turn");
@@ -74,7 +70,7 @@ engine::Seq SinkDrawerFace::Solve() {
     auto* gm = GameManager::instance;
     puzzles::CollidersOff(answerFaces);
     co_await engine::Wait(kTurnTime);
-    Sfx(kSolveSfx);
+    SFXPlayIfAudio(kSolveSfx);
     gm->ActiveOn(clearOnObject);
     gm->ActiveOff(clearoffObject);
 }

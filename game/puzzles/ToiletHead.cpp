@@ -11,10 +11,6 @@ using puzzles::IsActive;
 
 namespace {
 constexpr int kReactSfx = 11;
-
-void Sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-}
 }  // namespace
 
 void ToiletHead::Describe(engine::Schema<ToiletHead>& s) {
@@ -62,7 +58,7 @@ engine::Seq ToiletHead::React() {
     const bool counting = IsActive(ifOnClear);
     if (counting && c >= 0 && c < kMarks && isElement(c)) {
         // a correct click: one more mark
-        Sfx(kReactSfx);
+        SFXPlayIfAudio(kReactSfx);
         gm->ActiveOn(At(answerCount, c));
     } else if (counting && c == kMarks && isElement(kMarks)) {
         // the final click: the part keeps its reaction, its click area stays off
@@ -72,7 +68,7 @@ engine::Seq ToiletHead::React() {
         co_return;
     } else {
         // any other click clears the marks; the answer's first part starts a new attempt
-        Sfx(kReactSfx);
+        SFXPlayIfAudio(kReactSfx);
         puzzles::DeactivateAll(answerCount);
         if (isElement(0)) gm->ActiveOn(At(answerCount, 0));
     }
