@@ -511,8 +511,34 @@ bool ReadScene(const std::string& name, Doc& doc, std::vector<SceneError>& error
         }
     }
     // templates of every file are known before any object is expanded
+    // A root object of a file may name a parent from an earlier file ("parent": "/Room"): it is
+    // built as that object's last child, so each area keeps its own file although its props
+    // hang under one shared object.
     for (auto& [rel, list] : lists)
-        for (auto& item : list) rd.expand(item, Scope{}, -1, rel, "", 0);
+        for (auto& item : list) {
+            if (!item.is_object() || !item.contains("parent")) {
+                rd.expand(item, Scope{}, -1, rel, "", 0);
+                continue;
+            }
+            Json obj = item;
+            Json p = obj["parent"];
+            obj.erase("parent");
+            std::string name = obj.contains("name") && obj["name"].is_string() ? obj["name"].get<std::string>() : "?";
+            if (!p.is_string() || p.get<std::string>().empty()) {
+                rd.error(rel, name, "parent", "needs the path of an object of an earlier file");
+                continue;
+            }
+            std::string want = p.get<std::string>();
+            if (want[0] == '/') want.erase(0, 1);
+            int at = -1;
+            for (size_t n = 0; n < rd.doc.nodes.size() && at < 0; ++n)
+                if (rd.doc.nodes[n].path == want && rd.doc.nodes[n].file != rel) at = static_cast<int>(n);
+            if (at < 0) {
+                rd.error(rel, name, "parent", "no object \"" + p.get<std::string>() + "\" in an earlier file");
+                continue;
+            }
+            rd.expand(obj, Scope{}, at, rel, "", 0);
+        }
     return !rd.failed;
 }
 

@@ -383,7 +383,7 @@ private:
     void object(GameObject* o) {
         const Json& b = doc_.nodes[cur_].body;
         keys(b, "", {"name", "active", "layer", "position", "rotation", "scale", "persistent", "sprite", "area",
-                     "text", "slider", "audio", "camera", "animator", "components"});
+                     "text", "slider", "audio", "camera", "animator", "components", "listed"});
         bool flag;
         int i;
         Vec3 v;
@@ -655,6 +655,11 @@ private:
             textTable(f, v, dst, field);
             return;
         }
+        if (v.is_object() && v.contains("$listed")) {
+            Json built;
+            if (listed(f, v, field, built)) fieldValue(f, built, dst, field);
+            return;
+        }
         if (!v.is_array()) {
             report(field, "needs a list of " + TypeName(f) + ", not " + Show(v));
             return;
@@ -774,6 +779,81 @@ private:
         return langs_;
     }
 
+    // {"$listed": "name", "length": n, "fill": "path"} gathers a list of object references from
+    // the objects that say where they stand in it ("listed": {"name": index}), wherever in the
+    // scene they are. So each area's file names its own entries of a shared list by index, and
+    // an index nobody claims takes `fill` (or is an error without it).
+    void collectListed() {
+        if (listedDone_) return;
+        listedDone_ = true;
+        int keep = cur_;
+        for (size_t n = 0; n < doc_.nodes.size(); ++n) {
+            const Json& b = doc_.nodes[n].body;
+            if (!b.contains("listed")) continue;
+            cur_ = static_cast<int>(n);
+            const Json& l = b["listed"];
+            if (!l.is_object()) {
+                report("listed", "needs {\"list name\": index, ...}, not " + Show(l));
+                continue;
+            }
+            for (auto it = l.begin(); it != l.end(); ++it) {
+                int index = 0;
+                if (!integer(it.value(), "listed." + it.key(), index)) continue;
+                if (index < 0) {
+                    report("listed." + it.key(), "an index is 0 or more, not " + std::to_string(index));
+                    continue;
+                }
+                auto& slots = listed_[it.key()];
+                auto [at, fresh] = slots.emplace(index, static_cast<int>(n));
+                if (!fresh)
+                    report("listed." + it.key(), "index " + std::to_string(index) + " is taken already by \"" +
+                                                      doc_.nodes[at->second].path + "\"");
+            }
+        }
+        cur_ = keep;
+    }
+
+    bool listed(const FieldInfo& f, const Json& v, const std::string& field, Json& out) {
+        if (!keys(v, field, {"$listed", "length", "fill"})) return false;
+        if (f.type != FieldType::Object) {
+            report(field, "{\"$listed\": ...} fills lists of objects only");
+            return false;
+        }
+        std::string name;
+        int length = 0;
+        if (!v["$listed"].is_string() || !string(v["$listed"], field + ".$listed", name)) {
+            report(field + ".$listed", "needs a list name");
+            return false;
+        }
+        if (!v.contains("length") || !integer(v["length"], field + ".length", length) || length < 0) {
+            report(field + ".length", "needs the list's length, a whole number of 0 or more");
+            return false;
+        }
+        collectListed();
+        const auto& slots = listed_[name];
+        out = Json::array();
+        bool ok = true;
+        for (int i = 0; i < length; ++i) {
+            auto at = slots.find(i);
+            if (at != slots.end()) {
+                out.push_back("/" + doc_.nodes[at->second].path);
+            } else if (v.contains("fill")) {
+                out.push_back(v["fill"]);
+            } else {
+                report(field + "[" + std::to_string(i) + "]", "no object is listed at \"" + name + "\" " +
+                                                                  std::to_string(i) + " and there is no fill");
+                ok = false;
+            }
+        }
+        for (auto& [i, n] : slots)
+            if (i >= length) {
+                report(field, "\"" + doc_.nodes[n].path + "\" is listed at \"" + name + "\" " + std::to_string(i) +
+                                  ", past the list's length " + std::to_string(length));
+                ok = false;
+            }
+        return ok;
+    }
+
     // {"$texts": "key.sub"} fills one entry per language from the language files;
     // {"$items": "Name"} is {"$texts": "items.Name"}: the item's display names.
     void textTable(const FieldInfo& f, const Json& v, void* dst, const std::string& field) {
@@ -874,6 +954,8 @@ private:
     std::map<std::string, std::unique_ptr<Component>> protos_;
     bool langsRead = false;
     std::vector<scene::Language> langs_;
+    bool listedDone_ = false;
+    std::map<std::string, std::map<int, int>> listed_;  // list name -> index -> node
 };
 
 bool HasError(const std::vector<SceneError>& errors, size_t from) {

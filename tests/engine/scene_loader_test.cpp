@@ -412,6 +412,61 @@ TEST_F(SceneData, TemplatesAndRepetitionExpandVariablesAndArithmetic) {
     EXPECT_EQ(Obj("Money")->GetComponent<SlWidget>()->mask.bits, 6u);
 }
 
+TEST_F(SceneData, AFileHangsItsRootsUnderAnObjectOfAnEarlierFile) {
+    Scene("Areas", {{"room.json", R"([{"name": "Room", "children": [{"name": "Wall"}]}])"},
+                    {"corner.json", R"([{"name": "Corner", "parent": "/Room", "children": [{"name": "Bucket"}]},
+                                        {"name": "Shelf", "parent": "Room/Wall"},
+                                        {"name": "Loose"}])"}});
+    ASSERT_TRUE(Load("Areas")) << AllErrors();
+    GameObject* corner = Obj("Room/Corner");
+    ASSERT_NE(corner, nullptr);
+    EXPECT_EQ(w_.Get(corner->parent()), Obj("Room"));
+    EXPECT_NE(Obj("Room/Corner/Bucket"), nullptr);
+    EXPECT_NE(Obj("Room/Wall/Shelf"), nullptr);
+    ASSERT_EQ(w_.Roots().size(), 2u) << "only Room and Loose are roots";
+}
+
+TEST_F(SceneData, ListedObjectsFillAListByTheirIndexFromAnyFile) {
+    Scene("Lists", {{"core.json", R"([
+        {"name": "Spare"},
+        {"name": "W", "components": [{"type": "SlWidget",
+            "targets": {"$listed": "save", "length": 4, "fill": "/Spare"}}]}])"},
+                    {"area.json", R"([
+        {"name": "A", "listed": {"save": 2}},
+        {"name": "B", "children": [{"name": "C${i}", "repeat": 2, "listed": {"save": "${i * 3}", "other": "${i}"}}]}])"}});
+    ASSERT_TRUE(Load("Lists")) << AllErrors();
+    auto* w = w_.Get(w_.Find("W"))->GetComponent<SlWidget>();
+    ASSERT_EQ(w->targets.size(), 4u);
+    EXPECT_EQ(w_.Get(w->targets[0]), Obj("B/C0"));
+    EXPECT_EQ(w_.Get(w->targets[1]), Obj("Spare"));
+    EXPECT_EQ(w_.Get(w->targets[2]), Obj("A"));
+    EXPECT_EQ(w_.Get(w->targets[3]), Obj("B/C1"));
+}
+
+TEST_F(SceneData, ListedAndParentFaultsAreSceneErrors) {
+    struct Case { const char* what; const char* core; const char* area; const char* message; };
+    const Case cases[] = {
+        {"an index taken twice", R"({"$listed": "save", "length": 3, "fill": "/Spare"})",
+         R"([{"name": "A", "listed": {"save": 1}}, {"name": "B", "listed": {"save": 1}}])", "index 1 is taken already by \"A\""},
+        {"an index past the length", R"({"$listed": "save", "length": 2, "fill": "/Spare"})",
+         R"([{"name": "A", "listed": {"save": 5}}])", "past the list's length 2"},
+        {"a gap without a fill", R"({"$listed": "save", "length": 2})",
+         R"([{"name": "A", "listed": {"save": 0}}])", "no object is listed at \"save\" 1"},
+        {"a negative index", R"({"$listed": "save", "length": 2, "fill": "/Spare"})",
+         R"([{"name": "A", "listed": {"save": -1}}])", "0 or more"},
+        {"no length", R"({"$listed": "save"})", R"([{"name": "A"}])", "needs the list's length"},
+        {"a parent that does not exist", R"({"$listed": "save", "length": 0})",
+         R"([{"name": "A", "parent": "/Nowhere"}])", "no object \"/Nowhere\" in an earlier file"},
+    };
+    for (const Case& c : cases) {
+        Scene("L", {{"core.json", std::string(R"([{"name": "Spare"}, {"name": "W", "components": [{"type": "SlWidget", "targets": )") +
+                                      c.core + "}]}]"},
+                    {"area.json", c.area}});
+        EXPECT_FALSE(Load("L")) << c.what;
+        EXPECT_NE(AllErrors().find(c.message), std::string::npos) << c.what << "; got:\n" << AllErrors();
+    }
+}
+
 TEST(SceneExpressions, EvaluatesAndRejects) {
     scene::Scope s{{"i", 7}, {"x", 2.5}, {"names", scene::Json::array({"a", "b"})}, {"t", "word"}};
     struct Case { const char* expr; scene::Json want; };
