@@ -36,8 +36,9 @@ World* World::current() { return g_current; }
 void World::makeCurrent() { g_current = this; }
 
 GameObject& World::standIn() {
-    // the stand-in absorbs writes through missing references; it is reset on every use
-    standIn_ = std::make_unique<GameObject>(this, ObjRef{}, "(missing)");
+    // the stand-in absorbs writes through missing references; it lives as long as the world and
+    // is cleared in place on every use, so a call that reads it while writing it stays valid
+    standIn_->clearStandIn();
     return *standIn_;
 }
 
