@@ -46,6 +46,7 @@ std::string UsageText() {
            "  --record FILE         windowed: write the player's input as a replayable script\n"
            "  --check-scene NAME    only check the scene's data and report every error\n"
            "  --components          list every component with its fields\n"
+           "  --verbose             in a window, also write the log to the terminal\n"
            "  --help                this text\n"
            "  --version             the version\n"
            "\n"
@@ -109,6 +110,9 @@ bool ParseArgs(const std::vector<std::string>& args, RunOptions& o, std::string&
         if (flag == "--headless") {
             if (!noValue()) return false;
             o.headless = true;
+        } else if (flag == "--verbose") {
+            if (!noValue()) return false;
+            o.verbose = true;
         } else if (flag == "--components") {
             if (!noValue()) return false;
             o.components = true;
@@ -401,8 +405,15 @@ int RunMain(int argc, char** argv) {
     if (dataDir.empty()) dataDir = UserDataDir();
     if (dataDir.empty()) return Fail("cannot find the per-user data folder; give one with --data-dir DIR", kExitFailed);
     SetDataDir(dataDir);
-    SetLogToStderr(true);
+    // a window's play keeps the terminal quiet (the log file has every line); runs without a
+    // window, which tests and tools drive, and --verbose also write the log to stderr
+    SetLogToStderr(o.headless || o.verbose);
     SetLogFile(DataDir() + "/porcelain.log");
+    {
+        std::string dirs;
+        for (auto& d : AssetDirs()) dirs += (dirs.empty() ? "" : ", ") + d;
+        Log("assets from " + dirs);
+    }
 
     uint32_t seed = o.seed ? *o.seed
                     : script.seed ? *script.seed
