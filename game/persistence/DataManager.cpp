@@ -245,6 +245,13 @@ bool DataManager::SaveOptionData(std::string* why) {
     return Write(kOptionSlot, ToJson(optionData), why);
 }
 
+void DataManager::OnApplicationQuit() {
+    if (instance != this) return;
+    OptionData saved;
+    if (ReadOptionFile(FilePath(kOptionSlot), saved, LanguageCount()) != SaveFileState::Ok) return;
+    SaveOptionData();
+}
+
 void DataManager::LoadOptionData() {
     OptionData d;
     if (ReadOptionFile(FilePath(kOptionSlot), d, LanguageCount()) != SaveFileState::Ok) return;
