@@ -71,3 +71,33 @@ expect position "Main Camera/UI/Option/MasterSlider/Knob" -6680 -2200 within 1
 }
 
 }  // namespace
+
+namespace {
+
+// A first run starts on the system's language; the player confirms it like any other choice.
+TEST(FirstRun, TheSystemsLanguageIsPreselected) {
+    std::string dir = FreshTempDir("porcelain-menus", "locale");
+    std::ofstream(dir + "/run.script") << R"(scene Game
+wait 0.3
+expect position LanguageScreen/Buttons/Check -8340 350 within 1
+click LanguageScreen/Confirm
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 0.1
+expect text Title/Play/Label "시작"
+)";
+    auto r = RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ko_KR.UTF-8 SDL_AUDIODRIVER=dummy " PORCELAIN_EXE
+                        " --headless --data-dir " + dir + "/data --script " + dir + "/run.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+
+    // with the options saved in Korean, a French system changes nothing
+    std::ofstream(dir + "/again.script") << R"(scene Game
+wait 1.5
+expect position "Main Camera" -7680 -2160
+expect text Title/Play/Label "시작"
+)";
+    r = RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 SDL_AUDIODRIVER=dummy " PORCELAIN_EXE
+                   " --headless --data-dir " + dir + "/data --script " + dir + "/again.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
