@@ -197,6 +197,12 @@ TEST_F(TreeScene, ASolvedMazeAndATakenScrapSurviveSaveAndContinue) {
     EXPECT_TRUE(Active("Inside Tree4/Photo Scrap 1"));
     EXPECT_TRUE(Active("Inside Tree4/ScrapMarker"));
 
+    // back in through the chambers and the opened cradle to the scrap
+    EnterTree();
+    Go("Inside Tree1/Passage");
+    Go("Inside Tree2/Passage");
+    Go("Inside Tree4/MazeSolved/CradleOpen");
+    EXPECT_EQ(View(), "Inside Tree5");
     Click("Inside Tree4/Photo Scrap 1");
     ASSERT_TRUE(Has("Photo Scrap 1"));
     SaveAndContinue();
