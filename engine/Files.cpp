@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -18,8 +19,18 @@ std::string& DataDirRef() {
     static std::string d = ".";
     return d;
 }
-std::vector<std::string>& AssetDirsRef() {
-    static std::vector<std::string> d = {
+// Where the assets are: $PORCELAIN_ASSETS when it is set; for an installed game the
+// <prefix>/share/porcelain beside the executable's bin/ folder; otherwise (a build run from
+// its build tree, or from anywhere) the source tree's assets and the build's generated ones.
+std::vector<std::string> DefaultAssetDirs() {
+    if (const char* env = std::getenv("PORCELAIN_ASSETS"); env && *env) return {env};
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path share = exe.parent_path().parent_path() / "share" / "porcelain";
+        if (fs::is_directory(share / "scenes", ec)) return {share.string()};
+    }
+    return {
 #ifdef PORCELAIN_SOURCE_DIR
         std::string(PORCELAIN_SOURCE_DIR) + "/assets",
 #endif
@@ -27,6 +38,9 @@ std::vector<std::string>& AssetDirsRef() {
         std::string(PORCELAIN_BINARY_DIR) + "/assets",
 #endif
     };
+}
+std::vector<std::string>& AssetDirsRef() {
+    static std::vector<std::string> d = DefaultAssetDirs();
     return d;
 }
 }  // namespace

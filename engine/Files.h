@@ -18,7 +18,9 @@ bool WriteAllTextAtomic(const std::string& path, const std::string& text);
 bool DeleteFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 
-// Asset folders searched in order (the source tree's assets/, then generated assets of the build).
+// Asset folders searched in order: $PORCELAIN_ASSETS; else an installed game's
+// <prefix>/share/porcelain (found from the executable); else the source tree's assets/, then
+// the generated assets of the build.
 void SetAssetDirs(std::vector<std::string> dirs);
 const std::vector<std::string>& AssetDirs();
 // Full path of an asset ("art/ui/fade.svg"); empty when no asset folder has it.

@@ -4,9 +4,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 
 #include <SDL.h>
 
@@ -103,6 +105,64 @@ std::string UserDataDir() {
     SDL_free(p);
     while (d.size() > 1 && d.back() == '/') d.pop_back();
     return d;
+}
+
+namespace {
+std::string Lower(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+}  // namespace
+
+std::vector<std::string> PreferredLocales() {
+    std::vector<std::string> out;
+    auto add = [&](const std::string& l) {
+        if (l.empty() || l == "C" || l == "POSIX" || l.rfind("C.", 0) == 0) return;
+        if (std::find(out.begin(), out.end(), l) == out.end()) out.push_back(l);
+    };
+    // $LANGUAGE is a priority list, honoured (as gettext does) only when a real locale is set
+    const char* lcAll = std::getenv("LC_ALL");
+    const char* lcMsg = std::getenv("LC_MESSAGES");
+    const char* lang = std::getenv("LANG");
+    const char* first = lcAll && *lcAll ? lcAll : lcMsg && *lcMsg ? lcMsg : lang;
+    const std::string locale = first ? first : "";
+    if (locale.empty() || locale == "C" || locale == "POSIX" || locale.rfind("C.", 0) == 0) return out;
+    if (const char* list = std::getenv("LANGUAGE"); list && *list) {
+        std::string l = list;
+        size_t start = 0;
+        while (start <= l.size()) {
+            size_t end = l.find(':', start);
+            if (end == std::string::npos) end = l.size();
+            add(l.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+    add(locale);
+    return out;
+}
+
+int MatchLocale(const std::vector<std::string>& locales, const std::vector<std::string>& codes) {
+    for (const std::string& raw : locales) {
+        // "pt_BR.UTF-8@euro" -> language "pt", region "br"
+        std::string l = raw.substr(0, raw.find_first_of(".@"));
+        std::string language = Lower(l.substr(0, l.find_first_of("_-")));
+        std::string region = l.find_first_of("_-") == std::string::npos ? "" : Lower(l.substr(l.find_first_of("_-") + 1));
+        if (language.empty()) continue;
+        std::vector<std::string> want;
+        if (language == "zh") {
+            bool traditional = region == "tw" || region == "hk" || region == "mo" || region == "hant";
+            want.push_back(traditional ? "zh-hant" : "zh-hans");
+        }
+        if (!region.empty()) want.push_back(language + "-" + region);
+        want.push_back(language);
+        for (const std::string& w : want)
+            for (size_t i = 0; i < codes.size(); ++i)
+                if (Lower(codes[i]) == w) return static_cast<int>(i);
+        // a bare language served only with a region ("pt" -> "pt-BR")
+        for (size_t i = 0; i < codes.size(); ++i)
+            if (Lower(codes[i]).rfind(language + "-", 0) == 0) return static_cast<int>(i);
+    }
+    return -1;
 }
 
 }  // namespace engine

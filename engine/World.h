@@ -72,6 +72,8 @@ public:
     // the frame loop
     Input& input() { return input_; }
     void Step(float dt);
+    // The run is over: tells every started component (OnApplicationQuit), in update order.
+    void NotifyQuit();
 
     // camera and screen
     ObjRef mainCamera() const;
@@ -161,6 +163,7 @@ private:
     void runScheduled();
     void runDestructions();
     void deliverPointer();
+    bool onScreen(Vec2 screen) const;  // the screen point lies inside the main camera's picture
     void dragSlider(ObjRef held, Vec2 worldPoint);
     void startPending();
     void updateAll();
