@@ -169,7 +169,12 @@ public:
 
 private:
     friend class World;
+    friend struct ObjRef;
     Component* attach(std::unique_ptr<Component> c);
+    // An object of the world, or nullptr (also for an object without a world).
+    GameObject* lookup(ObjRef r) const;
+    // The stand-in back to its empty state, in place (it is never freed while the world lives).
+    void clearStandIn();
 
     World* world_;
     ObjRef self_;

@@ -35,7 +35,7 @@ std::string UsageText() {
            "  --headless            no window and no sound device; fixed frame time\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --frames N            stop after N frames\n"
-           "  --dt DT               fixed frame time in seconds (default 1/60 headless;\n"
+           "  --dt DT               fixed frame time in seconds, 0.0001 to 1 (default 1/60 headless;\n"
            "                        windowed play uses the real time)\n"
            "  --seed N              seed of the game's random numbers\n"
            "  --data-dir DIR        per-user data folder (saves, log) instead of the usual one\n"
@@ -140,8 +140,9 @@ bool ParseArgs(const std::vector<std::string>& args, RunOptions& o, std::string&
         } else if (flag == "--dt") {
             if (!needValue("a frame time in seconds")) return false;
             double v;
-            if (!ParseDouble(value, v) || !(v > 0) || v > 1)
-                return bad("--dt: \"" + value + "\" is not a frame time in seconds (above 0, at most 1)");
+            // at least 0.1 ms (a window never steps less either), so a run of seconds ends
+            if (!ParseDouble(value, v) || !(v >= 0.0001) || v > 1)
+                return bad("--dt: \"" + value + "\" is not a frame time in seconds (0.0001 to 1)");
             o.dt = static_cast<float>(v);
         } else if (flag == "--seed") {
             if (!needValue("a whole number")) return false;

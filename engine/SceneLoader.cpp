@@ -825,8 +825,11 @@ private:
             report(field + ".$listed", "needs a list name");
             return false;
         }
-        if (!v.contains("length") || !integer(v["length"], field + ".length", length) || length < 0) {
-            report(field + ".length", "needs the list's length, a whole number of 0 or more");
+        // a list longer than any scene could fill is a mistake, not a request for memory
+        constexpr int kMaxListed = 100000;
+        if (!v.contains("length") || !integer(v["length"], field + ".length", length) || length < 0 ||
+            length > kMaxListed) {
+            report(field + ".length", "needs the list's length, a whole number from 0 to " + std::to_string(kMaxListed));
             return false;
         }
         collectListed();

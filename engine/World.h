@@ -161,6 +161,7 @@ private:
     void runScheduled();
     void runDestructions();
     void deliverPointer();
+    bool onScreen(Vec2 screen) const;  // the screen point lies inside the main camera's picture
     void dragSlider(ObjRef held, Vec2 worldPoint);
     void startPending();
     void updateAll();

@@ -124,7 +124,7 @@ EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool ta
             }
             Key k;
             if (e.repeat || !takeInput || !GameKey(e.key, k)) break;
-            raw.keys[static_cast<int>(k)] = down;
+            raw.Press(static_cast<int>(k), down);
             break;
         }
         case WindowEvent::MouseMove:
@@ -133,7 +133,7 @@ EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool ta
             if (!takeInput) break;
             if (e.type != WindowEvent::MouseMove && !e.primary) break;
             raw.pointer = {float(e.x), float(windowH_ - e.y)};
-            if (e.type != WindowEvent::MouseMove) raw.button = e.type == WindowEvent::ButtonDown;
+            if (e.type != WindowEvent::MouseMove) raw.Press(-1, e.type == WindowEvent::ButtonDown, raw.pointer);
             break;
         case WindowEvent::None:
             break;
