@@ -446,7 +446,13 @@ int RunMain(int argc, char** argv) {
         s.events.SyncScreenSize(*s.renderer, w);
         w.setAudioBackend(CreateSdlAudioBackend());
         auto& p = w.platform();
-        p.setResolution = [&s, &w](int width, int height, bool fs) {
+        p.setResolution = [&s, &w, &o](int width, int height, bool fs) {
+            // a size given on the command line holds for this run, whatever the options say
+            if (o.width > 0) {
+                Log("resolution " + std::to_string(width) + " x " + std::to_string(height) + (fs ? ", full screen" : "") +
+                    " not taken: --size " + std::to_string(o.width) + "x" + std::to_string(o.height) + " holds for this run");
+                return;
+            }
             s.renderer->SetResolution(width, height, fs);
             s.events.SyncScreenSize(*s.renderer, w);
         };
@@ -464,6 +470,7 @@ int RunMain(int argc, char** argv) {
     } else {
         code = s.Loop(haveScript ? &script : nullptr, error);
         if (code != kExitOk) Fail(error, code);
+        else w.NotifyQuit();
         std::string finishError;
         if (s.Finish(finishError) != kExitOk) {
             Fail(finishError, kExitFailed);

@@ -449,6 +449,12 @@ void World::startPending() {
     std::erase_if(compOrder_, [this](uint64_t id) { return !comps_.count(id); });
 }
 
+void World::NotifyQuit() {
+    std::vector<uint64_t> order = compOrder_;
+    for (uint64_t id : order)
+        if (Component* c = GetComponent(id); c && c->started_) c->OnApplicationQuit();
+}
+
 void World::updateAll() {
     std::vector<uint64_t> order = compOrder_;
     for (uint64_t id : order) {

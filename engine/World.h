@@ -72,6 +72,8 @@ public:
     // the frame loop
     Input& input() { return input_; }
     void Step(float dt);
+    // The run is over: tells every started component (OnApplicationQuit), in update order.
+    void NotifyQuit();
 
     // camera and screen
     ObjRef mainCamera() const;

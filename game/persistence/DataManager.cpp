@@ -236,6 +236,13 @@ void DataManager::SaveOptionData() {
     WriteSaveFile(FilePath(kOptionSlot), ToJson(optionData));
 }
 
+void DataManager::OnApplicationQuit() {
+    if (instance != this) return;
+    OptionData saved;
+    if (ReadOptionFile(FilePath(kOptionSlot), saved, LanguageCount()) != SaveFileState::Ok) return;
+    SaveOptionData();
+}
+
 void DataManager::LoadOptionData() {
     OptionData d;
     if (ReadOptionFile(FilePath(kOptionSlot), d, LanguageCount()) != SaveFileState::Ok) return;

@@ -44,6 +44,10 @@ public:
     ~DataManager() override;
     void Awake() override;
     void Start() override;
+    // Whatever ends the run (the window closed by its button or the window manager, a run's
+    // end), option changes the panel's buttons did not save yet are kept. Only once the first
+    // run chose a language: before that, the first-run screen must come again.
+    void OnApplicationQuit() override;
 
     // path + fileName + slot
     std::string FilePath(int nowSlot) const;
