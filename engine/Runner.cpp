@@ -409,7 +409,13 @@ int RunMain(int argc, char** argv) {
     // a window's play keeps the terminal quiet (the log file has every line); runs without a
     // window, which tests and tools drive, and --verbose also write the log to stderr
     SetLogToStderr(o.headless || o.verbose);
-    SetLogFile(DataDir() + "/porcelain.log");
+    // one copy of the game writes a data folder at a time: a second one plays but saves nothing
+    // there (nor its log), and says so
+    std::string lockWhy;
+    const bool ownData = TryLockDataDir(lockWhy) || DataDirWritable();
+    if (ownData) SetLogFile(DataDir() + "/porcelain.log");
+    else SetLogToStderr(true);
+    if (!lockWhy.empty()) Log(lockWhy + (ownData ? "" : "; this copy will not save anything"));
     {
         std::string dirs;
         for (auto& d : AssetDirs()) dirs += (dirs.empty() ? "" : ", ") + d;

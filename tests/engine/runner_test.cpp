@@ -653,7 +653,13 @@ TEST(AtomicWrite, ReplacesWholeAndLeavesNoTemporary) {
     ASSERT_TRUE(WriteAllTextAtomic(save, "new content"));
     ASSERT_TRUE(ReadAllText(save, text));
     EXPECT_EQ(text, "new content");
-    EXPECT_FALSE(fs::exists(save + ".tmp"));
+    // the write leaves no temporary of its own: only the save and the crash's leftover
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir)) {
+        ++entries;
+        EXPECT_TRUE(e.path().filename() == "save1" || e.path().filename() == "save1.tmp") << e.path();
+    }
+    EXPECT_EQ(entries, 2);
     fs::remove_all(dir);
 }
 
