@@ -100,10 +100,17 @@ bool ViewEntries::Parse(const std::string& text, const std::string& file, std::s
                 }
             }
             if (i < w.size()) throw Bad{"unexpected \"" + w[i] + "\""};
+            // two files may name the same entry (an area's file and the slice's); two different
+            // ways in from the same view are a mistake
             auto same = [&](const ViewEntry& o) { return o.view == e.view && o.from == e.from; };
-            if (std::any_of(entries_.begin(), entries_.end(), same))
-                throw Bad{"\"" + e.view + "\" is entered from " + (e.from ? "\"" + *e.from + "\"" : "null") +
-                          " twice"};
+            auto it = std::find_if(entries_.begin(), entries_.end(), same);
+            if (it != entries_.end()) {
+                if (it->enter.Describe() != e.enter.Describe() || it->leave.Describe() != e.leave.Describe() ||
+                    it->leaveTo != e.leaveTo)
+                    throw Bad{"\"" + e.view + "\" is entered from " + (e.from ? "\"" + *e.from + "\"" : "null") +
+                              " differently in " + it->where};
+                continue;
+            }
             entries_.push_back(std::move(e));
         } catch (const Bad& b) {
             error = file + ":" + std::to_string(n) + ": " + b.msg;

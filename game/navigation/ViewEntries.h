@@ -39,7 +39,7 @@ struct ViewEntry {
 class ViewEntries {
 public:
     // Reads one .views file, or every *.views file of a folder in name order. Faulty lines are
-    // reported as "FILE:LINE: what is wrong" (also a view entered twice from the same view).
+    // reported as "FILE:LINE: what is wrong" (also two different entries of a view from the same view; the same entry twice is one).
     bool Load(const std::string& fileOrFolder, std::string& error);
     bool Parse(const std::string& text, const std::string& file, std::string& error);
 

@@ -65,6 +65,11 @@ TEST(ViewsFile, WalksGoBackToWhereTheTargetIsEnteredFrom) {
     }
 }
 
+TEST(ViewsFile, TheSameEntryTwiceIsOne) {
+    ViewEntries e = Entries("view A from null click /a\nview B from A key Up\nview A from null click /a\n");
+    EXPECT_EQ(e.entries().size(), 2u);
+}
+
 TEST(ViewsFile, NoWalkWhereNoEntryLeads) {
     ViewEntries e = Entries(kRestroom);
     // a view with a row in the way-back table but no entry, and one nobody knows
@@ -92,7 +97,7 @@ TEST(ViewsFile, FaultyLinesNameTheFileAndLine) {
         {"view null from A click /a", "dir/t.views:1: the panorama (null) is where every walk starts"},
         {"view \"A from null click /a", "dir/t.views:1: unterminated quoted text"},
         {"go A", "dir/t.views:1: expected \"view NAME from VIEW click TARGET\""},
-        {"view A from null click /a\nview A from null click /b", "dir/t.views:2: \"A\" is entered from null twice"},
+        {"view A from null click /a\nview A from null click /b", "dir/t.views:2: \"A\" is entered from null differently in t.views:1"},
     };
     for (const Case& c : cases) {
         ViewEntries e;
