@@ -27,9 +27,13 @@ public:
     void SetPointerPosition(Vec2 screen) { pointer_ = screen; }
     void SetButton(bool held);
 
-    bool GetKeyDown(Key k) const { int i = static_cast<int>(k); return keys_[i] && !prevKeys_[i]; }
-    bool GetKey(Key k) const { return keys_[static_cast<int>(k)]; }
-    bool GetKeyUp(Key k) const { int i = static_cast<int>(k); return !keys_[i] && prevKeys_[i]; }
+    bool GetKeyDown(Key k) const { int i = static_cast<int>(k); return !keysBlocked_ && keys_[i] && !prevKeys_[i]; }
+    bool GetKey(Key k) const { return !keysBlocked_ && keys_[static_cast<int>(k)]; }
+    bool GetKeyUp(Key k) const { int i = static_cast<int>(k); return !keysBlocked_ && !keys_[i] && prevKeys_[i]; }
+    // While blocked (a modal panel is open) every key reads as up to the game; the keys' own
+    // state goes on, so nothing is left half pressed afterwards.
+    void SetKeysBlocked(bool b) { keysBlocked_ = b; }
+    bool keysBlocked() const { return keysBlocked_; }
     float GetAxisRaw(const std::string& axis) const;  // "Horizontal", "Vertical": -1, 0 or 1
 
     bool GetButtonDown() const { return button_ && !prevButton_; }
@@ -46,6 +50,7 @@ private:
     std::array<std::deque<bool>, static_cast<int>(Key::Count)> keyQueue_;
     std::deque<ButtonChange> buttonQueue_;
     bool button_ = false, prevButton_ = false;
+    bool keysBlocked_ = false;
     Vec2 pointer_{}, pointerFrame_{};
 };
 

@@ -166,6 +166,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool persistent = false;  // survives scene loads
+    bool modal = false;       // while active in the hierarchy, no key reaches the game
 
 private:
     friend class World;

@@ -383,12 +383,16 @@ private:
     void object(GameObject* o) {
         const Json& b = doc_.nodes[cur_].body;
         keys(b, "", {"name", "active", "layer", "position", "rotation", "scale", "persistent", "sprite", "area",
-                     "text", "slider", "audio", "camera", "animator", "components", "listed"});
+                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal"});
         bool flag;
         int i;
         Vec3 v;
         if (b.contains("active") && boolean(b["active"], "active", flag) && o) o->SetActive(flag);
         if (b.contains("persistent") && boolean(b["persistent"], "persistent", flag) && o) o->persistent = flag;
+        if (b.contains("modal") && boolean(b["modal"], "modal", flag) && o && flag) {
+            o->modal = true;
+            w_->AddModal(o->ref());
+        }
         if (b.contains("layer") && integer(b["layer"], "layer", i)) {
             if (i < 0 || i > 31) report("layer", "a layer goes from 0 to 31, not " + std::to_string(i));
             else if (o) o->layer = i;

@@ -454,6 +454,13 @@ void World::startPending() {
     std::erase_if(compOrder_, [this](uint64_t id) { return !comps_.count(id); });
 }
 
+bool World::anyModalActive() {
+    std::erase_if(modals_, [this](ObjRef r) { return !Get(r); });
+    for (ObjRef r : modals_)
+        if (GameObject* o = Get(r); o && o->activeInHierarchy()) return true;
+    return false;
+}
+
 void World::NotifyQuit() {
     std::vector<uint64_t> order = compOrder_;
     for (uint64_t id : order)
@@ -549,6 +556,7 @@ void World::Step(float dt) {
     dt_ = dt;
     time_ += dt;
     input_.BeginFrame();
+    input_.SetKeysBlocked(anyModalActive());
     startPending();
     deliverPointer();
     updateAll();
