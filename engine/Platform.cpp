@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 
@@ -61,19 +62,30 @@ bool IsSafeWebAddress(const std::string& url) {
     return true;
 }
 
-bool OpenUrl(const std::string& url) {
+bool OpenUrl(const std::string& url, const char* opener) {
     if (!IsSafeWebAddress(url)) {
         Log("refused to open \"" + Printable(url) + "\": only plain http and https addresses are opened");
         return false;
     }
-    // xdg-open gets the address as its one argument; no shell ever sees it. The child forks
-    // again and leaves at once, so the browser is not our child and leaves no zombie.
+    // The opener gets the address as its one argument; no shell ever sees it. The child forks
+    // again and leaves at once, so the browser is not our child and leaves no zombie. A pipe
+    // that closes on exec tells whether the opener really started: a failed exec writes its
+    // errno into it.
+    int pipefd[2];
+    if (::pipe2(pipefd, O_CLOEXEC) != 0) {
+        Log("could not open " + url + ": " + std::strerror(errno));
+        return false;
+    }
     pid_t child = ::fork();
     if (child < 0) {
-        Log("could not open " + url + ": fork failed");
+        int err = errno;
+        ::close(pipefd[0]);
+        ::close(pipefd[1]);
+        Log("could not open " + url + ": fork failed (" + std::strerror(err) + ")");
         return false;
     }
     if (child == 0) {
+        ::close(pipefd[0]);
         ::setsid();
         pid_t grandchild = ::fork();
         if (grandchild != 0) ::_exit(grandchild < 0 ? 1 : 0);
@@ -83,18 +95,31 @@ bool OpenUrl(const std::string& url) {
             ::dup2(devnull, 1);
             ::dup2(devnull, 2);
         }
-        char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
-        ::execvp("xdg-open", argv);
+        char* argv[] = {const_cast<char*>(opener), const_cast<char*>(url.c_str()), nullptr};
+        ::execvp(opener, argv);
+        int err = errno;
+        ssize_t w = ::write(pipefd[1], &err, sizeof err);
+        (void)w;
         ::_exit(127);
     }
+    ::close(pipefd[1]);
     int status = 0;
     while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
     }
+    int execErr = 0;
+    ssize_t n;
+    while ((n = ::read(pipefd[0], &execErr, sizeof execErr)) < 0 && errno == EINTR) {
+    }
+    ::close(pipefd[0]);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        Log("could not open " + url);
+        Log("could not open " + url + ": the opener's process failed");
         return false;
     }
-    Log("opened " + url + " in the browser");
+    if (n == ssize_t(sizeof execErr)) {
+        Log("could not open " + url + ": " + opener + " did not start (" + std::strerror(execErr) + ")");
+        return false;
+    }
+    Log("opened " + url + " in the browser (" + opener + " started)");
     return true;
 }
 

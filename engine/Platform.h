@@ -7,7 +7,7 @@ namespace engine {
 
 // Opens an http or https address in the system browser (xdg-open, given as one argument,
 // never through a shell). Anything else is refused and logged. Returns whether it was started.
-bool OpenUrl(const std::string& url);
+bool OpenUrl(const std::string& url, const char* opener = "xdg-open");
 // True for a well-formed http:// or https:// address without control characters or spaces.
 bool IsSafeWebAddress(const std::string& url);
 // The platform's per-user data folder for the game (SDL_GetPrefPath("Porcelain", "Porcelain"),

@@ -12,7 +12,30 @@
 
 namespace engine {
 
-void RawInput::ApplyTo(Input& in) const {
+void RawInput::Press(int key, bool held, Vec2 at) {
+    if (key < 0) {
+        pointer = at;
+        button = held;
+    } else if (key < static_cast<int>(Key::Count)) {
+        keys[key] = held;
+    } else {
+        return;
+    }
+    changes.push_back({key, held, at});
+}
+
+void RawInput::ReleaseAll() {
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+        if (keys[i]) Press(i, false);
+    if (button) Press(-1, false, pointer);
+}
+
+void RawInput::ApplyTo(Input& in) {
+    for (const Change& c : changes) {
+        if (c.key < 0) in.SetPointer(c.at, c.held);
+        else in.SetKey(static_cast<Key>(c.key), c.held);
+    }
+    changes.clear();
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) in.SetKey(static_cast<Key>(i), keys[i]);
     in.SetPointer(pointer, button);
 }
@@ -320,7 +343,7 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
     } else if (verb == "step") {
         c.op = ScriptCommand::Step;
         c.dt = Float(p.next("a frame time in seconds"), "a frame time in seconds");
-        if (!(c.dt > 0) || c.dt > 10) throw ParseError{"a frame time is above 0 and at most 10 s"};
+        if (!(c.dt >= 0.0001f) || c.dt > 10) throw ParseError{"a frame time is 0.0001 s to 10 s"};
         p.end();
         add(c);
     } else if (verb == "screen") {

@@ -23,8 +23,14 @@ struct RawInput {
     std::array<bool, static_cast<int>(Key::Count)> keys{};
     bool button = false;
     Vec2 pointer{};
-    void ApplyTo(Input& in) const;
-    void ReleaseAll() { keys.fill(false); button = false; }
+    // The presses and releases since the last frame, in order (a window's events), so that one
+    // that is undone before the frame still reaches the game. key -1 is the pointer button.
+    struct Change { int key; bool held; Vec2 at; };
+    std::vector<Change> changes;
+    void Press(int key, bool held, Vec2 at = {});  // sets the state and keeps the change
+    // Gives the world's input every change, then the state; the changes are used up.
+    void ApplyTo(Input& in);
+    void ReleaseAll();
 };
 
 // Named conditions the game offers to scripts ("view is Restroom" calls the condition

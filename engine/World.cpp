@@ -36,8 +36,9 @@ World* World::current() { return g_current; }
 void World::makeCurrent() { g_current = this; }
 
 GameObject& World::standIn() {
-    // the stand-in absorbs writes through missing references; it is reset on every use
-    standIn_ = std::make_unique<GameObject>(this, ObjRef{}, "(missing)");
+    // the stand-in absorbs writes through missing references; it lives as long as the world and
+    // is cleared in place on every use, so a call that reads it while writing it stays valid
+    standIn_->clearStandIn();
     return *standIn_;
 }
 
@@ -448,6 +449,19 @@ void World::startPending() {
     std::erase_if(compOrder_, [this](uint64_t id) { return !comps_.count(id); });
 }
 
+bool World::anyModalActive() {
+    std::erase_if(modals_, [this](ObjRef r) { return !Get(r); });
+    for (ObjRef r : modals_)
+        if (GameObject* o = Get(r); o && o->activeInHierarchy()) return true;
+    return false;
+}
+
+void World::NotifyQuit() {
+    std::vector<uint64_t> order = compOrder_;
+    for (uint64_t id : order)
+        if (Component* c = GetComponent(id); c && c->started_) c->OnApplicationQuit();
+}
+
 void World::updateAll() {
     std::vector<uint64_t> order = compOrder_;
     for (uint64_t id : order) {
@@ -537,6 +551,7 @@ void World::Step(float dt) {
     dt_ = dt;
     time_ += dt;
     input_.BeginFrame();
+    input_.SetKeysBlocked(anyModalActive());
     startPending();
     deliverPointer();
     updateAll();

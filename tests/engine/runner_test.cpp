@@ -155,6 +155,7 @@ TEST(RunnerFlags, BadFlagsAreNamed) {
         {{"--seconds", "-1"}, "--seconds"},
         {{"--frames", "1.5"}, "--frames"},
         {{"--dt", "0"}, "--dt"},
+        {{"--dt", "1e-30"}, "--dt"},  // a run of one second would never end
         {{"--dt", "--headless"}, "--dt"},
         {{"--seed", "-3"}, "--seed"},
         {{"--size", "640"}, "--size"},
@@ -193,7 +194,8 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"log \"ok\"\nexpect text \"open", "t.script:2: unterminated quoted text"},
         {"drag A B", "t.script:1: expected \"to\""},
         {"click Door\nseed 3", "t.script:2: \"seed\" belongs at the top"},
-        {"step 0", "t.script:1: a frame time is above 0"},
+        {"step 0", "t.script:1: a frame time is 0.0001 s"},
+        {"step 1e-30", "t.script:1: a frame time is 0.0001 s"},
         {"dump", "t.script:1: expected a file name"},
         {"expect position Door 1 2 within", "t.script:1: expected a tolerance"},
         {"click Door now", "t.script:1: unexpected \"now\""},
@@ -651,7 +653,13 @@ TEST(AtomicWrite, ReplacesWholeAndLeavesNoTemporary) {
     ASSERT_TRUE(WriteAllTextAtomic(save, "new content"));
     ASSERT_TRUE(ReadAllText(save, text));
     EXPECT_EQ(text, "new content");
-    EXPECT_FALSE(fs::exists(save + ".tmp"));
+    // the write leaves no temporary of its own: only the save and the crash's leftover
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir)) {
+        ++entries;
+        EXPECT_TRUE(e.path().filename() == "save1" || e.path().filename() == "save1.tmp") << e.path();
+    }
+    EXPECT_EQ(entries, 2);
     fs::remove_all(dir);
 }
 

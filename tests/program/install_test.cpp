@@ -116,3 +116,35 @@ TEST(QuietTerminal, WindowedPlayWritesTheLogToItsFileOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// The width and height of a PNG file (its header), or 0 0.
+std::pair<int, int> PngSize(const std::string& file) {
+    std::ifstream f(file, std::ios::binary);
+    unsigned char h[24] = {};
+    f.read(reinterpret_cast<char*>(h), sizeof h);
+    if (!f) return {0, 0};
+    auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+    return {be(16), be(20)};
+}
+
+// A first run asks for full screen; --size on the command line wins for that run.
+TEST(WindowSize, TheCommandLinesSizeWinsOverTheGamesFullScreen) {
+    if (!fs::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "no xvfb-run";
+    std::string data = FreshTempDir("porcelain-size", "data");
+    auto run = RunCommand("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' " PORCELAIN_EXE
+                          " --seconds 1 --size 800x600 --data-dir " + data + " --screenshot " + data + "/shot.png 2>&1");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(PngSize(data + "/shot.png"), std::make_pair(800, 600));
+    std::string log = ReadFile(data + "/porcelain.log");
+    EXPECT_NE(log.find("not taken: --size 800x600 holds for this run"), std::string::npos) << log;
+    // without the flag the first run fills the screen
+    std::string other = FreshTempDir("porcelain-size", "full");
+    run = RunCommand("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1280x800x24' " PORCELAIN_EXE
+                     " --seconds 1 --data-dir " + other + " --screenshot " + other + "/shot.png 2>&1");
+    ASSERT_EQ(run.code, 0) << run.out;
+    EXPECT_EQ(PngSize(other + "/shot.png"), std::make_pair(1280, 800));
+}
+
+}  // namespace

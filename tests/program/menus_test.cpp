@@ -101,3 +101,72 @@ expect text Title/Play/Label "시작"
 }
 
 }  // namespace
+
+namespace {
+
+// Option changes survive a run that ends without the panel's close button (the window closed by
+// the window manager ends the run the same way as the end of this script).
+TEST(OptionsInput, ChangesAreKeptWhenTheRunEndsWithThePanelOpen) {
+    std::string dir = FreshTempDir("porcelain-menus", "keep");
+    std::ofstream(dir + "/first.script") << kToOptions << R"(
+click "Main Camera/UI/Option/Languages/Language6"
+wait 0.2
+)";
+    auto r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
+                        "/first.script 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::ifstream f(dir + "/data/save0");
+    std::string saved((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("\"languageNumber\":6"), std::string::npos) << saved;
+
+    // on the first-run screen nothing is written: the screen must come again next time
+    std::string fresh = FreshTempDir("porcelain-menus", "unchosen");
+    std::ofstream(fresh + "/wait.script") << "scene Game\nwait 0.5\n";
+    r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + fresh + "/data --script " + fresh +
+                   "/wait.script 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_FALSE(fs::exists(fresh + "/data/save0"));
+}
+
+}  // namespace
+
+namespace {
+
+// While the options panel is open the game below it gets no key: neither Right (the pan) nor
+// Escape (the way back).
+TEST(OptionsInput, TheGameBelowTheOpenPanelGetsNoKeys) {
+    std::string dir = FreshTempDir("porcelain-menus", "keys");
+    std::ofstream(dir + "/run.script") << R"(scene Game
+wait 0.3
+click LanguageScreen/Buttons/Language0
+click LanguageScreen/Buttons/Language0
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.2
+click Title/Play
+wait until active "Main Camera/UI/Inventory" timeout 90
+wait until inactive "Main Camera/UI/Fade" timeout 10
+wait 0.2
+expect position "Main Camera" 0 0
+click "Main Camera/UI/OptionIcon"
+wait 0.5
+expect active "Main Camera/UI/Option"
+key down Right
+wait 0.5
+key up Right
+wait frame
+expect position "Main Camera" 0 0
+click "Main Camera/UI/Option/Close"
+wait 0.5
+expect inactive "Main Camera/UI/Option"
+key down Right
+wait 0.5
+key up Right
+wait frame
+expect not position "Main Camera" 0 0 within 100
+)";
+    auto r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
+                        "/run.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
