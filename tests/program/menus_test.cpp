@@ -2,15 +2,20 @@
 // click until it is answered, a click on a volume slider's track moves its knob there.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
+
+#include "engine/SceneFormat.h"
 
 #include "engine/TestSupport.h"
 
 namespace fs = std::filesystem;
 using enginetest::FreshTempDir;
 using enginetest::RunCommand;
+namespace scene = engine::scene;
 
 namespace {
 
@@ -167,6 +172,68 @@ expect not position "Main Camera" 0 0 within 100
     auto r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
                         "/run.script 2>&1");
     EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The intro can be skipped (Escape, or the pointer held), to the state it ends in when it runs
+// out: the same view, arrows, music, objects on and off, the same game file.
+TEST(Intro, SkippingEndsInTheStateOfTheIntroRunningOut) {
+    const std::string start = R"(scene Game
+wait 0.3
+click LanguageScreen/Buttons/Language0
+click LanguageScreen/Buttons/Language0
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.2
+click Title/Play
+wait until active "Main Camera/UI/EyeOpening" timeout 5
+)";
+    const std::string end = R"(wait until active "Main Camera/UI/Inventory" timeout 90
+wait until inactive "Main Camera/UI/Fade" timeout 10
+wait 0.5
+dump end.json
+)";
+    struct Case { const char* name; const char* skip; };
+    const Case cases[] = {
+        {"ran-out", ""},
+        {"escape", "wait 5\nkey tap Escape\n"},
+        {"held", "wait 20\nmove at screen 900 500\npress at screen 900 500\nwait 0.3\nexpect active \"Main Camera/UI/SkipHint\"\nwait 0.6\nrelease\n"},
+    };
+    std::map<std::string, scene::Json> dumps;
+    for (const Case& c : cases) {
+        std::string dir = FreshTempDir("porcelain-intro", c.name);
+        std::ofstream(dir + "/run.script") << start << c.skip << end;
+        auto r = RunCommand("cd " + dir + " && SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir +
+                            "/data --script run.script 2>&1");
+        ASSERT_EQ(r.code, 0) << c.name << ": " << r.out;
+        std::ifstream f(dir + "/end.json");
+        dumps[c.name] = scene::Json::parse(f);
+        std::ifstream save(dir + "/data/save1");
+        EXPECT_TRUE(save.good()) << c.name << ": the first game file is written";
+    }
+    auto state = [](const scene::Json& d) {
+        scene::Json s;
+        s["game"] = d["game"];
+        s["mixer"] = d["mixer"];
+        // places to a hundredth of a unit (the eyes' animation leaves a few ten-thousandths)
+        for (auto& o : d["objects"]) {
+            scene::Json at = scene::Json::array();
+            for (auto& c : o["world"]) at.push_back(std::round(c.get<double>() * 100) / 100 + 0.0);
+            s["objects"][o["path"].get<std::string>()] = {o["activeInHierarchy"], at};
+        }
+        return s;
+    };
+    const scene::Json want = state(dumps["ran-out"]);
+    EXPECT_EQ(want["game"]["music"], 1);
+    for (const char* name : {"escape", "held"}) {
+        const scene::Json got = state(dumps[name]);
+        EXPECT_EQ(got["game"], want["game"]) << name;
+        EXPECT_EQ(got["mixer"], want["mixer"]) << name;
+        for (auto& [path, v] : want["objects"].items())
+            EXPECT_EQ(got["objects"][path], v) << name << ": " << path;
+    }
 }
 
 }  // namespace

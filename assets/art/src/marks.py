@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
-"""Writes the game's icon: a white toilet bowl seen from the front on the restroom's green
-tiles, with one open eye in the water, in the ink and shading of the restroom.
+"""Writes the game's small marks: its icon (a white toilet bowl on the restroom's green tiles,
+one open eye in the water) and the hints drawn over play (the "hold to skip" mark of the
+intro), in the ink and shading of the restroom.
 
-    python3 assets/art/src/icon.py        (or scripts/art icon)
+    python3 assets/art/src/marks.py        (or scripts/art marks)
 
-The window shows it, and the install puts it (and PNGs of it in the usual sizes) where desktops
-look for application icons.
+The window shows the icon, and the install puts it (and PNGs of it in the usual sizes) where
+desktops look for application icons.
 """
 from style import *  # noqa: F401,F403  the palette, line weights and shapes
 
@@ -43,5 +44,21 @@ def icon():
     return svg(0, 0, S, S, defs, body)
 
 
+def skip_hint():
+    """A ring with two forward chevrons: hold to skip. Drawn light on dark, as it shows over the
+    closed eye; the game fades it in while the pointer is held."""
+    R = 110
+    body = [
+        circle(0, 0, R, fill=C["ink"], opacity=0.55),
+        circle(0, 0, R - 10, fill="none", stroke=C["porcelain"], stroke_width=12),
+        poly([(-58, -44), (-6, 0), (-58, 44)], fill=C["porcelain"], stroke=C["porcelain"], stroke_width=8,
+             stroke_linejoin="round"),
+        poly([(2, -44), (54, 0), (2, 44)], fill=C["porcelain"], stroke=C["porcelain"], stroke_width=8,
+             stroke_linejoin="round"),
+    ]
+    return svg(-R - 4, -R - 4, 2 * R + 8, 2 * R + 8, [], body)
+
+
 if __name__ == "__main__":
     write("ui/icon.svg", icon())
+    write("ui/skip_hint.svg", skip_hint())
