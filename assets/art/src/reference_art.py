@@ -267,25 +267,8 @@ def cubicles_front():
 
 def sinks():
     out = []
-    # mirror
-    mx0, mx1, my0, my1 = -1330, -190, -780, -150
-    out.append(rect(mx0 - 24, my0 - 24, mx1 - mx0 + 48, my1 - my0 + 48, rx=14, fill="url(#steel)", **ol()))
-    out.append(rect(mx0, my0, mx1 - mx0, my1 - my0, fill="url(#glass)", **ol(LINE_IN)))
-    # what the mirror shows is not quite this room: a door that is not there
-    out.append(rect(-1000, -700, 330, 560, fill="#7d9a98", opacity=0.55))
-    out.append(rect(-965, -665, 260, 525, fill="#6a8886", opacity=0.55))
-    out.append(circle(-735, -400, 14, fill="#cfdcd8", opacity=0.7))
-    out.append(rect(-930, -640, 190, 60, fill="#8fb59a", opacity=0.6))    # a pale exit sign, no words
-    out.append(path("M-900 -610h70m-20 -18l20 18l-20 18", stroke="#e9f3ea", stroke_width=10, fill="none", opacity=0.7))
-    for x in (-1250, -560):
-        out.append(path("M%d %dl140 -140h70l-140 140Z" % (x, my1 - 20), fill="#ffffff", opacity=0.28))
-    out.append(path("M%d %dl240 -240h40l-240 240Z" % (-1080, my1 - 40), fill="#ffffff", opacity=0.2))
-    # glass shelf with a pot
-    out.append(rect(-1250, -128, 980, 16, rx=6, fill=C["glass_hi"], opacity=0.85, **ol(LINE_IN)))
-    out.append(path("M-470 -128l-18 -70h116l-18 70Z", fill="#b8643f", **ol(LINE_IN)))
-    out.append(rect(-496, -214, 132, 22, rx=6, fill="#cf7a52", **ol(LINE_IN)))
-    out.append(path("M-430 -214q-40 -80 -10 -140q10 60 16 140M-430 -214q36 -70 80 -90q-30 50 -66 90M-430 -214q-50 -40 -90 -40q40 20 78 40",
-                    fill="#5e8a4e", **ol(LINE_IN)))
+    # the mirror with its glass shelf and the pot on it are their own pictures (restroom.py):
+    # they are drawn over this place in every view
     # counter, basins, faucets
     out.append(rect(-1520, 0, 1440, 44, rx=6, fill=C["porcelain"], **ol()))
     out.append(rect(-1500, 44, 1400, 40, fill=C["porcelain_lo"], **ol()))
