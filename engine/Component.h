@@ -33,6 +33,9 @@ public:
     virtual void Update() {}     // every frame while active
     virtual void OnDisable() {}  // each time the object stops being active in the hierarchy
     virtual void OnDestroy() {}
+    // once, when the program ends a run of its own accord (the window closed, the player quit, a
+    // run's limit or its script's end), to every component that has started
+    virtual void OnApplicationQuit() {}
 
     // pointer events (the object's click area must be enabled and the object active)
     virtual void OnPointerDown() {}

@@ -19,7 +19,11 @@ GameObject* ObjRef::operator->() const {
     World* w = World::current();
     LogOnce(index == 0 ? "use of an empty object reference (ignored)"
                        : "use of a destroyed object (ignored)");
-    return &w->standIn();
+    if (w) return &w->standIn();
+    // no world at all (a reference used after its world ended): one stand-in of no world
+    static GameObject* orphan = new GameObject(nullptr, ObjRef{}, "(missing)");
+    orphan->clearStandIn();
+    return orphan;
 }
 
 Component* CompRefBase::getBase() const {
@@ -32,12 +36,33 @@ GameObject::GameObject(World* w, ObjRef self, std::string name)
 
 GameObject::~GameObject() = default;
 
+GameObject* GameObject::lookup(ObjRef r) const { return world_ ? world_->Get(r) : nullptr; }
+
+void GameObject::clearStandIn() {
+    // writes through one call may be read by the next (`o->setX(o->x())`): the object stays,
+    // only its values go back to those of a fresh object
+    name_ = "(missing)";
+    layer = 0;
+    activeSelf_ = true;
+    notifiedActive_ = false;
+    localPos_ = {};
+    localEuler_ = {};
+    localScale_ = {1, 1, 1};
+    sprite.reset();
+    area.reset();
+    text.reset();
+    slider.reset();
+    audio.reset();
+    camera.reset();
+    animator.reset();
+    persistent = false;
+}
 bool GameObject::activeInHierarchy() const {
     if (dead_ || isStandIn()) return false;
     const GameObject* o = this;
     while (o) {
         if (!o->activeSelf_) return false;
-        o = o->parent_.isNone() ? nullptr : world_->Get(o->parent_);
+        o = o->parent_.isNone() ? nullptr : lookup(o->parent_);
     }
     return true;
 }
@@ -54,12 +79,12 @@ void GameObject::SetParent(ObjRef p, bool keepWorld) {
     Mat4 before = worldMatrix();
     Quat rotBefore = rotation();
     if (!parent_.isNone()) {
-        if (GameObject* old = world_->Get(parent_)) std::erase(old->children_, self_);
+        if (GameObject* old = lookup(parent_)) std::erase(old->children_, self_);
     } else {
         world_->onReparentFromRoot(self_);
     }
     parent_ = {};
-    if (GameObject* np = world_->Get(p)) {
+    if (GameObject* np = lookup(p)) {
         parent_ = p;
         np->children_.push_back(self_);
     } else {
@@ -81,7 +106,7 @@ ObjRef GameObject::Find(const std::string& path) const {
         std::string part = path.substr(start, slash == std::string::npos ? std::string::npos : slash - start);
         const GameObject* next = nullptr;
         for (auto& c : cur->children_) {
-            GameObject* co = world_->Get(c);
+            GameObject* co = lookup(c);
             if (co && co->name_ == part) { next = co; break; }
         }
         if (!next) return {};
@@ -94,10 +119,10 @@ ObjRef GameObject::Find(const std::string& path) const {
 
 std::string GameObject::path() const {
     std::string p = name_;
-    const GameObject* o = world_->Get(parent_);
+    const GameObject* o = lookup(parent_);
     while (o) {
         p = o->name_ + "/" + p;
-        o = world_->Get(o->parent_);
+        o = lookup(o->parent_);
     }
     return p;
 }
@@ -108,10 +133,10 @@ Vec3 GameObject::localEulerAngles() const {
 
 Mat4 GameObject::worldMatrix() const {
     Mat4 m = localMatrix();
-    const GameObject* o = world_->Get(parent_);
+    const GameObject* o = lookup(parent_);
     while (o) {
         m = o->localMatrix() * m;
-        o = world_->Get(o->parent_);
+        o = lookup(o->parent_);
     }
     return m;
 }
@@ -122,22 +147,22 @@ Vec3 GameObject::position() const {
 }
 
 void GameObject::setPosition(Vec3 wp) {
-    if (GameObject* p = world_->Get(parent_)) localPos_ = p->worldMatrix().Inverse().Point(wp);
+    if (GameObject* p = lookup(parent_)) localPos_ = p->worldMatrix().Inverse().Point(wp);
     else localPos_ = wp;
 }
 
 Quat GameObject::rotation() const {
     Quat q = localRotation();
-    const GameObject* o = world_->Get(parent_);
+    const GameObject* o = lookup(parent_);
     while (o) {
         q = o->localRotation() * q;
-        o = world_->Get(o->parent_);
+        o = lookup(o->parent_);
     }
     return q;
 }
 
 void GameObject::setRotation(const Quat& wq) {
-    if (GameObject* p = world_->Get(parent_)) {
+    if (GameObject* p = lookup(parent_)) {
         Quat pq = p->rotation();
         Quat inv{-pq.x, -pq.y, -pq.z, pq.w};
         setLocalRotation(inv * wq);

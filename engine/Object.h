@@ -166,10 +166,16 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     bool persistent = false;  // survives scene loads
+    bool modal = false;       // while active in the hierarchy, no key reaches the game
 
 private:
     friend class World;
+    friend struct ObjRef;
     Component* attach(std::unique_ptr<Component> c);
+    // An object of the world, or nullptr (also for an object without a world).
+    GameObject* lookup(ObjRef r) const;
+    // The stand-in back to its empty state, in place (it is never freed while the world lives).
+    void clearStandIn();
 
     World* world_;
     ObjRef self_;

@@ -35,7 +35,7 @@ std::string UsageText() {
            "  --headless            no window and no sound device; fixed frame time\n"
            "  --seconds S           stop after S seconds of game time\n"
            "  --frames N            stop after N frames\n"
-           "  --dt DT               fixed frame time in seconds (default 1/60 headless;\n"
+           "  --dt DT               fixed frame time in seconds, 0.0001 to 1 (default 1/60 headless;\n"
            "                        windowed play uses the real time)\n"
            "  --seed N              seed of the game's random numbers\n"
            "  --data-dir DIR        per-user data folder (saves, log) instead of the usual one\n"
@@ -46,6 +46,7 @@ std::string UsageText() {
            "  --record FILE         windowed: write the player's input as a replayable script\n"
            "  --check-scene NAME    only check the scene's data and report every error\n"
            "  --components          list every component with its fields\n"
+           "  --verbose             in a window, also write the log to the terminal\n"
            "  --help                this text\n"
            "  --version             the version\n"
            "\n"
@@ -109,6 +110,9 @@ bool ParseArgs(const std::vector<std::string>& args, RunOptions& o, std::string&
         if (flag == "--headless") {
             if (!noValue()) return false;
             o.headless = true;
+        } else if (flag == "--verbose") {
+            if (!noValue()) return false;
+            o.verbose = true;
         } else if (flag == "--components") {
             if (!noValue()) return false;
             o.components = true;
@@ -136,8 +140,9 @@ bool ParseArgs(const std::vector<std::string>& args, RunOptions& o, std::string&
         } else if (flag == "--dt") {
             if (!needValue("a frame time in seconds")) return false;
             double v;
-            if (!ParseDouble(value, v) || !(v > 0) || v > 1)
-                return bad("--dt: \"" + value + "\" is not a frame time in seconds (above 0, at most 1)");
+            // at least 0.1 ms (a window never steps less either), so a run of seconds ends
+            if (!ParseDouble(value, v) || !(v >= 0.0001) || v > 1)
+                return bad("--dt: \"" + value + "\" is not a frame time in seconds (0.0001 to 1)");
             o.dt = static_cast<float>(v);
         } else if (flag == "--seed") {
             if (!needValue("a whole number")) return false;
@@ -401,8 +406,21 @@ int RunMain(int argc, char** argv) {
     if (dataDir.empty()) dataDir = UserDataDir();
     if (dataDir.empty()) return Fail("cannot find the per-user data folder; give one with --data-dir DIR", kExitFailed);
     SetDataDir(dataDir);
-    SetLogToStderr(true);
-    SetLogFile(DataDir() + "/porcelain.log");
+    // a window's play keeps the terminal quiet (the log file has every line); runs without a
+    // window, which tests and tools drive, and --verbose also write the log to stderr
+    SetLogToStderr(o.headless || o.verbose);
+    // one copy of the game writes a data folder at a time: a second one plays but saves nothing
+    // there (nor its log), and says so
+    std::string lockWhy;
+    const bool ownData = TryLockDataDir(lockWhy) || DataDirWritable();
+    if (ownData) SetLogFile(DataDir() + "/porcelain.log");
+    else SetLogToStderr(true);
+    if (!lockWhy.empty()) Log(lockWhy + (ownData ? "" : "; this copy will not save anything"));
+    {
+        std::string dirs;
+        for (auto& d : AssetDirs()) dirs += (dirs.empty() ? "" : ", ") + d;
+        Log("assets from " + dirs);
+    }
 
     uint32_t seed = o.seed ? *o.seed
                     : script.seed ? *script.seed
@@ -434,7 +452,13 @@ int RunMain(int argc, char** argv) {
         s.events.SyncScreenSize(*s.renderer, w);
         w.setAudioBackend(CreateSdlAudioBackend());
         auto& p = w.platform();
-        p.setResolution = [&s, &w](int width, int height, bool fs) {
+        p.setResolution = [&s, &w, &o](int width, int height, bool fs) {
+            // a size given on the command line holds for this run, whatever the options say
+            if (o.width > 0) {
+                Log("resolution " + std::to_string(width) + " x " + std::to_string(height) + (fs ? ", full screen" : "") +
+                    " not taken: --size " + std::to_string(o.width) + "x" + std::to_string(o.height) + " holds for this run");
+                return;
+            }
             s.renderer->SetResolution(width, height, fs);
             s.events.SyncScreenSize(*s.renderer, w);
         };
@@ -452,6 +476,7 @@ int RunMain(int argc, char** argv) {
     } else {
         code = s.Loop(haveScript ? &script : nullptr, error);
         if (code != kExitOk) Fail(error, code);
+        else w.NotifyQuit();
         std::string finishError;
         if (s.Finish(finishError) != kExitOk) {
             Fail(finishError, kExitFailed);

@@ -26,6 +26,7 @@ struct RunOptions {
     std::string dataDir, script, dump, screenshot, record, checkScene;
     int width = 0, height = 0;  // --size; 0 = the default
     bool components = false, help = false, version = false;
+    bool verbose = false;  // windowed play also writes the log to the terminal
 };
 
 // Parses the flags (without the program name). On a bad flag returns false and `error` is one

@@ -13,6 +13,84 @@ namespace engine::scene {
 
 namespace {
 
+// ---------------------------------------------------------------- limits
+// Far beyond anything a real scene needs, and small enough that no scene file, however made,
+// can exhaust the stack or the memory: each is reported as a scene error.
+constexpr int kMaxNesting = 100;            // levels of [ and { in a file
+constexpr int kMaxExpressionDepth = 64;     // parentheses, minus signs and [ ] in a "${...}"
+constexpr size_t kMaxExpressionLength = 4000;
+constexpr size_t kMaxObjects = 50000;       // objects after templates and repetition
+constexpr size_t kMaxText = 1 << 20;        // characters of one expanded text
+constexpr size_t kMaxValueNodes = 100000;   // entries of one expanded value
+constexpr size_t kMaxErrors = 200;          // errors reported of one scene
+
+// A text as it may stand in a message: at most n characters, control characters shown as \xNN.
+std::string Clip(const std::string& t, size_t n = 60) {
+    std::string r;
+    for (size_t i = 0; i < t.size() && i < n; ++i) {
+        unsigned char c = static_cast<unsigned char>(t[i]);
+        if (c < 0x20) {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            r += buf;
+        } else {
+            r += t[i];
+        }
+    }
+    if (t.size() > n) r += "...";
+    return r;
+}
+
+// Whether a value stays within the nesting and size limits (counts into `nodes`).
+bool Bounded(const Json& v, size_t& nodes, int depth = 0) {
+    if (++nodes > kMaxValueNodes || depth > kMaxNesting) return false;
+    if (v.is_string()) return v.get_ref<const std::string&>().size() <= kMaxText;
+    if (v.is_array() || v.is_object())
+        for (auto& e : v)
+            if (!Bounded(e, nodes, depth + 1)) return false;
+    return true;
+}
+
+// The deepest nesting of [ and { in a JSON text (with comments), and the line where it is
+// first passed; false when it passes kMaxNesting.
+bool NestingWithinLimit(const std::string& t, int& line) {
+    int depth = 0;
+    line = 1;
+    for (size_t i = 0; i < t.size(); ++i) {
+        char c = t[i];
+        if (c == '\n') ++line;
+        else if (c == '"') {
+            for (++i; i < t.size() && t[i] != '"'; ++i) {
+                if (t[i] == '\\') ++i;
+                else if (t[i] == '\n') ++line;
+            }
+        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '/') {
+            while (i < t.size() && t[i] != '\n') ++i;
+            --i;
+        } else if (c == '/' && i + 1 < t.size() && t[i + 1] == '*') {
+            size_t e = t.find("*/", i + 2);
+            for (size_t k = i; k < std::min(e, t.size()); ++k) line += t[k] == '\n';
+            if (e == std::string::npos) break;
+            i = e + 1;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return false;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return true;
+}
+
+// Checked whole-number arithmetic: false when the result does not fit.
+bool Checked(char op, long long a, long long b, long long& out) {
+    switch (op) {
+        case '+': return !__builtin_add_overflow(a, b, &out);
+        case '-': return !__builtin_sub_overflow(a, b, &out);
+        case '*': return !__builtin_mul_overflow(a, b, &out);
+        default: return false;
+    }
+}
+
 // ---------------------------------------------------------------- numbers
 
 bool IsNum(const Json& v) { return v.is_number(); }
@@ -41,19 +119,34 @@ public:
     Parser(const std::string& s, const Scope& scope) : s_(s), scope_(scope) {}
 
     bool Run(Json& out, std::string& msg) {
+        if (s_.size() > kMaxExpressionLength) {
+            msg = "the expression is longer than " + std::to_string(kMaxExpressionLength) + " characters: \"" + Clip(s_) + "\"";
+            return false;
+        }
         if (!expr(out)) { msg = err_; return false; }
         skip();
-        if (p_ != s_.size()) { msg = "unexpected \"" + s_.substr(p_) + "\" in \"" + s_ + "\""; return false; }
+        if (p_ != s_.size()) { msg = "unexpected \"" + Clip(s_.substr(p_)) + "\" in \"" + Clip(s_) + "\""; return false; }
         return true;
     }
 
 private:
+    // A nesting level of the expression (parentheses, minus signs, indices): false past the limit.
+    struct Level {
+        Parser& p;
+        bool ok;
+        explicit Level(Parser& q) : p(q), ok(++q.depth_ <= kMaxExpressionDepth) {
+            if (!ok) p.fail("the expression nests more than " + std::to_string(kMaxExpressionDepth) + " levels deep");
+        }
+        ~Level() { --p.depth_; }
+    };
+
     void skip() { while (p_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[p_]))) ++p_; }
-    bool fail(const std::string& m) { if (err_.empty()) err_ = m + " in \"" + s_ + "\""; return false; }
+    bool fail(const std::string& m) { if (err_.empty()) err_ = m + " in \"" + Clip(s_) + "\""; return false; }
+    bool overflow() { return fail("a whole number out of range (beyond 64 bits)"); }
 
     bool number(const Json& v, const char* op) {
         if (IsNum(v)) return true;
-        return fail(std::string("\"") + op + "\" needs numbers, not " + (v.is_string() ? "\"" + v.get<std::string>() + "\"" : v.dump()));
+        return fail(std::string("\"") + op + "\" needs numbers, not " + (v.is_string() ? "\"" + Clip(v.get<std::string>()) + "\"" : Clip(v.dump())));
     }
 
     bool expr(Json& out) {
@@ -67,8 +160,9 @@ private:
             const char o[2] = {op, 0};
             if (!number(out, o) || !number(r, o)) return false;
             if (out.is_number_integer() && r.is_number_integer()) {
-                long long a = out.get<long long>(), b = r.get<long long>();
-                out = op == '+' ? a + b : a - b;
+                long long v;
+                if (!Checked(op, out.get<long long>(), r.get<long long>(), v)) return overflow();
+                out = v;
             } else {
                 double a = out.get<double>(), b = r.get<double>();
                 out = Normalize(op == '+' ? a + b : a - b);
@@ -91,8 +185,13 @@ private:
             if (!number(out, op.c_str()) || !number(r, op.c_str())) return false;
             double a = out.get<double>(), b = r.get<double>();
             if (op == "*") {
-                if (out.is_number_integer() && r.is_number_integer()) out = out.get<long long>() * r.get<long long>();
-                else out = Normalize(a * b);
+                if (out.is_number_integer() && r.is_number_integer()) {
+                    long long v;
+                    if (!Checked('*', out.get<long long>(), r.get<long long>(), v)) return overflow();
+                    out = v;
+                } else {
+                    out = Normalize(a * b);
+                }
                 continue;
             }
             if (b == 0) return fail("division by zero");
@@ -106,15 +205,23 @@ private:
         skip();
         if (p_ < s_.size() && s_[p_] == '-') {
             ++p_;
-            if (!unary(out) || !number(out, "-")) return false;
-            if (out.is_number_integer()) out = -out.get<long long>();
-            else out = Normalize(-out.get<double>());
+            Level level(*this);
+            if (!level.ok || !unary(out) || !number(out, "-")) return false;
+            if (out.is_number_integer()) {
+                long long v;
+                if (!Checked('-', 0, out.get<long long>(), v)) return overflow();
+                out = v;
+            } else {
+                out = Normalize(-out.get<double>());
+            }
             return true;
         }
         return primary(out);
     }
 
     bool primary(Json& out) {
+        Level level(*this);
+        if (!level.ok) return false;
         skip();
         if (p_ >= s_.size()) return fail("expression ends early");
         char c = s_[p_];
@@ -130,12 +237,12 @@ private:
             size_t b = p_;
             while (p_ < s_.size() && (std::isdigit(static_cast<unsigned char>(s_[p_])) || s_[p_] == '.')) ++p_;
             std::string t = s_.substr(b, p_ - b);
-            if (t == "." || std::count(t.begin(), t.end(), '.') > 1) return fail("bad number \"" + t + "\"");
+            if (t == "." || std::count(t.begin(), t.end(), '.') > 1) return fail("bad number \"" + Clip(t) + "\"");
             try {
                 if (t.find('.') == std::string::npos) out = std::stoll(t);
                 else out = Normalize(std::stod(t));
             } catch (...) {
-                return fail("number out of range \"" + t + "\"");
+                return fail("number out of range \"" + Clip(t) + "\"");
             }
             return true;
         }
@@ -144,7 +251,7 @@ private:
             while (p_ < s_.size() && (std::isalnum(static_cast<unsigned char>(s_[p_])) || s_[p_] == '_')) ++p_;
             std::string id = s_.substr(b, p_ - b);
             auto it = scope_.find(id);
-            if (it == scope_.end()) return fail("unknown variable \"" + id + "\"");
+            if (it == scope_.end()) return fail("unknown variable \"" + Clip(id) + "\"");
             out = it->second;
             skip();
             while (p_ < s_.size() && s_[p_] == '[') {
@@ -171,6 +278,7 @@ private:
     const std::string& s_;
     const Scope& scope_;
     size_t p_ = 0;
+    int depth_ = 0;
     std::string err_;
 };
 
@@ -190,17 +298,21 @@ bool ExpandString(const std::string& s, const Scope& scope, Json& out, std::stri
         }
         if (s.compare(i, 2, "${") == 0) {
             size_t end = s.find('}', i + 2);
-            if (end == std::string::npos) { msg = "\"${\" without \"}\" in \"" + s + "\""; return false; }
+            if (end == std::string::npos) { msg = "\"${\" without \"}\" in \"" + Clip(s) + "\""; return false; }
             Json v;
             if (!Evaluate(s.substr(i + 2, end - i - 2), scope, v, msg)) return false;
             ++pieces;
             values.push_back(v);
             if (v.is_array() || v.is_object()) {
-                if (i != 0 || end + 1 != s.size()) { msg = "a list cannot be part of a text: \"" + s + "\""; return false; }
+                if (i != 0 || end + 1 != s.size()) { msg = "a list cannot be part of a text: \"" + Clip(s) + "\""; return false; }
             } else {
                 text += FormatValue(v);
             }
             i = end + 1;
+            if (text.size() > kMaxText) {
+                msg = "the text grows longer than " + std::to_string(kMaxText) + " characters: \"" + Clip(s) + "\"";
+                return false;
+            }
             continue;
         }
         text += s[i++];
@@ -227,10 +339,16 @@ struct Reader {
     std::vector<SceneError>& errors;
     std::map<std::string, std::pair<Json, std::string>> templates;  // name -> body, file
     bool failed = false;
+    bool tooMany = false;              // past kMaxObjects: nothing more is expanded
+    size_t reported = 0;
+    std::vector<std::string> expanding;  // the templates whose expansion is under way
 
     void error(const std::string& file, const std::string& path, const std::string& field, const std::string& msg) {
-        errors.push_back({file, path, field, msg});
         failed = true;
+        if (++reported == kMaxErrors + 1)
+            errors.push_back({file, "", "", "more errors follow; only the first " + std::to_string(kMaxErrors) + " are shown"});
+        if (reported > kMaxErrors) return;
+        errors.push_back({file, Clip(path, 200), Clip(field, 100), msg});
     }
 
     bool readFile(const std::string& full, const std::string& rel, Json& out) {
@@ -274,8 +392,9 @@ struct Reader {
             std::string n = o.is_object() && o.contains("name") && o["name"].is_string() ? o["name"].get<std::string>() : "?";
             return Join(parentPath, n);
         };
+        if (tooMany) return;
         if (depth > 32) {
-            error(file, where(item), "", "templates nest too deeply");
+            error(file, where(item), "", "objects and templates nest more than 32 levels deep");
             return;
         }
         if (!item.is_object()) {
@@ -296,13 +415,24 @@ struct Reader {
             std::string n = u.get<std::string>();
             auto it = templates.find(n);
             if (it == templates.end()) { error(file, where(item), "use", "no template \"" + n + "\""); return; }
-            if (!used.insert(n).second) { error(file, where(item), "use", "template \"" + n + "\" uses itself"); return; }
+            if (!used.insert(n).second || std::find(expanding.begin(), expanding.end(), n) != expanding.end()) {
+                error(file, where(item), "use", "template \"" + Clip(n) + "\" uses itself");
+                return;
+            }
             if (used.size() == 1) tname = n;  // messages name the outermost template
             obj.erase("use");
             layers.push_back(std::move(obj));
             obj = it->second.first;
         }
         for (auto l = layers.rbegin(); l != layers.rend(); ++l) obj.merge_patch(*l);  // the object's own keys win
+        // a template used again inside its own expansion (among its children) would never end
+        const size_t outer = expanding.size();
+        expanding.insert(expanding.end(), used.begin(), used.end());
+        struct Pop {
+            std::vector<std::string>& v;
+            size_t n;
+            ~Pop() { v.resize(n); }
+        } pop{expanding, outer};
         if (obj.contains("repeat")) {
             Json r = obj["repeat"];
             std::string f = "repeat", m;
@@ -324,7 +454,7 @@ struct Reader {
             obj.erase("as");
             obj.erase("vars");
             long long n = r.get<long long>();
-            for (long long k = 0; k < n; ++k) {
+            for (long long k = 0; k < n && !tooMany; ++k) {
                 Scope s = scope;
                 s[as] = k;
                 if (!bindVars(vars, s, file, where(obj))) return;
@@ -357,6 +487,12 @@ struct Reader {
                 error(file, path, f, m);
                 return false;
             }
+            size_t nodes = 0;
+            if (!Bounded(e, nodes)) {
+                error(file, path, f, "the value grows too large (more than " + std::to_string(kMaxValueNodes) +
+                                         " entries, " + std::to_string(kMaxNesting) + " levels or a long text)");
+                return false;
+            }
             s[k] = e;
         }
         return true;
@@ -381,6 +517,8 @@ struct Reader {
             if (!ExpandValue(nm, scope, f, m)) error(file, Join(parentPath, "?"), f, m);
             else if (!nm.is_string() || nm.get<std::string>().empty()) error(file, Join(parentPath, "?"), "name", "must be a non-empty string");
             else if (nm.get<std::string>().find('/') != std::string::npos) error(file, Join(parentPath, nm.get<std::string>()), "name", "a name cannot hold \"/\"");
+            else if (nm.get<std::string>().find('\0') != std::string::npos) error(file, Join(parentPath, "?"), "name", "a name cannot hold a NUL character");
+            else if (nm == "." || nm == "..") error(file, Join(parentPath, "?"), "name", "a name cannot be \".\" or \"..\"");
             else name = nm.get<std::string>();
             obj["name"] = nm;
         } else {
@@ -394,6 +532,12 @@ struct Reader {
             if (!ExpandValue(v, scope, f, m)) error(file, n.path, f, m);
         }
         n.body = std::move(obj);
+        if (doc.nodes.size() >= kMaxObjects) {
+            tooMany = true;
+            error(file, n.path, "", "the scene grows past " + std::to_string(kMaxObjects) +
+                                        " objects (a repeat inside a repeat, or a template that uses itself?)");
+            return;
+        }
         int idx = static_cast<int>(doc.nodes.size());
         doc.nodes.push_back(std::move(n));
         if (parent < 0) doc.roots.push_back(idx);
@@ -409,6 +553,12 @@ struct Reader {
 }  // namespace
 
 bool ParseJson(const std::string& text, Json& out, std::string& message) {
+    int line = 0;
+    if (!NestingWithinLimit(text, line)) {
+        message = "lists and objects nest more than " + std::to_string(kMaxNesting) + " levels deep at line " +
+                  std::to_string(line);
+        return false;
+    }
     try {
         out = Json::parse(text, nullptr, true, /*ignore_comments=*/true);
         return true;
@@ -458,7 +608,7 @@ bool ExpandValue(Json& v, const Scope& scope, std::string& fieldPath, std::strin
 bool ReadScene(const std::string& name, Doc& doc, std::vector<SceneError>& errors) {
     doc = Doc{};
     doc.name = name;
-    Reader rd{doc, errors, {}, false};
+    Reader rd{doc, errors, {}, false, false, 0, {}};
     std::string sceneRel = name + "/scene.json";
     bool badName = name.empty() || name.find("..") != std::string::npos || name.find('/') != std::string::npos;
     std::string full = badName ? std::string() : AssetPath("scenes/" + sceneRel);
@@ -487,7 +637,21 @@ bool ReadScene(const std::string& name, Doc& doc, std::vector<SceneError>& error
             rd.error(sceneRel, "", "files", "a file name must be a string");
             continue;
         }
-        std::string rel = name + "/" + f.get<std::string>();
+        const std::string& fn = f.get_ref<const std::string&>();
+        // a file of the scene is a relative name inside the scene's folder
+        bool inside = !fn.empty() && fn[0] != '/' && fn.find('\0') == std::string::npos && fn.find('\\') == std::string::npos;
+        for (size_t b = 0; inside && b <= fn.size();) {
+            size_t e = fn.find('/', b);
+            if (e == std::string::npos) e = fn.size();
+            std::string part = fn.substr(b, e - b);
+            if (part == ".." || part == "." || part.empty()) inside = false;
+            b = e + 1;
+        }
+        if (!inside) {
+            rd.error(sceneRel, "", "files", "\"" + Clip(fn) + "\" is not a file inside the scene's folder");
+            continue;
+        }
+        std::string rel = name + "/" + fn;
         if (!seen.insert(rel).second) {
             rd.error(sceneRel, "", "files", "\"" + f.get<std::string>() + "\" is listed twice");
             continue;

@@ -383,12 +383,16 @@ private:
     void object(GameObject* o) {
         const Json& b = doc_.nodes[cur_].body;
         keys(b, "", {"name", "active", "layer", "position", "rotation", "scale", "persistent", "sprite", "area",
-                     "text", "slider", "audio", "camera", "animator", "components", "listed"});
+                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal"});
         bool flag;
         int i;
         Vec3 v;
         if (b.contains("active") && boolean(b["active"], "active", flag) && o) o->SetActive(flag);
         if (b.contains("persistent") && boolean(b["persistent"], "persistent", flag) && o) o->persistent = flag;
+        if (b.contains("modal") && boolean(b["modal"], "modal", flag) && o && flag) {
+            o->modal = true;
+            w_->AddModal(o->ref());
+        }
         if (b.contains("layer") && integer(b["layer"], "layer", i)) {
             if (i < 0 || i > 31) report("layer", "a layer goes from 0 to 31, not " + std::to_string(i));
             else if (o) o->layer = i;
@@ -825,8 +829,11 @@ private:
             report(field + ".$listed", "needs a list name");
             return false;
         }
-        if (!v.contains("length") || !integer(v["length"], field + ".length", length) || length < 0) {
-            report(field + ".length", "needs the list's length, a whole number of 0 or more");
+        // a list longer than any scene could fill is a mistake, not a request for memory
+        constexpr int kMaxListed = 100000;
+        if (!v.contains("length") || !integer(v["length"], field + ".length", length) || length < 0 ||
+            length > kMaxListed) {
+            report(field + ".length", "needs the list's length, a whole number from 0 to " + std::to_string(kMaxListed));
             return false;
         }
         collectListed();

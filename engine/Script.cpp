@@ -12,7 +12,30 @@
 
 namespace engine {
 
-void RawInput::ApplyTo(Input& in) const {
+void RawInput::Press(int key, bool held, Vec2 at) {
+    if (key < 0) {
+        pointer = at;
+        button = held;
+    } else if (key < static_cast<int>(Key::Count)) {
+        keys[key] = held;
+    } else {
+        return;
+    }
+    changes.push_back({key, held, at});
+}
+
+void RawInput::ReleaseAll() {
+    for (int i = 0; i < static_cast<int>(Key::Count); ++i)
+        if (keys[i]) Press(i, false);
+    if (button) Press(-1, false, pointer);
+}
+
+void RawInput::ApplyTo(Input& in) {
+    for (const Change& c : changes) {
+        if (c.key < 0) in.SetPointer(c.at, c.held);
+        else in.SetKey(static_cast<Key>(c.key), c.held);
+    }
+    changes.clear();
     for (int i = 0; i < static_cast<int>(Key::Count); ++i) in.SetKey(static_cast<Key>(i), keys[i]);
     in.SetPointer(pointer, button);
 }
@@ -20,15 +43,35 @@ void RawInput::ApplyTo(Input& in) const {
 // ---------------------------------------------------------------- named conditions
 
 namespace {
-std::map<std::string, ScriptCondition>& Conditions() {
-    static std::map<std::string, ScriptCondition> c;
+std::map<std::string, ScriptConditionWords>& Conditions() {
+    static std::map<std::string, ScriptConditionWords> c;
+    return c;
+}
+std::map<std::string, ScriptTaskMaker>& Commands() {
+    static std::map<std::string, ScriptTaskMaker> c;
     return c;
 }
 }  // namespace
 
-void RegisterCondition(const std::string& name, ScriptCondition fn) { Conditions()[name] = std::move(fn); }
+void RegisterCondition(const std::string& name, ScriptCondition fn) {
+    Conditions()[name] = [name, fn = std::move(fn)](const std::vector<std::string>& args) {
+        ConditionResult r;
+        if (args.size() > 1) {
+            r.bad = true;
+            r.seen = "\"" + name + "\" takes one word, not " + std::to_string(args.size());
+            return r;
+        }
+        r.holds = fn(args.empty() ? std::string() : args[0]);
+        return r;
+    };
+}
+void RegisterConditionWords(const std::string& name, ScriptConditionWords fn) { Conditions()[name] = std::move(fn); }
 void UnregisterCondition(const std::string& name) { Conditions().erase(name); }
 bool HasCondition(const std::string& name) { return Conditions().count(name) != 0; }
+
+void RegisterScriptCommand(const std::string& verb, ScriptTaskMaker make) { Commands()[verb] = std::move(make); }
+void UnregisterScriptCommand(const std::string& verb) { Commands().erase(verb); }
+bool HasScriptCommand(const std::string& verb) { return Commands().count(verb) != 0; }
 
 bool Script::usesScreenshots() const {
     for (auto& c : commands)
@@ -179,7 +222,8 @@ public:
             c.kind = ScriptCond::Named;
             c.name = kind;
             accept("is");
-            if (more() && peek() != "timeout") c.text = next("an argument");
+            while (more() && peek() != "timeout") c.args.push_back(next("an argument"));
+            if (!c.args.empty()) c.text = c.args[0];
         }
         for (size_t k = first; k < i_; ++k) c.describe += (k > first ? " " : "") + QuoteScriptWord(w_[k]);
         return c;
@@ -299,7 +343,7 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
     } else if (verb == "step") {
         c.op = ScriptCommand::Step;
         c.dt = Float(p.next("a frame time in seconds"), "a frame time in seconds");
-        if (!(c.dt > 0) || c.dt > 10) throw ParseError{"a frame time is above 0 and at most 10 s"};
+        if (!(c.dt >= 0.0001f) || c.dt > 10) throw ParseError{"a frame time is 0.0001 s to 10 s"};
         p.end();
         add(c);
     } else if (verb == "screen") {
@@ -326,6 +370,13 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
         size_t b = rest.find_first_not_of(" \t");
         size_t e = rest.find_last_not_of(" \t\r");
         c.text = b == std::string::npos ? "" : rest.substr(b, e - b + 1);
+        add(c);
+    } else if (HasScriptCommand(verb)) {
+        c.op = ScriptCommand::Custom;
+        c.text = verb;
+        while (p.more()) c.words.push_back(p.next("a word"));
+        std::string why;
+        if (!Commands()[verb](c.words, why)) throw ParseError{why.empty() ? "\"" + verb + "\" cannot take these words" : why};
         add(c);
     } else {
         throw ParseError{"unknown command \"" + verb + "\""};
@@ -384,7 +435,9 @@ ScriptPlayer::ScriptPlayer(World& world, const Script& script, RawInput& input, 
     : world_(world), script_(script), input_(input), hooks_(std::move(hooks)) {}
 
 bool ScriptPlayer::Fail(const ScriptCommand& cmd, const std::string& msg) {
-    error_ = script_.file + ":" + std::to_string(cmd.line) + ": " + msg;
+    // a command a game command gave is reported at the game command's line
+    int line = task_ && pc_ < script_.commands.size() ? script_.commands[pc_].line : cmd.line;
+    error_ = script_.file + ":" + std::to_string(line) + ": " + (task_ ? taskPrefix_ : "") + msg;
     return false;
 }
 
@@ -409,7 +462,8 @@ bool ScriptPlayer::Resolve(const ScriptTarget& t, Vec2& screen, const ScriptComm
     return false;
 }
 
-bool ScriptPlayer::Holds(const ScriptCond& c, std::string* why) const {
+bool ScriptPlayer::Holds(const ScriptCond& c, std::string* why, bool* fatal) const {
+    if (fatal) *fatal = false;
     bool r = false;
     std::string state;
     switch (c.kind) {
@@ -464,10 +518,19 @@ bool ScriptPlayer::Holds(const ScriptCond& c, std::string* why) const {
                 state = "no condition \"" + c.name + "\" is registered (registered: " +
                         (names.empty() ? "none" : names) + ")";
                 if (why) *why = state;
+                if (fatal) *fatal = true;
                 return false;  // never holds, negated or not
             }
-            r = i->second(c.text);
-            state = c.describe + (r ? " holds" : " does not hold");
+            ConditionResult res = i->second(c.args);
+            if (res.bad) {
+                if (why) *why = res.seen;
+                if (fatal) *fatal = true;
+                return false;
+            }
+            r = res.holds;
+            // said of the condition itself: "view is Mirror does not hold", also under a "not"
+            std::string bare = c.negate && c.describe.rfind("not ", 0) == 0 ? c.describe.substr(4) : c.describe;
+            state = bare + (r ? " holds" : " does not hold") + (res.seen.empty() ? "" : ": " + res.seen);
             break;
         }
     }
@@ -476,122 +539,179 @@ bool ScriptPlayer::Holds(const ScriptCond& c, std::string* why) const {
     return r;
 }
 
+ScriptPlayer::Exec ScriptPlayer::Run(const ScriptCommand& c) {
+    switch (c.op) {
+        case ScriptCommand::Press:
+        case ScriptCommand::Release: {
+            Vec2 p;
+            if (!Resolve(c.target, p, c)) return Exec::Error;
+            input_.pointer = p;
+            input_.button = c.op == ScriptCommand::Press;
+            inputDirty_ = true;
+            break;
+        }
+        case ScriptCommand::Move: {
+            Vec2 p;
+            if (c.steps == 0) {
+                if (!Resolve(c.target, p, c)) return Exec::Error;
+                input_.pointer = p;
+                inputDirty_ = true;
+                break;
+            }
+            // a glide from `target` to `to`: one point per frame, the last one on `to`
+            // (both ends are taken when it starts: a dragged object moves away)
+            if (!waiting_) {
+                if (!Resolve(c.target, glideFrom_, c) || !Resolve(c.to, glideTo_, c)) return Exec::Error;
+                waiting_ = true;
+                moveStep_ = 0;
+            }
+            if (moveStep_ < c.steps) {
+                ++moveStep_;
+                input_.pointer = glideFrom_ + (glideTo_ - glideFrom_) * (float(moveStep_) / float(c.steps));
+                inputDirty_ = true;
+                return Exec::Yield;
+            }
+            waiting_ = false;
+            moveStep_ = 0;
+            break;
+        }
+        case ScriptCommand::KeyDown:
+        case ScriptCommand::KeyUp:
+            input_.keys[static_cast<int>(c.key)] = c.op == ScriptCommand::KeyDown;
+            inputDirty_ = true;
+            break;
+        case ScriptCommand::WaitSeconds:
+            if (!waiting_) {
+                waiting_ = true;
+                waitEnd_ = world_.time() + c.seconds;
+                waitFrame_ = world_.frame() + 1;  // even a wait of 0 lasts one frame
+                return Exec::Yield;
+            }
+            if (world_.frame() < waitFrame_ || world_.time() + 1e-9 < waitEnd_) return Exec::Yield;
+            waiting_ = false;
+            break;
+        case ScriptCommand::WaitFrames:
+            if (!waiting_) {
+                if (c.frames == 0) break;
+                waiting_ = true;
+                waitFrame_ = world_.frame() + static_cast<uint64_t>(c.frames);
+                return Exec::Yield;
+            }
+            if (world_.frame() < waitFrame_) return Exec::Yield;
+            waiting_ = false;
+            break;
+        case ScriptCommand::WaitUntil: {
+            if (!waiting_) {
+                waiting_ = true;
+                waitEnd_ = world_.time() + c.seconds;
+            }
+            std::string why;
+            bool fatal = false;
+            if (Holds(c.cond, &why, &fatal)) {
+                waiting_ = false;
+                break;
+            }
+            if (fatal) {
+                waiting_ = false;
+                Fail(c, why);
+                return Exec::Error;
+            }
+            if (world_.time() + 1e-9 >= waitEnd_) {
+                waiting_ = false;
+                std::ostringstream s;
+                s << "timed out after " << c.seconds << " s waiting until " << c.cond.describe << " (" << why << ")";
+                Fail(c, s.str());
+                return Exec::Error;
+            }
+            return Exec::Yield;
+        }
+        case ScriptCommand::Step:
+            if (!waiting_) {
+                waiting_ = true;
+                stepDt_ = c.dt;
+                return Exec::Yield;
+            }
+            waiting_ = false;
+            break;
+        case ScriptCommand::Screen:
+            world_.setScreenSize(c.width, c.height);
+            break;
+        case ScriptCommand::Expect: {
+            std::string why;
+            if (!Holds(c.cond, &why)) {
+                Fail(c, "expected " + c.cond.describe + ", but " + why);
+                return Exec::Error;
+            }
+            break;
+        }
+        case ScriptCommand::Dump:
+            if (!hooks_.dump || !hooks_.dump(c.text)) {
+                Fail(c, "could not write the dump " + c.text);
+                return Exec::Error;
+            }
+            break;
+        case ScriptCommand::Screenshot:
+            if (!hooks_.screenshot || !hooks_.screenshot(c.text))
+                {
+                Fail(c, "could not write the screenshot " + c.text);
+                return Exec::Error;
+            }
+            break;
+        case ScriptCommand::LogLine:
+            Log("script: " + c.text);
+            break;
+        case ScriptCommand::Custom:
+            Fail(c, "\"" + c.text + "\" cannot run inside another game command");
+            return Exec::Error;
+    }
+    return Exec::Next;
+}
+
 bool ScriptPlayer::BeforeFrame() {
     if (failed()) return false;
     inputDirty_ = false;  // a frame has seen the input set before it
     stepDt_.reset();
+    int asks = 0;  // the answers of a game command within this frame
     while (pc_ < script_.commands.size()) {
         const ScriptCommand& c = script_.commands[pc_];
-        switch (c.op) {
-            case ScriptCommand::Press:
-            case ScriptCommand::Release: {
-                Vec2 p;
-                if (!Resolve(c.target, p, c)) return false;
-                input_.pointer = p;
-                input_.button = c.op == ScriptCommand::Press;
-                inputDirty_ = true;
-                break;
-            }
-            case ScriptCommand::Move: {
-                Vec2 p;
-                if (c.steps == 0) {
-                    if (!Resolve(c.target, p, c)) return false;
-                    input_.pointer = p;
-                    inputDirty_ = true;
-                    break;
-                }
-                // a glide from `target` to `to`: one point per frame, the last one on `to`
-                // (both ends are taken when it starts: a dragged object moves away)
-                if (!waiting_) {
-                    if (!Resolve(c.target, glideFrom_, c) || !Resolve(c.to, glideTo_, c)) return false;
-                    waiting_ = true;
-                    moveStep_ = 0;
-                }
-                if (moveStep_ < c.steps) {
-                    ++moveStep_;
-                    input_.pointer = glideFrom_ + (glideTo_ - glideFrom_) * (float(moveStep_) / float(c.steps));
-                    inputDirty_ = true;
-                    return true;
-                }
-                waiting_ = false;
-                moveStep_ = 0;
-                break;
-            }
-            case ScriptCommand::KeyDown:
-            case ScriptCommand::KeyUp:
-                input_.keys[static_cast<int>(c.key)] = c.op == ScriptCommand::KeyDown;
-                inputDirty_ = true;
-                break;
-            case ScriptCommand::WaitSeconds:
-                if (!waiting_) {
-                    waiting_ = true;
-                    waitEnd_ = world_.time() + c.seconds;
-                    waitFrame_ = world_.frame() + 1;  // even a wait of 0 lasts one frame
-                    return true;
-                }
-                if (world_.frame() < waitFrame_ || world_.time() + 1e-9 < waitEnd_) return true;
-                waiting_ = false;
-                break;
-            case ScriptCommand::WaitFrames:
-                if (!waiting_) {
-                    if (c.frames == 0) break;
-                    waiting_ = true;
-                    waitFrame_ = world_.frame() + static_cast<uint64_t>(c.frames);
-                    return true;
-                }
-                if (world_.frame() < waitFrame_) return true;
-                waiting_ = false;
-                break;
-            case ScriptCommand::WaitUntil: {
-                if (!waiting_) {
-                    waiting_ = true;
-                    waitEnd_ = world_.time() + c.seconds;
-                }
-                std::string why;
-                if (Holds(c.cond, &why)) {
-                    waiting_ = false;
-                    break;
-                }
-                if (c.cond.kind == ScriptCond::Named && !HasCondition(c.cond.name)) {
-                    waiting_ = false;
-                    return Fail(c, why);
-                }
-                if (world_.time() + 1e-9 >= waitEnd_) {
-                    waiting_ = false;
-                    std::ostringstream s;
-                    s << "timed out after " << c.seconds << " s waiting until " << c.cond.describe << " (" << why << ")";
-                    return Fail(c, s.str());
-                }
-                return true;
-            }
-            case ScriptCommand::Step:
-                if (!waiting_) {
-                    waiting_ = true;
-                    stepDt_ = c.dt;
-                    return true;
-                }
-                waiting_ = false;
-                break;
-            case ScriptCommand::Screen:
-                world_.setScreenSize(c.width, c.height);
-                break;
-            case ScriptCommand::Expect: {
-                std::string why;
-                if (!Holds(c.cond, &why)) return Fail(c, "expected " + c.cond.describe + ", but " + why);
-                break;
-            }
-            case ScriptCommand::Dump:
-                if (!hooks_.dump || !hooks_.dump(c.text)) return Fail(c, "could not write the dump " + c.text);
-                break;
-            case ScriptCommand::Screenshot:
-                if (!hooks_.screenshot || !hooks_.screenshot(c.text))
-                    return Fail(c, "could not write the screenshot " + c.text);
-                break;
-            case ScriptCommand::LogLine:
-                Log("script: " + c.text);
-                break;
+        if (c.op != ScriptCommand::Custom) {
+            Exec r = Run(c);
+            if (r == Exec::Error) return false;
+            if (r == Exec::Yield) return true;
+            ++pc_;
+            continue;
         }
-        ++pc_;
+        // a game command: its task gives commands until it is done
+        if (!task_) {
+            std::string why;
+            task_ = Commands().count(c.text) ? Commands()[c.text](c.words, why) : nullptr;
+            if (!task_) return Fail(c, why.empty() ? "\"" + c.text + "\" is not a registered command" : why);
+            taskPrefix_ = c.text;
+            for (auto& w : c.words) taskPrefix_ += " " + QuoteScriptWord(w);
+            taskPrefix_ += ": ";
+            taskScript_ = Script{};
+            taskPc_ = 0;
+        }
+        if (taskPc_ < taskScript_.commands.size()) {
+            Exec r = Run(taskScript_.commands[taskPc_]);
+            if (r == Exec::Error) return false;
+            if (r == Exec::Yield) return true;
+            ++taskPc_;
+            continue;
+        }
+        if (++asks > 100) return Fail(c, "it kept giving commands that take no time");
+        std::string text, why;
+        ScriptTask::Status st = task_->Next(world_, text, why);
+        if (st == ScriptTask::Status::Failed) return Fail(c, why);
+        if (st == ScriptTask::Status::Done) {
+            task_.reset();
+            ++pc_;
+            continue;
+        }
+        if (text.empty()) return true;  // asked again before the next frame
+        std::string perr;
+        if (!ParseScript(text, script_.file, taskScript_, perr)) return Fail(c, "it gave a faulty command: " + perr);
+        taskPc_ = 0;
     }
     return true;
 }

@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +23,14 @@ struct RawInput {
     std::array<bool, static_cast<int>(Key::Count)> keys{};
     bool button = false;
     Vec2 pointer{};
-    void ApplyTo(Input& in) const;
-    void ReleaseAll() { keys.fill(false); button = false; }
+    // The presses and releases since the last frame, in order (a window's events), so that one
+    // that is undone before the frame still reaches the game. key -1 is the pointer button.
+    struct Change { int key; bool held; Vec2 at; };
+    std::vector<Change> changes;
+    void Press(int key, bool held, Vec2 at = {});  // sets the state and keeps the change
+    // Gives the world's input every change, then the state; the changes are used up.
+    void ApplyTo(Input& in);
+    void ReleaseAll();
 };
 
 // Named conditions the game offers to scripts ("view is Restroom" calls the condition
@@ -32,6 +39,40 @@ using ScriptCondition = std::function<bool(const std::string& arg)>;
 void RegisterCondition(const std::string& name, ScriptCondition fn);
 void UnregisterCondition(const std::string& name);
 bool HasCondition(const std::string& name);
+
+// A condition of several words ("slot 3 is Cheese" calls "slot" with {"3", "is", "Cheese"};
+// a leading "is" is dropped) that also says what it saw, for the failure messages. `bad` marks
+// arguments the condition cannot take: a wait on it fails at once instead of timing out.
+struct ConditionResult {
+    bool holds = false;
+    std::string seen;  // "the view is \"Mirror\"": what was found instead
+    bool bad = false;
+};
+using ScriptConditionWords = std::function<ConditionResult(const std::vector<std::string>& args)>;
+void RegisterConditionWords(const std::string& name, ScriptConditionWords fn);
+
+struct ScriptCommand;
+class World;
+
+// A command the game adds to the script language that may last many frames ("go Mirror").
+// Whenever the commands it last gave have run, the player asks it again before a frame: it
+// answers with more commands (script text, run at once: clicks, waits, checks), with nothing
+// for now (a frame passes and it is asked again), that it is done, or that it failed.
+class ScriptTask {
+public:
+    enum class Status { More, Done, Failed };
+    virtual ~ScriptTask() = default;
+    // `commands`: script text for More (empty: let one frame pass); `error` for Failed.
+    virtual Status Next(World& world, std::string& commands, std::string& error) = 0;
+};
+// Makes the task of one run of the command from its words (after the verb). Called once when
+// the script is parsed, to check the words (an empty result with `error` set is a faulty line),
+// and again each time the command runs.
+using ScriptTaskMaker =
+    std::function<std::unique_ptr<ScriptTask>(const std::vector<std::string>& args, std::string& error)>;
+void RegisterScriptCommand(const std::string& verb, ScriptTaskMaker make);
+void UnregisterScriptCommand(const std::string& verb);
+bool HasScriptCommand(const std::string& verb);
 
 // Where a pointer command points: an object (at its world position), a world point or a
 // screen point.
@@ -48,6 +89,7 @@ struct ScriptCond {
     std::string path;   // Active, Inactive, ObjectText, Position
     std::string text;   // ScreenText, ObjectText; the argument of a named condition
     std::string name;   // Named
+    std::vector<std::string> args;  // Named: the words after the name (a leading "is" dropped)
     Vec2 point{};       // Position
     float tolerance = 1;
     std::string describe;  // as written, for messages
@@ -61,6 +103,7 @@ struct ScriptCommand {
         Step,                        // one frame with a given frame time (recorded scripts)
         Screen,                      // the window size in pixels (recorded scripts)
         Expect, Dump, Screenshot, LogLine,
+        Custom,                      // a command the game registered (RegisterScriptCommand)
     } op = WaitFrames;
     int line = 0;
     ScriptTarget target;        // Press, Move (Release: optional)
@@ -72,7 +115,8 @@ struct ScriptCommand {
     float dt = 0;               // Step
     int width = 0, height = 0;  // Screen
     ScriptCond cond;            // WaitUntil, Expect
-    std::string text;           // Dump/Screenshot file, log message
+    std::string text;           // Dump/Screenshot file, log message; Custom: the verb
+    std::vector<std::string> words;  // Custom: the words after the verb
 };
 
 struct Script {
@@ -109,10 +153,13 @@ public:
     bool failed() const { return !error_.empty(); }
     const std::string& error() const { return error_; }
 
-    // Evaluates a condition now (also for tests).
-    bool Holds(const ScriptCond& c, std::string* why = nullptr) const;
+    // Evaluates a condition now (also for tests). `fatal` is set when waiting on it can never
+    // succeed (an unknown condition, arguments it cannot take).
+    bool Holds(const ScriptCond& c, std::string* why = nullptr, bool* fatal = nullptr) const;
 
 private:
+    enum class Exec { Next, Yield, Error };
+    Exec Run(const ScriptCommand& c);
     bool Resolve(const ScriptTarget& t, Vec2& screen, const ScriptCommand& cmd);
     bool Fail(const ScriptCommand& cmd, const std::string& msg);
 
@@ -130,6 +177,11 @@ private:
     int moveStep_ = 0;
     Vec2 glideFrom_{}, glideTo_{};
     std::string error_;
+    // the game command in progress and the commands it gave last
+    std::unique_ptr<ScriptTask> task_;
+    Script taskScript_;
+    size_t taskPc_ = 0;
+    std::string taskPrefix_;  // "go Mirror: " before the messages of its commands
 };
 
 }  // namespace engine

@@ -36,8 +36,9 @@ World* World::current() { return g_current; }
 void World::makeCurrent() { g_current = this; }
 
 GameObject& World::standIn() {
-    // the stand-in absorbs writes through missing references; it is reset on every use
-    standIn_ = std::make_unique<GameObject>(this, ObjRef{}, "(missing)");
+    // the stand-in absorbs writes through missing references; it lives as long as the world and
+    // is cleared in place on every use, so a call that reads it while writing it stays valid
+    standIn_->clearStandIn();
     return *standIn_;
 }
 
@@ -448,6 +449,19 @@ void World::startPending() {
     std::erase_if(compOrder_, [this](uint64_t id) { return !comps_.count(id); });
 }
 
+bool World::anyModalActive() {
+    std::erase_if(modals_, [this](ObjRef r) { return !Get(r); });
+    for (ObjRef r : modals_)
+        if (GameObject* o = Get(r); o && o->activeInHierarchy()) return true;
+    return false;
+}
+
+void World::NotifyQuit() {
+    std::vector<uint64_t> order = compOrder_;
+    for (uint64_t id : order)
+        if (Component* c = GetComponent(id); c && c->started_) c->OnApplicationQuit();
+}
+
 void World::updateAll() {
     std::vector<uint64_t> order = compOrder_;
     for (uint64_t id : order) {
@@ -460,7 +474,9 @@ void World::updateAll() {
 
 void World::deliverPointer() {
     Vec3 wp = ScreenToWorld(input_.pointer());
-    ObjRef hit = HitTest(wp.xy());
+    // only what is on screen can be hit: a point in the letterbox bars maps to the world beyond
+    // the camera's view (a neighbouring screen), and nothing there answers
+    ObjRef hit = onScreen(input_.pointer()) ? HitTest(wp.xy()) : ObjRef{};
     auto send = [this](ObjRef target, void (Component::*ev)()) {
         GameObject* o = Get(target);
         if (!o || !o->notifiedActive_) return;
@@ -535,6 +551,7 @@ void World::Step(float dt) {
     dt_ = dt;
     time_ += dt;
     input_.BeginFrame();
+    input_.SetKeysBlocked(anyModalActive());
     startPending();
     deliverPointer();
     updateAll();
@@ -570,6 +587,14 @@ Vec3 World::ScreenToWorld(Vec2 s) const {
     float u = (s.x / float(screenW_) - vp.viewportX) / (vp.viewportW > 0 ? vp.viewportW : 1);
     float v = (s.y / float(screenH_) - vp.viewportY) / (vp.viewportH > 0 ? vp.viewportH : 1);
     return {c.x + (u - 0.5f) * kScreenWidth, c.y + (v - 0.5f) * kScreenHeight, c.z};
+}
+
+bool World::onScreen(Vec2 s) const {
+    GameObject* cam = Get(mainCamera());
+    CameraPart vp = (cam && cam->camera) ? *cam->camera : CameraPart{};
+    float u = (s.x / float(screenW_) - vp.viewportX) / (vp.viewportW > 0 ? vp.viewportW : 1);
+    float v = (s.y / float(screenH_) - vp.viewportY) / (vp.viewportH > 0 ? vp.viewportH : 1);
+    return u >= 0 && u <= 1 && v >= 0 && v <= 1;
 }
 
 Vec2 World::WorldToScreen(Vec3 w) const {

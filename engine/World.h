@@ -72,6 +72,10 @@ public:
     // the frame loop
     Input& input() { return input_; }
     void Step(float dt);
+    // The run is over: tells every started component (OnApplicationQuit), in update order.
+    void NotifyQuit();
+    // An object whose activity holds back the keys (an options panel over the game).
+    void AddModal(ObjRef r) { modals_.push_back(r); }
 
     // camera and screen
     ObjRef mainCamera() const;
@@ -161,6 +165,7 @@ private:
     void runScheduled();
     void runDestructions();
     void deliverPointer();
+    bool onScreen(Vec2 screen) const;  // the screen point lies inside the main camera's picture
     void dragSlider(ObjRef held, Vec2 worldPoint);
     void startPending();
     void updateAll();
@@ -175,6 +180,8 @@ private:
     std::vector<uint32_t> freeSlots_;
     std::vector<ObjRef> roots_;
     std::unordered_map<uint64_t, Component*> comps_;
+    std::vector<ObjRef> modals_;
+    bool anyModalActive();
     std::vector<uint64_t> compOrder_;  // creation order for starts and updates
     uint64_t nextCompId_ = 1;
     std::vector<SeqRec> seqs_;

@@ -73,16 +73,25 @@ bool GameKey(WindowEvent::KeyCode k, Key& out) {
 }
 }  // namespace
 
+// The world's screen is what the renderer draws into; the pointer comes in window units, which
+// differ from the drawn pixels on a high-density display.
 void EventPump::SyncScreenSize(Renderer& r, World& w) {
     int ww = 0, wh = 0;
     if (SDL_Window* win = r.window()) SDL_GetWindowSize(win, &ww, &wh);
-    if (ww <= 0 || wh <= 0) {
-        ww = r.width();
-        wh = r.height();
+    int pw = r.width(), ph = r.height();
+    if (pw <= 0 || ph <= 0) {
+        pw = ww;
+        ph = wh;
     }
-    if (ww > 0 && wh > 0) {
+    if (ww <= 0 || wh <= 0) {
+        ww = pw;
+        wh = ph;
+    }
+    if (pw > 0 && ph > 0) {
         windowH_ = wh;
-        w.setScreenSize(ww, wh);
+        scaleX_ = float(pw) / float(ww);
+        scaleY_ = float(ph) / float(wh);
+        w.setScreenSize(pw, ph);
     }
 }
 
@@ -97,6 +106,9 @@ bool EventPump::Pump(Renderer& r, World& w, RawInput& raw, bool takeInput) {
             case Action::None: break;
         }
     }
+    // without a window manager a full-screen switch may never send a resize: the picture
+    // follows what the renderer really draws into from the next frame on
+    if (open && (r.width() != w.screenWidth() || r.height() != w.screenHeight())) SyncScreenSize(r, w);
     return open;
 }
 
@@ -124,7 +136,7 @@ EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool ta
             }
             Key k;
             if (e.repeat || !takeInput || !GameKey(e.key, k)) break;
-            raw.keys[static_cast<int>(k)] = down;
+            raw.Press(static_cast<int>(k), down);
             break;
         }
         case WindowEvent::MouseMove:
@@ -132,8 +144,8 @@ EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool ta
         case WindowEvent::ButtonUp:
             if (!takeInput) break;
             if (e.type != WindowEvent::MouseMove && !e.primary) break;
-            raw.pointer = {float(e.x), float(windowH_ - e.y)};
-            if (e.type != WindowEvent::MouseMove) raw.button = e.type == WindowEvent::ButtonDown;
+            raw.pointer = {float(e.x) * scaleX_, float(windowH_ - e.y) * scaleY_};
+            if (e.type != WindowEvent::MouseMove) raw.Press(-1, e.type == WindowEvent::ButtonDown, raw.pointer);
             break;
         case WindowEvent::None:
             break;

@@ -35,6 +35,7 @@ public:
 private:
     bool swallowReturnUp_ = false;
     int windowH_ = 0;
+    float scaleX_ = 1, scaleY_ = 1;  // drawn pixels per window unit
 };
 
 }  // namespace engine

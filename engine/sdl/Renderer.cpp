@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "engine/sdl/SvgCache.h"
@@ -473,6 +474,16 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     if (!win) {
         Log(std::string("window not created: ") + SDL_GetError());
         return nullptr;
+    }
+    // the game's icon for the window manager's title bar and task switcher
+    if (std::string icon = AssetPath("art/ui/icon.svg"); !icon.empty()) {
+        if (SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb")) {
+            if (SDL_Surface* pic = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
+                SDL_SetWindowIcon(win, pic);
+                SDL_FreeSurface(pic);
+            }
+            SDL_RWclose(rw);
+        }
     }
     SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!ren) {

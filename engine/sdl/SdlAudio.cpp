@@ -3,8 +3,12 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cstdio>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "engine/Log.h"
@@ -12,6 +16,48 @@
 namespace engine {
 
 namespace {
+
+// While it lives, what the sound libraries print on the terminal (ALSA writes a screenful when
+// there is no sound device) goes into the log instead.
+class StderrToLog {
+public:
+    StderrToLog() {
+        std::fflush(stderr);
+        file_ = std::tmpfile();
+        saved_ = ::dup(STDERR_FILENO);
+        if (!file_ || saved_ < 0 || ::dup2(::fileno(file_), STDERR_FILENO) < 0) Close();
+    }
+    ~StderrToLog() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        ::dup2(saved_, STDERR_FILENO);
+        std::string text;
+        std::rewind(file_);
+        char buf[512];
+        size_t n;
+        while ((n = std::fread(buf, 1, sizeof buf, file_)) > 0 && text.size() < 8192) text.append(buf, n);
+        size_t start = 0;
+        while (start < text.size()) {
+            size_t end = text.find('\n', start);
+            if (end == std::string::npos) end = text.size();
+            if (end > start) Log("sound library: " + text.substr(start, end - start));
+            start = end + 1;
+        }
+        Close();
+    }
+    StderrToLog(const StderrToLog&) = delete;
+    StderrToLog& operator=(const StderrToLog&) = delete;
+
+private:
+    void Close() {
+        if (saved_ >= 0) ::close(saved_);
+        saved_ = -1;
+        if (file_) std::fclose(file_);
+        file_ = nullptr;
+    }
+    std::FILE* file_ = nullptr;
+    int saved_ = -1;
+};
 
 // Each voice plays on a channel of its own; the voice id stays unique even when SDL_mixer
 // reuses the channel for a later sound, so stopping an old voice never stops a new one.
@@ -28,6 +74,7 @@ public:
     }
 
     bool Init() {
+        StderrToLog quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
             Log(std::string("no sound: ") + SDL_GetError());
             return false;

@@ -75,7 +75,12 @@ float AudioManager::SliderToDecibel(float v) {
     return v;
 }
 
-float AudioManager::DecibelToSlider(float m) { return m < 0 ? m / 2 : m; }
+// The way back from the mixer: -80 (silence) is the lowest slider, not half its decibels, so
+// a fade that starts from muted music stays muted.
+float AudioManager::DecibelToSlider(float m) {
+    if (m <= SliderToDecibel(-20.0f)) return -20.0f;
+    return m < 0 ? m / 2 : m;
+}
 
 void AudioManager::BGMSoundVolume(float val) { mixer().SetFloat("BGMVolume", SliderToDecibel(val)); }
 void AudioManager::SFXSoundVolume(float val) { mixer().SetFloat("SFXVolume", SliderToDecibel(val)); }

@@ -1,6 +1,9 @@
 #include "game/flow/GamePlay.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
+#include "engine/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/flow/MiddleText.h"
@@ -33,6 +36,7 @@ void GamePlay::Describe(engine::Schema<GamePlay>& s) {
     s.field("topMask", &GamePlay::topMask);
     s.field("bottomMask", &GamePlay::bottomMask);
     s.field("migraine", &GamePlay::migraine);
+    s.field("skipHint", &GamePlay::skipHint);
 }
 
 void GamePlay::OnClick() {
@@ -43,7 +47,67 @@ void GamePlay::OnClick() {
     PlayButtonSound();
     if (fast) StartSequence(Fast());
     else if (DataManager::instance && DataManager::instance->GameFileUsable(kGameSlot)) StartSequence(LoadGame());
-    else StartSequence(NewGame());
+    else intro_ = StartSequence(NewGame());
+}
+
+// ---------------------------------------------------------------- skipping the intro
+
+void GamePlay::Update() {
+    if (!skippable_ || !IsRunning(intro_)) {
+        if (held_ > 0 || skippable_) ShowSkipHint(0);
+        held_ = 0;
+        skippable_ = skippable_ && IsRunning(intro_);
+        return;
+    }
+    const engine::Input& in = world().input();
+    if (in.GetKeyDown(engine::Key::Escape)) {
+        SkipIntro();
+        return;
+    }
+    if (!in.GetButton()) {
+        if (held_ > 0) ShowSkipHint(0);
+        held_ = 0;
+        return;
+    }
+    held_ += world().deltaTime();
+    ShowSkipHint(std::min(1.0f, held_ / skipHoldTime));
+    if (held_ >= skipHoldTime) SkipIntro();
+}
+
+void GamePlay::ShowSkipHint(float amount) {
+    if (!skipHint.get()) return;
+    skipHint->SetActive(amount > 0);
+    if (auto& sp = skipHint->sprite) sp->tint.a = amount;
+}
+
+void GamePlay::SkipIntro() {
+    if (!GameManager::instance) return;
+    GameManager& gm = GM();
+    skippable_ = false;
+    held_ = 0;
+    ShowSkipHint(0);
+    // the intro and every fade, text, shake and eye movement it started run on this component
+    StopAllSequences();
+    engine::Log("intro skipped");
+    world().mixer().SetFloat("BGMVolume", musicDecibels_);
+    // what the steps leave behind when they run out
+    SetMiddleTextFontSize(middleFontSize_);
+    SetMiddleText(CurrentTextOrEmpty(23));
+    if (gm.middleText.get()) {
+        gm.middleText->setLocalPosition(middlePosition_);
+        if (auto& t = gm.middleText->text) t->color.a = 0;
+    }
+    migraine->SetActive(false);
+    ghost->SetActive(true);
+    ResetEyeMaskPosScale();
+    ActiveOnOffObjects();
+    eyeOpeningEffectParent->SetActive(false);
+    gm.scrollShadow->SetActive(true);
+    PlayMusic(1);
+    StartSequence(gm.FadeOut(0.5f));
+    ShowScrollArrowsAtLeftEnd();
+    gm.nowPosition.reset();
+    if (DataManager::instance) DataManager::instance->SaveData(kGameSlot);
 }
 
 // ---------------------------------------------------------------- helpers
@@ -84,6 +148,15 @@ void GamePlay::TextOut() { StartSequence(GM().TextFadeOut(GM().middleText, textF
 Seq GamePlay::NewGame() {
     GameManager& gm = GM();
 
+    // what a skip puts back
+    {
+        float m = 0;
+        world().mixer().GetFloat("BGMVolume", m);
+        musicDecibels_ = m;
+        middleFontSize_ = MiddleTextFontSize();
+        if (gm.middleText.get()) middlePosition_ = gm.middleText->localPosition();
+    }
+
     // 1. the title goes dark and quiet
     StartSequence(gm.FadeIn(2));
     StartSequence(gm.BGMFadeOut(2, 0.1f));
@@ -96,6 +169,7 @@ Seq GamePlay::NewGame() {
     gm.scrollShadow->SetActive(false);
     gm.nowPosition = "EyeOpeningEffect";
     gm.CameraMove(2, 1);
+    skippable_ = true;
     StartSequence(gm.FadeOut(0.15f));
     co_await Wait(2);
 
@@ -253,6 +327,7 @@ Seq GamePlay::NewGame() {
     co_await Wait(3);
 
     // 25. play begins; the first game file is written here
+    skippable_ = false;
     ShowScrollArrowsAtLeftEnd();
     gm.nowPosition.reset();
     if (DataManager::instance) DataManager::instance->SaveData(kGameSlot);

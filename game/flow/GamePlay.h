@@ -5,7 +5,9 @@
 #pragma once
 #include <vector>
 
+#include "engine/Math.h"
 #include "engine/Registry.h"
+#include "engine/Sequence.h"
 
 namespace game {
 
@@ -20,6 +22,9 @@ public:
     engine::ObjRef topMask;
     engine::ObjRef bottomMask;
     engine::ObjRef migraine;
+    // Our own: the small "hold to skip" mark shown while the pointer is held during the intro
+    // (may be none).
+    engine::ObjRef skipHint;
 
     // ---- fixed values of the intro
     static constexpr float maskMaxScale = 3500;     // y-scale change of a fully open eye; the masks' x scale
@@ -31,8 +36,15 @@ public:
     static constexpr float text_TextDelayTime = 0.25f;  // between two texts
     static constexpr float eye_textDelayTime = 1.25f;   // after the eye closes, before a text
 
+    // Escape, or the pointer held this long, skips the intro to its end.
+    static constexpr float skipHoldTime = 0.8f;
+
     static void Describe(engine::Schema<GamePlay>& s);
     void OnClick() override;
+    void Update() override;
+    // Ends the intro at once in the state it ends in when it runs out: play on the panorama's
+    // left end, the scroll arrows, music 1, the first game file written.
+    void SkipIntro();
 
     engine::Seq NewGame();
     engine::Seq LoadGame();
@@ -45,6 +57,13 @@ public:
     void EyeOpeningEffectEyeClose(float degree, float eyeCloseTime);
 
 private:
+    void ShowSkipHint(float amount);  // 0 hides it
+    engine::SeqHandle intro_;
+    bool skippable_ = false;          // from the closed eye on, until play begins
+    float held_ = 0;
+    float musicDecibels_ = 0;         // the music's volume before the intro faded it
+    float middleFontSize_ = 0;
+    engine::Vec3 middlePosition_{};
     void EyeMasks(float degree, float time, float sign);
     // An intro text: it is put in middleText and fades in; after textFadeInTime + textDelayTime
     // the sequence calls TextOut, then waits the step's pause.

@@ -142,9 +142,18 @@ void DataManager::Save() {
     d.cameraPositionY = world().mainCamera()->localPosition().y;
 }
 
-void DataManager::SaveData(int nowSlot) {
+bool DataManager::Write(int slot, const nlohmann::ordered_json& j, std::string* why) {
+    std::string reason;
+    if (WriteSaveFile(FilePath(slot), j, &reason)) return true;
+    // the player hears of it where "(Saved)" would stand; the old file is still there
+    if (GameManager* gm = Manager()) gm->TextPrint(kNotSavedText + reason, 5);
+    if (why) *why = reason;
+    return false;
+}
+
+bool DataManager::SaveData(int nowSlot, std::string* why) {
     Save();
-    WriteSaveFile(FilePath(nowSlot), ToJson(gameData));
+    return Write(nowSlot, ToJson(gameData), why);
 }
 
 bool DataManager::GameFileUsable(int nowSlot) {
@@ -227,13 +236,20 @@ void DataManager::Restore(const GameData& d) {
 
 // ---------------------------------------------------------------- the options file
 
-void DataManager::SaveOptionData() {
+bool DataManager::SaveOptionData(std::string* why) {
     if (GameManager* gm = Manager()) optionData.languageNumber = gm->languageNumber;
     optionData.resolutionPosX = resolutionCheck->localPosition().x;
     optionData.masterVolume = SliderValue(materSlider, optionData.masterVolume);
     optionData.bgmVolume = SliderValue(bgmSlider, optionData.bgmVolume);
     optionData.effectVolume = SliderValue(sfxSlider, optionData.effectVolume);
-    WriteSaveFile(FilePath(kOptionSlot), ToJson(optionData));
+    return Write(kOptionSlot, ToJson(optionData), why);
+}
+
+void DataManager::OnApplicationQuit() {
+    if (instance != this) return;
+    OptionData saved;
+    if (ReadOptionFile(FilePath(kOptionSlot), saved, LanguageCount()) != SaveFileState::Ok) return;
+    SaveOptionData();
 }
 
 void DataManager::LoadOptionData() {

@@ -4,6 +4,7 @@
 #pragma once
 #include <string>
 #include <vector>
+#include <nlohmann/json.hpp>
 
 #include "engine/Registry.h"
 #include "game/persistence/GameData.h"
@@ -44,15 +45,21 @@ public:
     ~DataManager() override;
     void Awake() override;
     void Start() override;
+    // Whatever ends the run (the window closed by its button or the window manager, a run's
+    // end), option changes the panel's buttons did not save yet are kept. Only once the first
+    // run chose a language: before that, the first-run screen must come again.
+    void OnApplicationQuit() override;
 
     // path + fileName + slot
     std::string FilePath(int nowSlot) const;
 
-    void SaveData(int nowSlot);
+    // Writes the game file; true when it was written. A failure keeps the old file and tells the
+    // player on the message line, with the reason (also given in `why`).
+    bool SaveData(int nowSlot, std::string* why = nullptr);
     // Restores the game from the file; false (nothing restored, the file logged and set aside)
     // when it is missing or damaged. Play begins either way.
     bool LoadData(int nowSlot);
-    void SaveOptionData();
+    bool SaveOptionData(std::string* why = nullptr);  // as SaveData, for the options file
     void LoadOptionData();
     void OptionLoad();
     // Whether the game file of the slot exists and reads as a game record; a damaged one is
@@ -61,6 +68,7 @@ public:
 
 private:
     void Save();
+    bool Write(int slot, const nlohmann::ordered_json& j, std::string* why);
     void ApplyOptions();
     void Restore(const GameData& d);
 };

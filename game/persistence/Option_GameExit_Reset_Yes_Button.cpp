@@ -28,7 +28,9 @@ void Option_GameExit_Reset_Yes_Button::OnClick() {
         QuitApplication(world());
     } else if (reset) {
         const std::string progress = SaveFilePath(kGameSlot);
-        if (engine::FileExists(progress)) {
+        if (!engine::DataDirWritable()) {
+            engine::Log("another copy of the game holds the data folder; the game file is not deleted");
+        } else if (engine::FileExists(progress)) {
             engine::Log("데이터 삭제");
             if (!engine::DeleteFile(progress)) engine::Log("could not delete the save file " + progress);
         }

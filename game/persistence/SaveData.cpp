@@ -14,9 +14,9 @@ void SaveData::Start() { nowPosition = NullIfEmpty(nowPosition); }
 void SaveData::OnClick() {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->IsView(nowPosition)) return;
-    gm->TextPrintNumber(3, 3);
-    if (DataManager::instance) DataManager::instance->SaveData(kGameSlot);
-    else engine::LogOnce("save point: no data manager");
+    // "(Saved)" only once it is saved; a failure says why on the same line (the data manager)
+    if (!DataManager::instance) engine::LogOnce("save point: no data manager");
+    else if (DataManager::instance->SaveData(kGameSlot)) gm->TextPrintNumber(3, 3);
 }
 
 PORCELAIN_COMPONENT(SaveData)

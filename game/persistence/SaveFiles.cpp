@@ -2,8 +2,12 @@
 
 #include <cfloat>
 #include <cmath>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -15,9 +19,21 @@ namespace {
 constexpr std::uintmax_t kLargestSaveFile = 4u << 20;
 
 // Reads and parses a file. Missing: no such file. Bad: `why` says what is wrong with it.
+// Damaged saves that could not be set aside: never written over.
+std::set<std::string>& Kept() {
+    static std::set<std::string> k;
+    return k;
+}
+
 SaveFileState ReadJson(const std::string& file, nlohmann::json& out, std::string& why) {
-    if (!engine::FileExists(file)) return SaveFileState::Missing;
     std::error_code ec;
+    auto st = std::filesystem::symlink_status(file, ec);
+    if (ec || !std::filesystem::exists(st)) return SaveFileState::Missing;
+    if (!engine::FileExists(file)) {
+        // a folder, a pipe, a device or a broken link: not read (a pipe would never end), and said
+        engine::LogOnce("save file " + file + " is not a regular file; going on without it");
+        return SaveFileState::Missing;
+    }
     auto size = std::filesystem::file_size(file, ec);
     if (ec) {
         why = "cannot be read";
@@ -42,6 +58,7 @@ SaveFileState ReadJson(const std::string& file, nlohmann::json& out, std::string
 
 SaveFileState Reject(const std::string& file, const std::string& why) {
     std::string aside = SetAside(file);
+    if (aside.empty()) Kept().insert(file);
     engine::Log("save file " + file + " " + why + "; " +
                 (aside.empty() ? std::string("it could not be set aside") : "set aside as " + aside) +
                 ", going on without it");
@@ -79,18 +96,34 @@ SaveFileState ReadOptionFile(const std::string& file, OptionData& out, int langu
     return SaveFileState::Ok;
 }
 
-bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j) {
-    // a name that is not valid UTF-8 is written with replacement characters rather than refused
-    const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (engine::WriteAllTextAtomic(file, text)) return true;
-    engine::Log("could not write the save file " + file);
+bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j, std::string* why) {
+    std::string reason;
+    if (!engine::DataDirWritable(&reason)) {
+    } else if (Kept().count(file)) {
+        reason = "the damaged " + file + " could not be set aside and is kept as it is";
+    } else {
+        // a name that is not valid UTF-8 is written with replacement characters rather than refused
+        const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (engine::WriteAllTextAtomic(file, text, &reason)) return true;
+    }
+    engine::Log("could not write the save file " + file + ": " + reason);
+    if (why) *why = reason;
     return false;
 }
 
 std::string SetAside(const std::string& file) {
     for (int n = 1; n < 1000; ++n) {
         std::string aside = file + ".bad-" + std::to_string(n);
-        if (engine::FileExists(aside)) continue;
+        std::error_code ec;
+        if (std::filesystem::exists(std::filesystem::symlink_status(aside, ec))) continue;
+        // a second name, then the old one goes: a name taken meanwhile is never replaced
+        if (::link(file.c_str(), aside.c_str()) == 0) {
+            if (::unlink(file.c_str()) == 0) return aside;
+            ::unlink(aside.c_str());
+            return {};
+        }
+        if (errno == EEXIST) continue;
+        // a file system without hard links: the name was free a moment ago
         return engine::RenameFile(file, aside) ? aside : std::string();
     }
     return {};

@@ -14,6 +14,8 @@ namespace game {
 
 inline constexpr int kOptionSlot = 0;
 inline constexpr int kGameSlot = 1;
+// What the message line shows before the reason when a save fails.
+inline constexpr const char* kNotSavedText = "Not saved: ";
 
 // The per-user data directory + "/save" + slot.
 std::string SaveFilePath(int slot);
@@ -25,10 +27,13 @@ bool JsonFloat(const nlohmann::json& e, float& out);
 
 SaveFileState ReadGameFile(const std::string& file, GameData& out);
 SaveFileState ReadOptionFile(const std::string& file, OptionData& out, int languages);
-// Writes the JSON text; a failure is logged and returns false.
-bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j);
-// Renames a damaged file to the first free "<file>.bad-<n>"; returns the new name ("" when
-// the rename failed).
+// Writes the JSON text; a failure is logged and returns false with the reason in `why`. A file
+// is never written when another copy of the game holds the data folder, nor over a damaged
+// save that could not be set aside (it stays as it is for the player to rescue).
+bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j, std::string* why = nullptr);
+// Renames a damaged file to the first free "<file>.bad-<n>" (a name taken by anything, a file,
+// a folder or a link, is passed over; nothing is ever replaced); returns the new name ("" when
+// it could not be set aside).
 std::string SetAside(const std::string& file);
 
 }  // namespace game

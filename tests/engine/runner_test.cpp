@@ -155,6 +155,7 @@ TEST(RunnerFlags, BadFlagsAreNamed) {
         {{"--seconds", "-1"}, "--seconds"},
         {{"--frames", "1.5"}, "--frames"},
         {{"--dt", "0"}, "--dt"},
+        {{"--dt", "1e-30"}, "--dt"},  // a run of one second would never end
         {{"--dt", "--headless"}, "--dt"},
         {{"--seed", "-3"}, "--seed"},
         {{"--size", "640"}, "--size"},
@@ -193,7 +194,8 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"log \"ok\"\nexpect text \"open", "t.script:2: unterminated quoted text"},
         {"drag A B", "t.script:1: expected \"to\""},
         {"click Door\nseed 3", "t.script:2: \"seed\" belongs at the top"},
-        {"step 0", "t.script:1: a frame time is above 0"},
+        {"step 0", "t.script:1: a frame time is 0.0001 s"},
+        {"step 1e-30", "t.script:1: a frame time is 0.0001 s"},
         {"dump", "t.script:1: expected a file name"},
         {"expect position Door 1 2 within", "t.script:1: expected a tolerance"},
         {"click Door now", "t.script:1: unexpected \"now\""},
@@ -285,7 +287,7 @@ TEST_F(ScriptRun, FailedChecksSayWhatWasFound) {
         {"wait 1 frame\nexpect text Label Hello", "t.script:2: expected text Label Hello, but Label shows \"\""},
         {"expect position Panel/Button 0 0 within 5", "t.script:1: expected position Panel/Button 0 0 within 5, but Panel/Button is at 300 200"},
         {"click Nowhere", "t.script:1: no object \"Nowhere\""},
-        {"wait until view is Restroom", "t.script:1: no condition \"view\" is registered"},
+        {"wait until weather is sunny", "t.script:1: no condition \"weather\" is registered"},
     };
     for (const auto& c : cases) {
         std::string err;
@@ -302,6 +304,93 @@ TEST_F(ScriptRun, RegisteredConditionsTakeTheirArgument) {
     doors = 1;
     EXPECT_EQ(Run("wait until doorCount is 2 timeout 0.1\n", err), kExitFailed);
     EXPECT_NE(err.find("doorCount is 2 does not hold"), std::string::npos) << err;
+}
+
+TEST_F(ScriptRun, ConditionsOfSeveralWordsSayWhatTheySaw) {
+    std::vector<std::string> got;
+    RegisterConditionWords("doorCount", [&](const std::vector<std::string>& a) {
+        got = a;
+        ConditionResult r;
+        if (a.size() != 3 || a[1] != "is") {
+            r.bad = true;
+            r.seen = "write doorCount N is open";
+            return r;
+        }
+        r.holds = a[0] == "1" && a[2] == "open";
+        r.seen = "one door, open";
+        return r;
+    });
+    std::string err;
+    ASSERT_EQ(Run("expect doorCount 1 is \"open\"\n", err), kExitOk) << err;
+    EXPECT_EQ(got, (std::vector<std::string>{"1", "is", "open"}));
+    EXPECT_EQ(Run("wait until doorCount 2 is open timeout 0.1\n", err), kExitFailed);
+    EXPECT_NE(err.find("doorCount 2 is open does not hold: one door, open"), std::string::npos) << err;
+    // words it cannot take fail the wait at once instead of when it times out
+    double t0 = w.time();
+    EXPECT_EQ(Run("wait until doorCount shut timeout 5\n", err), kExitFailed);
+    EXPECT_NE(err.find("write doorCount N is open"), std::string::npos) << err;
+    EXPECT_LT(w.time() - t0, 0.1);
+}
+
+namespace {
+// A game command that clicks the button `n` times, one click an answer, then checks the door.
+struct ClickTimes : ScriptTask {
+    int left;
+    explicit ClickTimes(int n) : left(n) {}
+    Status Next(World& w, std::string& commands, std::string& error) override {
+        if (left > 0) {
+            --left;
+            commands = "click Panel/Button\n";
+            return Status::More;
+        }
+        if (left == 0) {
+            --left;
+            return Status::More;  // nothing for now: one frame passes
+        }
+        if (!w.Get(w.Find("Door"))->activeSelf()) {
+            commands = "wait until active Door timeout 1\n";
+            left = -100;
+            return Status::More;
+        }
+        (void)error;
+        return Status::Done;
+    }
+};
+struct Refuses : ScriptTask {
+    Status Next(World&, std::string&, std::string& error) override {
+        error = "the button is gone";
+        return Status::Failed;
+    }
+};
+}  // namespace
+
+TEST_F(ScriptRun, GameCommandsRunTheCommandsTheyGiveOverManyFrames) {
+    RegisterScriptCommand("clicks", [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<ScriptTask> {
+        if (a.size() != 1 || a[0].empty() || a[0].find_first_not_of("0123456789") != std::string::npos) {
+            error = "clicks takes a number";
+            return nullptr;
+        }
+        return std::make_unique<ClickTimes>(std::stoi(a[0]));
+    });
+    RegisterScriptCommand("refuse", [](const std::vector<std::string>&, std::string&) -> std::unique_ptr<ScriptTask> {
+        return std::make_unique<Refuses>();
+    });
+    std::string err;
+    ASSERT_EQ(Run("clicks 2\nlog after\n", err), kExitOk) << err;
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"Button:down", "Button:click", "Button:up", "Button:down",
+                                                "Button:click", "Button:up"}));
+    // the command ended only once the door showed, half a second after the first click
+    EXPECT_GE(w.time(), 0.5);
+
+    // its words are checked when the script is read
+    Script s;
+    EXPECT_FALSE(ParseScript("wait 1\nclicks many\n", "t.script", s, err));
+    EXPECT_EQ(err, "t.script:2: clicks takes a number");
+    // a failure, and a command it gave that fails, name the line and the command
+    EXPECT_EQ(Run("wait 1 frame\nrefuse\n", err), kExitFailed);
+    EXPECT_EQ(err, "t.script:2: refuse: the button is gone");
+    UnregisterScriptCommand("clicks");
+    UnregisterScriptCommand("refuse");
 }
 
 TEST_F(ScriptRun, WaitsLastTheirTimeInFrames) {
@@ -564,7 +653,13 @@ TEST(AtomicWrite, ReplacesWholeAndLeavesNoTemporary) {
     ASSERT_TRUE(WriteAllTextAtomic(save, "new content"));
     ASSERT_TRUE(ReadAllText(save, text));
     EXPECT_EQ(text, "new content");
-    EXPECT_FALSE(fs::exists(save + ".tmp"));
+    // the write leaves no temporary of its own: only the save and the crash's leftover
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir)) {
+        ++entries;
+        EXPECT_TRUE(e.path().filename() == "save1" || e.path().filename() == "save1.tmp") << e.path();
+    }
+    EXPECT_EQ(entries, 2);
     fs::remove_all(dir);
 }
 

@@ -1,6 +1,8 @@
 // Transforms, pointer routing, casts and the mixer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/Registry.h"
 #include "engine/World.h"
 
@@ -135,6 +137,38 @@ TEST_F(Pointer, NothingReachesAnObjectDeactivatedWhileHeld) {
     PointAt({0, 0}, false);
     w.Step(kDt);
     EXPECT_TRUE(g_ev.empty());
+}
+
+// Clicks fall only on what the camera shows: with the picture letterboxed into the middle of the
+// window, a press in a bar maps to the world beyond the screen's edge; an object standing there
+// (the next screen of a panorama) gets nothing, while the same object on screen is clicked.
+TEST_F(Pointer, NothingBeyondTheCamerasPictureIsHit) {
+    ObjRef cam = w.CreateObject("Main Camera");
+    w.Get(cam)->camera = CameraPart{};
+    w.Get(cam)->camera->viewportX = 0.1f;  // bars of 192 px at both sides of a 1920 px window
+    w.Get(cam)->camera->viewportW = 0.8f;
+    w.setScreenSize(1920, 1080);
+    ObjRef next = Make("next", {2100, 0, 0});  // just past the right edge (x 1920) of the view
+    w.Get(next)->area->size = {600, 600};      // reaches 300 back onto the screen
+    const struct { Vec2 screen; bool hit; } cases[] = {
+        {{1800, 540}, false},  // in the right bar: the world point x 2160, off screen
+        {{1920, 540}, false},  // the window's edge
+        {{1728, 540}, true},   // the picture's right edge itself (x 1920)
+        {{1700, 540}, true},   // on screen (x 1850), over the part of the area that reaches in
+        {{100, 540}, false},   // the left bar
+    };
+    for (const auto& c : cases) {
+        g_ev.clear();
+        w.input().SetPointer(c.screen, true);
+        w.Step(kDt);
+        w.input().SetPointer(c.screen, false);
+        w.Step(kDt);
+        const bool clicked = std::find(g_ev.begin(), g_ev.end(), "next:click") != g_ev.end();
+        EXPECT_EQ(clicked, c.hit) << "screen x " << c.screen.x;
+        // moving away leaves no hover behind
+        w.input().SetPointer({960, 540}, false);
+        w.Step(kDt);
+    }
 }
 
 TEST(Casts, RayAndLineCastsHonourMasksAndDisabledAreas) {

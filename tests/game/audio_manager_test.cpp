@@ -136,16 +136,26 @@ TEST_F(AudioTest, MusicFadeOutWorkedNumbers) {
     EXPECT_EQ(Mixer("BGMVolume"), -10);
 }
 
-TEST_F(AudioTest, MusicFadeOutFromTheLowestSlider) {
-    audio->BGMSoundVolume(-20);
-    ASSERT_EQ(Mixer("BGMVolume"), -80);
-    // read back as slider -40: the steps pass -40 .. -20, so the mixer rises towards -40
-    RunFor(gm->BGMFadeOut(2, 0.1f), 1);
-    EXPECT_FLOAT_EQ(Mixer("BGMVolume"), -60);
-    StepFrames(64);
-    EXPECT_EQ(Mixer("BGMVolume"), -80);
-    StepSeconds(0.2);
-    EXPECT_EQ(Mixer("BGMVolume"), -80);
+// Music the player muted (slider at its lowest, mixer -80) stays silent through every fade and
+// after it: reading -80 back as half its decibels (slider -40) would make a fade start audible.
+TEST_F(AudioTest, MutedMusicStaysSilentThroughEveryFade) {
+    struct Case { const char* name; std::function<engine::Seq()> fade; };
+    const Case cases[] = {
+        {"BGMFadeOut", [&] { return gm->BGMFadeOut(1, 0.1f); }},
+        {"BGMFadeIn", [&] { return gm->BGMFadeIn(1); }},
+        {"BGMFadeInOut", [&] { return gm->BGMFadeInOut(0.5f, 0.2f, 0.5f); }},
+    };
+    for (const Case& c : cases) {
+        audio->BGMSoundVolume(-20);
+        ASSERT_EQ(Mixer("BGMVolume"), -80);
+        runner->StartSequence(c.fade());
+        for (int i = 0; i < 120; ++i) {
+            EXPECT_EQ(Mixer("BGMVolume"), -80) << c.name << " at frame " << i;
+            StepFrames(1);
+        }
+        EXPECT_EQ(Mixer("BGMVolume"), -80) << c.name << " after it";
+        runner->StopAllSequences();
+    }
 }
 
 TEST_F(AudioTest, MusicFadeInEndsOnTheCurrentVolume) {

@@ -133,7 +133,7 @@ TEST_F(NavigationCamera, TheScrollShadowZoomStopsAPanAndCentresTheCamera) {
 }
 
 TEST_F(NavigationCamera, CameraMoveWithoutAFadeJumpsAtOnceAndKeepsTheArrows) {
-    ObjRef o = MakeSprite("Door", {}, {0, 300, -1}, true);
+    ObjRef o = MakeSprite("Door", {}, {3850, 300, -1}, true);  // on screen: the camera is put at 3850
     auto* m = w.Get(o)->AddComponent<game::CameraMove>();
     m->fade = false;
     m->changePosition = "Pipe Room";
@@ -151,7 +151,7 @@ TEST_F(NavigationCamera, CameraMoveWithoutAFadeJumpsAtOnceAndKeepsTheArrows) {
 }
 
 TEST_F(NavigationCamera, CameraMoveWithAFadeNamesTheViewAtOnceAndMovesInTheDark) {
-    ObjRef o = MakeSprite("Hole", {}, {0, 300, -1}, true);
+    ObjRef o = MakeSprite("Hole", {}, {7700, 300, -1}, true);  // on screen: the camera is put at 7700
     auto* m = w.Get(o)->AddComponent<game::CameraMove>();
     m->fadeTime = 0.15f;
     m->nowPosition = "Toilet Cubicle 3 Tree";

@@ -472,8 +472,10 @@ TEST_F(PuzzlesBTeeth, ThePhraseTakesThePlayerToTheWasteBasketWhereTheSheepRises)
     EXPECT_TRUE(Active(baskets[1]));
     EXPECT_TRUE(BottomArrowOnly());
 
-    // solved: teeth and uvula leave the line alone, the wobble goes on
+    // solved: teeth and uvula leave the line alone, the wobble goes on (back in the mouth: only
+    // what is on screen can be clicked)
     gm->nowPosition = kView;
+    camera->setLocalPosition({0, 0, camera->localPosition().z});
     Click(teeth[0]->object());
     Click(uvula->object());
     EXPECT_EQ(Line(text), "");

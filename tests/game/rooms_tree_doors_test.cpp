@@ -18,11 +18,11 @@ using engine::Vec3;
 
 TEST_F(RoomsFixture, RoomsTreeWoundIsCutOpenWithTheCutterKeptAndLeadsInsideTheTree) {
     std::vector<ObjRef> wounds = {Obj("WoundClosed"), Obj("WoundOpen", {}, false)};
-    auto* wound = Make<game::TreeWound>("Wound", {600, 300, 0});
+    auto* wound = Make<game::TreeWound>("Wound", {3567 + 600, 300, 0});  // on the camera's screen
     wound->nowPosition = "Toilet Cubicle 3 Tree";
     wound->itemString = "Box Cutter";
     wound->wounds = wounds;
-    auto* zoom = Make<game::TreeZoom>("TreeZoom", {-600, 300, 0});
+    auto* zoom = Make<game::TreeZoom>("TreeZoom", {3567 - 600, 300, 0});
     zoom->nowPosition = "Toilet Cubicle 3 Tree";
     backGround->setLocalPosition({-16635.5f, 1342, 1000});
     backGround->setLocalScale({6, 6, 1});

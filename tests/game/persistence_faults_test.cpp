@@ -1,0 +1,131 @@
+// Saves under pressure: a second copy of the game, two writers at once, a write that fails, a
+// damaged save that cannot be set aside, a save file that is not a file.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "persistence_fixture.h"
+#include "game/persistence/SaveData.h"
+#include "game/persistence/SaveFiles.h"
+
+namespace gametest {
+namespace {
+
+using engine::ObjRef;
+
+class PersistenceFaults : public PersistenceFixture {
+protected:
+    ObjRef point;
+    void BuildMore() override {
+        point = MakeSprite("SavePoint", {}, {0, 300, 0}, true);
+        w.Get(point)->AddComponent<game::SaveData>()->nowPosition = "Sink";
+    }
+    void ClickSave() {
+        gm->nowPosition = "Sink";
+        Click(point);
+    }
+    bool HasLog(const std::string& part) const {
+        for (auto& l : engine::LogLines())
+            if (l.find(part) != std::string::npos) return true;
+        return false;
+    }
+};
+
+TEST_F(PersistenceFaults, AFailedSaveSaysWhyAndKeepsTheOldSave) {
+    Build();
+    // save1 a folder with something in it: the rename over it fails, whoever runs the test
+    std::filesystem::create_directories(File("save1/keep"));
+    ClickSave();
+    EXPECT_EQ(Line(text).rfind(game::kNotSavedText, 0), 0u) << Line(text);
+    EXPECT_NE(Line(text), TextOf(0, 3));
+    EXPECT_NE(Line(text).find(std::strerror(EISDIR)), std::string::npos) << Line(text);
+    EXPECT_TRUE(std::filesystem::is_directory(File("save1/keep")));
+    EXPECT_EQ(Files(), (std::vector<std::string>{"save1"}));  // no temporary left behind
+
+    std::filesystem::remove_all(File("save1"));
+    ClickSave();
+    EXPECT_EQ(Line(text), TextOf(0, 3));
+    EXPECT_TRUE(Exists("save1"));
+}
+
+TEST_F(PersistenceFaults, ASecondCopyOfTheGameDoesNotWrite) {
+    Build();
+    WriteFile("save1", "the first copy's save");
+    // the first copy holds the folder (a lock of another open file counts as another process)
+    int first = ::open(File("porcelain.lock").c_str(), O_RDWR | O_CREAT, 0644);
+    ASSERT_GE(first, 0);
+    ASSERT_EQ(::flock(first, LOCK_EX | LOCK_NB), 0);
+    std::string why;
+    EXPECT_FALSE(engine::TryLockDataDir(why));
+    EXPECT_NE(why.find("another copy"), std::string::npos) << why;
+    ClickSave();
+    EXPECT_NE(Line(text).find("another copy"), std::string::npos) << Line(text);
+    EXPECT_FALSE(dm->SaveOptionData());
+    EXPECT_EQ(ReadFile("save1"), "the first copy's save");
+    EXPECT_FALSE(Exists("save0"));
+    ::close(first);
+    engine::SetDataDir(dataDir + "/..");  // let go of the busy state of this folder
+    engine::SetDataDir(dataDir);
+}
+
+TEST_F(PersistenceFaults, TwoWritersNeverTearTheFile) {
+    Build();
+    const std::string big(100000, 'a'), small = "b";
+    const std::string file = File("save1");
+    pid_t kids[2];
+    for (int k = 0; k < 2; ++k) {
+        kids[k] = ::fork();
+        ASSERT_GE(kids[k], 0);
+        if (kids[k] == 0) {
+            int failed = 0;
+            for (int i = 0; i < 80; ++i) failed += !engine::WriteAllTextAtomic(file, k == 0 ? big : small);
+            ::_exit(failed > 0);  // each writer's every save succeeds
+        }
+    }
+    int torn = 0;
+    for (int i = 0; i < 400; ++i) {
+        std::string t;
+        if (engine::ReadAllText(file, t) && t != big && t != small && !t.empty()) ++torn;
+    }
+    for (pid_t k : kids) {
+        int status = -1;
+        ::waitpid(k, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a writer's save failed";
+    }
+    std::string t;
+    ASSERT_TRUE(engine::ReadAllText(file, t));
+    EXPECT_TRUE(t == big || t == small) << t.size() << " bytes";
+    EXPECT_EQ(torn, 0);
+    EXPECT_EQ(Files(), (std::vector<std::string>{"save1"}));
+}
+
+TEST_F(PersistenceFaults, ADamagedSavePassesOverTakenNamesAndIsNeverOverwritten) {
+    Build();
+    // a folder where the first set-aside name would go: the next name is used
+    WriteFile("save1", "{damaged");
+    std::filesystem::create_directories(File("save1.bad-1"));
+    EXPECT_FALSE(dm->GameFileUsable(game::kGameSlot));
+    EXPECT_EQ(ReadFile("save1.bad-2"), "{damaged");
+    EXPECT_FALSE(Exists("save1"));
+
+    // every name taken: the damaged file stays where it is and no save writes over it
+    WriteFile("save1", "{damaged again");
+    for (int n = 3; n < 1000; ++n) WriteFile("save1.bad-" + std::to_string(n), "");
+    EXPECT_FALSE(dm->GameFileUsable(game::kGameSlot));
+    ClickSave();
+    EXPECT_EQ(ReadFile("save1"), "{damaged again");
+    EXPECT_EQ(Line(text).rfind(game::kNotSavedText, 0), 0u) << Line(text);
+}
+
+TEST_F(PersistenceFaults, ASaveThatIsNotAFileIsLoggedAndNotRead) {
+    Build();
+    ASSERT_EQ(::mkfifo(File("save1").c_str(), 0644), 0);  // reading it would never end
+    engine::ClearLog();
+    EXPECT_FALSE(dm->GameFileUsable(game::kGameSlot));
+    EXPECT_TRUE(HasLog("is not a regular file"));
+}
+
+}  // namespace
+}  // namespace gametest

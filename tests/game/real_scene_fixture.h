@@ -1,0 +1,75 @@
+// The real scene "Game" from assets/scenes/Game, loaded into a headless world: for the tests of
+// an area's scene data that cannot be reached by play yet, or whose state is easier to set up
+// through the game's own API than by clicking there. Saves go to a fresh temporary data folder;
+// frames are 1/60 s; clicks go through the main camera as the player's would.
+#pragma once
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+#include "engine/Files.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+#include "game/core/GameManager.h"
+#include "game/persistence/DataManager.h"
+
+namespace gametest {
+
+class RealScene : public ::testing::Test {
+protected:
+    static constexpr float kDt = 1.0f / 60;
+    engine::World w;
+    std::filesystem::path data;
+
+    RealScene() {
+        data = std::filesystem::temp_directory_path() / ("porcelain-real-scene-" + std::to_string(::getpid()) + "-" +
+                                                         std::to_string(reinterpret_cast<uintptr_t>(this)));
+        std::filesystem::create_directories(data);
+        engine::SetDataDir(data.string());
+        w.makeCurrent();
+        w.setScreenSize(1920, 1080);
+        engine::InstallSceneLoader(w);
+    }
+    ~RealScene() override {
+        std::error_code ec;
+        std::filesystem::remove_all(data, ec);
+    }
+
+    // Loads the scene and runs its first frame (every active component has started).
+    void Load() {
+        ASSERT_TRUE(w.LoadSceneNow("Game"));
+        Step(1);
+    }
+    void Step(int frames) {
+        for (int i = 0; i < frames; ++i) w.Step(kDt);
+    }
+    void Seconds(double s) { Step(static_cast<int>(std::ceil(s / kDt))); }
+
+    engine::ObjRef Obj(const std::string& path) {
+        engine::ObjRef o = w.Find(path);
+        EXPECT_FALSE(o.isNone()) << "no object " << path;
+        return o;
+    }
+    bool Active(const std::string& path) {
+        engine::ObjRef o = w.Find(path);
+        return !o.isNone() && o->activeInHierarchy();
+    }
+    game::GameManager& gm() { return *game::GameManager::instance; }
+    game::DataManager& dm() { return *game::DataManager::instance; }
+
+    // A press and release on the object's world position, one frame each.
+    void Click(const std::string& path) {
+        engine::ObjRef o = Obj(path);
+        engine::Vec2 at = w.WorldToScreen(o->position());
+        w.input().SetPointer(at, true);
+        Step(1);
+        w.input().SetPointer(at, false);
+        Step(1);
+    }
+    void Key(engine::Key k, bool held) { w.input().SetKey(k, held); }
+};
+
+}  // namespace gametest

@@ -1,0 +1,239 @@
+// The options panel holds the input as a desktop player expects: a confirmation box takes every
+// click until it is answered, a click on a volume slider's track moves its knob there.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <string>
+
+#include "engine/SceneFormat.h"
+
+#include "engine/TestSupport.h"
+
+namespace fs = std::filesystem;
+using enginetest::FreshTempDir;
+using enginetest::RunCommand;
+namespace scene = engine::scene;
+
+namespace {
+
+// From a first run to the title's options panel.
+const char* kToOptions = R"(scene Game
+wait 0.3
+click LanguageScreen/Buttons/Language0
+click LanguageScreen/Buttons/Language0
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.2
+click Title/OptionIcon
+wait 0.5
+expect active "Main Camera/UI/Option"
+)";
+
+enginetest::Exe RunScript(const std::string& name, const std::string& body) {
+    std::string dir = FreshTempDir("porcelain-menus", name);
+    std::ofstream(dir + "/run.script") << kToOptions << body;
+    return RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
+                      "/run.script 2>&1");
+}
+
+TEST(OptionsInput, AConfirmationBoxTakesEveryClickUntilAnswered) {
+    auto r = RunScript("boxes", R"(
+click "Main Camera/UI/Option/Reset"
+wait 0.6
+expect active "Main Camera/UI/Option/ResetSure"
+# the quit button is not under the box, yet the box stands over the whole panel
+click "Main Camera/UI/Option/Quit"
+wait 0.6
+expect inactive "Main Camera/UI/Option/QuitSure"
+click "Main Camera/UI/Option/Close"
+wait 0.6
+expect active "Main Camera/UI/Option"
+expect active "Main Camera/UI/Option/ResetSure"
+# answered, the panel is live again
+click "Main Camera/UI/Option/ResetSure/No"
+wait 0.6
+expect inactive "Main Camera/UI/Option/ResetSure"
+click "Main Camera/UI/Option/Quit"
+wait 0.6
+expect active "Main Camera/UI/Option/QuitSure"
+)");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST(OptionsInput, AClickOnASlidersTrackMovesItsKnobThere) {
+    // the music track runs 1400 units along the panel, from x -8080 to -6680 at y -2340 in the
+    // world while the camera is on the title (-7680, -2160)
+    auto r = RunScript("track", R"(
+expect position "Main Camera/UI/Option/BGMSlider/Knob" -6680 -2340 within 1
+click at world -7730 -2340
+expect position "Main Camera/UI/Option/BGMSlider/Knob" -7730 -2340 within 1
+# a quarter of the way along: slider -15 (-30 dB for the mixer); the other knobs stay
+expect position "Main Camera/UI/Option/MasterSlider/Knob" -6680 -2200 within 1
+)");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// A first run starts on the system's language; the player confirms it like any other choice.
+TEST(FirstRun, TheSystemsLanguageIsPreselected) {
+    std::string dir = FreshTempDir("porcelain-menus", "locale");
+    std::ofstream(dir + "/run.script") << R"(scene Game
+wait 0.3
+expect position LanguageScreen/Buttons/Check -8340 350 within 1
+click LanguageScreen/Confirm
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 0.1
+expect text Title/Play/Label "시작"
+)";
+    auto r = RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=ko_KR.UTF-8 SDL_AUDIODRIVER=dummy " PORCELAIN_EXE
+                        " --headless --data-dir " + dir + "/data --script " + dir + "/run.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+
+    // with the options saved in Korean, a French system changes nothing
+    std::ofstream(dir + "/again.script") << R"(scene Game
+wait 1.5
+expect position "Main Camera" -7680 -2160
+expect text Title/Play/Label "시작"
+)";
+    r = RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=fr_FR.UTF-8 SDL_AUDIODRIVER=dummy " PORCELAIN_EXE
+                   " --headless --data-dir " + dir + "/data --script " + dir + "/again.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// Option changes survive a run that ends without the panel's close button (the window closed by
+// the window manager ends the run the same way as the end of this script).
+TEST(OptionsInput, ChangesAreKeptWhenTheRunEndsWithThePanelOpen) {
+    std::string dir = FreshTempDir("porcelain-menus", "keep");
+    std::ofstream(dir + "/first.script") << kToOptions << R"(
+click "Main Camera/UI/Option/Languages/Language6"
+wait 0.2
+)";
+    auto r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
+                        "/first.script 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::ifstream f(dir + "/data/save0");
+    std::string saved((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(saved.find("\"languageNumber\":6"), std::string::npos) << saved;
+
+    // on the first-run screen nothing is written: the screen must come again next time
+    std::string fresh = FreshTempDir("porcelain-menus", "unchosen");
+    std::ofstream(fresh + "/wait.script") << "scene Game\nwait 0.5\n";
+    r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + fresh + "/data --script " + fresh +
+                   "/wait.script 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    EXPECT_FALSE(fs::exists(fresh + "/data/save0"));
+}
+
+}  // namespace
+
+namespace {
+
+// While the options panel is open the game below it gets no key: neither Right (the pan) nor
+// Escape (the way back).
+TEST(OptionsInput, TheGameBelowTheOpenPanelGetsNoKeys) {
+    std::string dir = FreshTempDir("porcelain-menus", "keys");
+    std::ofstream(dir + "/run.script") << R"(scene Game
+wait 0.3
+click LanguageScreen/Buttons/Language0
+click LanguageScreen/Buttons/Language0
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.2
+click Title/Play
+wait until active "Main Camera/UI/Inventory" timeout 90
+wait until inactive "Main Camera/UI/Fade" timeout 10
+wait 0.2
+expect position "Main Camera" 0 0
+click "Main Camera/UI/OptionIcon"
+wait 0.5
+expect active "Main Camera/UI/Option"
+key down Right
+wait 0.5
+key up Right
+wait frame
+expect position "Main Camera" 0 0
+click "Main Camera/UI/Option/Close"
+wait 0.5
+expect inactive "Main Camera/UI/Option"
+key down Right
+wait 0.5
+key up Right
+wait frame
+expect not position "Main Camera" 0 0 within 100
+)";
+    auto r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
+                        "/run.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The intro can be skipped (Escape, or the pointer held), to the state it ends in when it runs
+// out: the same view, arrows, music, objects on and off, the same game file.
+TEST(Intro, SkippingEndsInTheStateOfTheIntroRunningOut) {
+    const std::string start = R"(scene Game
+wait 0.3
+click LanguageScreen/Buttons/Language0
+click LanguageScreen/Buttons/Language0
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.2
+click Title/Play
+wait until active "Main Camera/UI/EyeOpening" timeout 5
+)";
+    const std::string end = R"(wait until active "Main Camera/UI/Inventory" timeout 90
+wait until inactive "Main Camera/UI/Fade" timeout 10
+wait 0.5
+dump end.json
+)";
+    struct Case { const char* name; const char* skip; };
+    const Case cases[] = {
+        {"ran-out", ""},
+        {"escape", "wait 5\nkey tap Escape\n"},
+        {"held", "wait 20\nmove at screen 900 500\npress at screen 900 500\nwait 0.3\nexpect active \"Main Camera/UI/SkipHint\"\nwait 0.6\nrelease\n"},
+    };
+    std::map<std::string, scene::Json> dumps;
+    for (const Case& c : cases) {
+        std::string dir = FreshTempDir("porcelain-intro", c.name);
+        std::ofstream(dir + "/run.script") << start << c.skip << end;
+        auto r = RunCommand("cd " + dir + " && SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir +
+                            "/data --script run.script 2>&1");
+        ASSERT_EQ(r.code, 0) << c.name << ": " << r.out;
+        std::ifstream f(dir + "/end.json");
+        dumps[c.name] = scene::Json::parse(f);
+        std::ifstream save(dir + "/data/save1");
+        EXPECT_TRUE(save.good()) << c.name << ": the first game file is written";
+    }
+    auto state = [](const scene::Json& d) {
+        scene::Json s;
+        s["game"] = d["game"];
+        s["mixer"] = d["mixer"];
+        // places to a hundredth of a unit (the eyes' animation leaves a few ten-thousandths)
+        for (auto& o : d["objects"]) {
+            scene::Json at = scene::Json::array();
+            for (auto& c : o["world"]) at.push_back(std::round(c.get<double>() * 100) / 100 + 0.0);
+            s["objects"][o["path"].get<std::string>()] = {o["activeInHierarchy"], at};
+        }
+        return s;
+    };
+    const scene::Json want = state(dumps["ran-out"]);
+    EXPECT_EQ(want["game"]["music"], 1);
+    for (const char* name : {"escape", "held"}) {
+        const scene::Json got = state(dumps[name]);
+        EXPECT_EQ(got["game"], want["game"]) << name;
+        EXPECT_EQ(got["mixer"], want["mixer"]) << name;
+        for (auto& [path, v] : want["objects"].items())
+            EXPECT_EQ(got["objects"][path], v) << name << ": " << path;
+    }
+}
+
+}  // namespace
