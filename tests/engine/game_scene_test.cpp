@@ -59,7 +59,7 @@ TEST_F(GameScene, FirstRunToQuitThenContinue) {
     auto options = nlohmann::json::parse(Read(data / "save0"));
     EXPECT_EQ(options["languageNumber"], 0);
     EXPECT_EQ(options["resolutionPosX"], 76.5);
-    // the intro's end and the mirror's save point wrote the game file; the cheese was used up
+    // the intro's end and the mirror's save point wrote the game file
     ASSERT_TRUE(fs::exists(data / "save1"));
     auto game = nlohmann::json::parse(Read(data / "save1"));
     ASSERT_EQ(game["haveItem"].size(), 10u);
@@ -86,7 +86,13 @@ TEST_F(GameScene, FirstRunToQuitThenContinue) {
                                            "wait until position \"Main Camera\" 0 0 timeout 4\n"
                                            "wait until inactive \"Main Camera/UI/Fade\" timeout 5\n"
                                            "expect active \"Main Camera/UI/Inventory\"\n"
-                                           "expect inactive Title/MenuFade\n";
+                                           "expect inactive Title/MenuFade\n"
+                                           // the second save at the mirror: both finds of the pot
+                                           "expect active \"Main Camera/UI/Inventory/InventoryMove/Tweezers\"\n"
+                                           "expect active \"Main Camera/UI/Inventory/InventoryMove/Earthworm\"\n"
+                                           "expect inactive backGround_Restroom/MirrorPot/Pot/Tweezers\n"
+                                           "expect inactive backGround_Restroom/MirrorPot/Earthworm\n"
+                                           "expect active backGround_Restroom/MirrorPot/Crumbs\n";
     EXPECT_EQ(Run("--script again.script"), 0) << Read(dir / "out.txt");
 }
 

@@ -232,25 +232,8 @@ def cubicles_front():
 
 def sinks():
     out = []
-    # mirror
-    mx0, mx1, my0, my1 = -1330, -190, -780, -150
-    out.append(rect(mx0 - 24, my0 - 24, mx1 - mx0 + 48, my1 - my0 + 48, rx=14, fill="url(#steel)", **ol()))
-    out.append(rect(mx0, my0, mx1 - mx0, my1 - my0, fill="url(#glass)", **ol(LINE_IN)))
-    # what the mirror shows is not quite this room: a door that is not there
-    out.append(rect(-1000, -700, 330, 560, fill="#7d9a98", opacity=0.55))
-    out.append(rect(-965, -665, 260, 525, fill="#6a8886", opacity=0.55))
-    out.append(circle(-735, -400, 14, fill="#cfdcd8", opacity=0.7))
-    out.append(rect(-930, -640, 190, 60, fill="#8fb59a", opacity=0.6))    # a pale exit sign, no words
-    out.append(path("M-900 -610h70m-20 -18l20 18l-20 18", stroke="#e9f3ea", stroke_width=10, fill="none", opacity=0.7))
-    for x in (-1250, -560):
-        out.append(path("M%d %dl140 -140h70l-140 140Z" % (x, my1 - 20), fill="#ffffff", opacity=0.28))
-    out.append(path("M%d %dl240 -240h40l-240 240Z" % (-1080, my1 - 40), fill="#ffffff", opacity=0.2))
-    # glass shelf with a pot
-    out.append(rect(-1250, -128, 980, 16, rx=6, fill=C["glass_hi"], opacity=0.85, **ol(LINE_IN)))
-    out.append(path("M-470 -128l-18 -70h116l-18 70Z", fill="#b8643f", **ol(LINE_IN)))
-    out.append(rect(-496, -214, 132, 22, rx=6, fill="#cf7a52", **ol(LINE_IN)))
-    out.append(path("M-430 -214q-40 -80 -10 -140q10 60 16 140M-430 -214q36 -70 80 -90q-30 50 -66 90M-430 -214q-50 -40 -90 -40q40 20 78 40",
-                    fill="#5e8a4e", **ol(LINE_IN)))
+    # the mirror with its glass shelf and the pot on it are their own pictures (restroom.py):
+    # they are drawn over this place in every view
     # counter, basins, faucets
     out.append(rect(-1520, 0, 1440, 44, rx=6, fill=C["porcelain"], **ol()))
     out.append(rect(-1500, 44, 1400, 40, fill=C["porcelain_lo"], **ol()))
@@ -488,7 +471,13 @@ def quad(pts, **kw):
     return poly(pts, **kw)
 
 
-def cubicle_inside():
+def cubicle_inside(lever_mount=True, hatch=True, flytrap_pot=True, basket=True):
+    """The inside of a cubicle bay, in close-up units around the bay's centre.
+
+    Cubicles 2-4 draw it as it is; cubicle 1 leaves out the parts it draws as
+    pictures of their own (its levers, its basket with the sheep) or places
+    elsewhere (the flytrap on the cistern, the little steel door low on the
+    back wall): each flag leaves out one of those."""
     out = []
     XF = cu(BAYS[0], 0)[0]          # partition plane at the front, left (-771)
     XR = cu(BAYS[1], 0)[0]          # right (+771)
@@ -546,7 +535,8 @@ def cubicle_inside():
     out.append(rect(-tw / 2, ty - th, tw, th, rx=20, fill="url(#porcelain)", **ol(LINE_UP)))
     out.append(rect(-tw / 2 - 14, ty - th - 26, tw + 28, 34, rx=12, fill=C["porcelain"], **ol(LINE_UP)))
     # the lever's mount on the tank (the lever itself is its own picture)
-    out.append(circle(-tw / 2 + 40, ty - th + 52, 20, fill="url(#steel)", **ol(LINE_UP_IN)))
+    if lever_mount:
+        out.append(circle(-tw / 2 + 40, ty - th + 52, 20, fill="url(#steel)", **ol(LINE_UP_IN)))
     # pipe from tank to bowl
     out.append(rect(-34, ty, 68, 80, fill="url(#porcelain_v)", **ol(LINE_UP_IN)))
     # raised lid, seat, bowl and foot
@@ -564,6 +554,20 @@ def cubicle_inside():
     out.append(path("M-190 184Q0 150 190 184", **inner(LINE_UP_IN, "#ffffff")))
 
     # the hatch to somewhere below, with its dial plate (the dial is its own picture)
+    if hatch:
+        out += hatch_plate()
+    # the toilet paper holder on the right partition (the roll is its own picture)
+    out += paper_holder(XR)
+    out += coat_hook(XF)
+    if flytrap_pot:
+        out += floor_pot()
+    if basket:
+        out += waste_basket()
+    return out
+
+
+def hatch_plate():
+    out = []
     hx0, hy0, hx1, hy1 = 215, -330, 420, -95
     out.append(rect(hx0 + 12, hy0 + 12, hx1 - hx0, hy1 - hy0, rx=10, fill=C["shadow"], opacity=0.3))
     out.append(rect(hx0, hy0, hx1 - hx0, hy1 - hy0, rx=10, fill="url(#steel)", **ol(LINE_UP)))
@@ -572,7 +576,11 @@ def cubicle_inside():
         out.append(circle(rx_, ry_, 7, fill=C["steel_lo"]))
     out.append(circle((hx0 + hx1) / 2, (hy0 + hy1) / 2, 62, fill=C["steel_lo"], **ol(LINE_UP_IN)))
     out.append(circle((hx0 + hx1) / 2, (hy0 + hy1) / 2, 44, fill="#3d474b"))
-    # the toilet paper holder on the right partition (the roll is its own picture)
+    return out
+
+
+def paper_holder(XR):
+    out = []
     def on_right(depth, y):
         return (XR * depth, y * depth)
     a, b = 0.74, 0.86
@@ -580,12 +588,21 @@ def cubicle_inside():
     p3, p4 = on_right(b, 150), on_right(a, 150)
     out.append(quad([p1, p2, p3, p4], fill="url(#steel)", **ol(LINE_UP)))
     out.append(quad([p4, p3, (p3[0] - 70, p3[1] + 30), (p4[0] - 60, p4[1] + 26)], fill=C["steel_lo"], **ol(LINE_UP_IN)))
+    return out
+
+
+def coat_hook(XF):
+    out = []
     # a coat hook high on the left partition
     hk = pr(XF, -700, 0.82)
     out.append(path("M%s %sv40q0 40 -40 40" % (f(hk[0] + 30), f(hk[1])), fill="none", stroke=C["ink"], stroke_width=22, stroke_linecap="round"))
     out.append(path("M%s %sv40q0 40 -40 40" % (f(hk[0] + 30), f(hk[1])), fill="none", stroke=C["steel"], stroke_width=10, stroke_linecap="round"))
     out.append(rect(hk[0] + 10, hk[1] - 16, 40, 30, rx=6, fill="url(#steel)", **ol(LINE_UP_IN)))
+    return out
 
+
+def floor_pot():
+    out = []
     # the flytrap's pot, on the floor by the right partition (its heads are their own pictures)
     px, pyb = 470, 610
     out.append(ellipse(px + 10, pyb + 4, 130, 24, fill=C["shadow"], opacity=0.4))
@@ -595,6 +612,11 @@ def cubicle_inside():
     for sx, ang in [(-60, -1), (-20, -0.4), (30, 0.5), (70, 1)]:
         out.append(path("M%d %dq%d -90 %d -150q%d 70 %d 150Z" % (px + sx, pyb - 196, int(ang * 40), int(ang * 90), int(-ang * 10), int(-ang * 60)),
                         fill="#6f9a4a", **ol(LINE_UP_IN)))
+    return out
+
+
+def waste_basket():
+    out = []
     # the waste basket by the left partition (paper and sheep are their own pictures)
     wx, wb = -580, 640
     out.append(ellipse(wx + 16, wb + 4, 150, 26, fill=C["shadow"], opacity=0.4))
@@ -638,15 +660,19 @@ def closeup_defs():
     ]
 
 
-def cubicle1_closeup():
+def cubicle1_closeup(inside=None, extras=(), defs=()):
+    """Cubicle 1 from its open door: the restroom around the bay at 1.5 times, the bay's
+    inside (by default the plain one of cubicle_inside()), then `extras` over it (cubicle1.py
+    gives its poster, drawings, flytrap pot and little door) and the cubicle fronts."""
     gr = restroom_groups()
     pano = "translate(%s %s) scale(%s)" % (f(-CU_CX * CU_ZOOM), f(-CU_CY * CU_ZOOM), f(CU_ZOOM))
     around = gr["walls"] + gr["floor"] + gr["lamps"] + gr["dryer"] + gr["painting"] + gr["mouse"] + cubicles_back(open_bay=0)
     body = [g(around, transform=pano)]
-    body += cubicle_inside()
+    body += cubicle_inside() if inside is None else inside
+    body += list(extras)
     body.append(g(cubicles_front(), transform=pano))
     body += open_door_panel()
-    return svg(-1920, -1080, 3840, 2160, closeup_defs(), body)
+    return svg(-1920, -1080, 3840, 2160, closeup_defs() + list(defs), body)
 
 
 # ---------------------------------------------------------------- inventory
@@ -746,7 +772,7 @@ def click_effect():
 
 if __name__ == "__main__":
     write("restroom/background.svg", background())
-    write("restroom/cubicle1_closeup.svg", cubicle1_closeup())
+    # restroom/cubicle1_closeup.svg is written by cubicle1.py, which adds cubicle 1's own things
     write("items/cheese.svg", cheese_item())
     write("ui/inventory_slot.svg", slot_frame(False))
     write("ui/inventory_slot_selected.svg", slot_frame(True))

@@ -1,0 +1,392 @@
+#!/usr/bin/env python3
+"""The left half of the restroom: the mirror and its pot, the sinks and the
+drawer with the wooden hand, the portrait and its safe, the floor with the
+fallen eyebrows, the mouse hole and its hand, the hand dryer's warm air, and
+the five items found there (tweezers, earthworm, ring, beetle, lighter).
+
+    python3 assets/art/src/restroom.py        (or scripts/art restroom)
+
+Every prop is its own picture, drawn in its own units around its pivot (the
+viewBox centre) and placed in the scene at a scale: a prop of a close-up is
+drawn at screen size for that close-up (outline 10, inner lines 5) and placed
+at 1 / zoom, so it is as crisp in the close-up as in the panorama. The scene
+file says where each one stands (assets/scenes/Game/restroom_closeups.json).
+"""
+from style import *  # noqa: F401,F403
+
+LW, LI = 10, 5          # outline and inner lines of close-up props (screen units)
+IW = 15                 # item outline (panel units)
+ITEM = 600
+
+
+def prop(w, h, defs, body):
+    return svg(-w / 2, -h / 2, w, h, defs, body)
+
+
+def o(w=LW):
+    return ol(w)
+
+
+def soft(w=LI, col=None):
+    return inner(w, col)
+
+
+def P(*pts):
+    """A path through points: 'M x y L x y ...'."""
+    return "M" + "L".join("%s %s" % (f(float(x)), f(float(y))) for x, y in pts)
+
+
+SKIN = [(0, "#f0cfae", None), (0.7, C["skin"], None), (1, C["skin_lo"], None)]
+
+
+# ---------------------------------------------------------------- strokes for letters and digits
+# Unit glyphs in a 1 x 1.4 box (x 0..1, y 0..1.4 down), drawn as strokes.
+GLYPH = {
+    "A": ["M0 1.4L0.5 0L1 1.4", "M0.2 0.85H0.8"],
+    "C": ["M1 0.25Q0.75 0 0.5 0Q0 0 0 0.7Q0 1.4 0.5 1.4Q0.75 1.4 1 1.15"],
+    "H": ["M0 0V1.4", "M1 0V1.4", "M0 0.7H1"],
+    "I": ["M0.5 0V1.4", "M0.2 0H0.8", "M0.2 1.4H0.8"],
+    "M": ["M0 1.4V0L0.5 0.8L1 0V1.4"],
+    "P": ["M0 1.4V0H0.55Q1 0 1 0.38Q1 0.76 0.55 0.76H0"],
+    "T": ["M0 0H1", "M0.5 0V1.4"],
+    "W": ["M0 0L0.25 1.4L0.5 0.5L0.75 1.4L1 0"],
+    "0": ["M0.5 0Q0 0 0 0.7Q0 1.4 0.5 1.4Q1 1.4 1 0.7Q1 0 0.5 0Z"],
+    "1": ["M0.2 0.3L0.55 0V1.4", "M0.2 1.4H0.9"],
+    "2": ["M0.05 0.35Q0.1 0 0.5 0Q0.95 0 0.95 0.4Q0.95 0.7 0.05 1.4H1"],
+    "3": ["M0.05 0.2Q0.3 0 0.55 0Q0.95 0 0.95 0.35Q0.95 0.68 0.45 0.68Q1 0.68 1 1.02Q1 1.4 0.5 1.4Q0.2 1.4 0 1.2"],
+    "4": ["M0.75 1.4V0L0 0.95H1"],
+    "5": ["M0.95 0H0.15L0.08 0.62Q0.3 0.5 0.5 0.5Q1 0.5 1 0.95Q1 1.4 0.5 1.4Q0.2 1.4 0 1.2"],
+    "6": ["M0.9 0.1Q0.7 0 0.5 0Q0 0 0 0.8Q0 1.4 0.5 1.4Q1 1.4 1 0.95Q1 0.55 0.5 0.55Q0.15 0.55 0.02 0.8"],
+    "7": ["M0 0H1L0.35 1.4"],
+    "8": ["M0.5 0.68Q0.08 0.68 0.08 0.34Q0.08 0 0.5 0Q0.92 0 0.92 0.34Q0.92 0.68 0.5 0.68Q1 0.68 1 1.04Q1 1.4 0.5 1.4Q0 1.4 0 1.04Q0 0.68 0.5 0.68Z"],
+    "9": ["M0.98 0.6Q0.85 0.85 0.5 0.85Q0 0.85 0 0.42Q0 0 0.5 0Q1 0 1 0.6Q1 1.4 0.45 1.4Q0.25 1.4 0.1 1.3"],
+}
+
+
+def glyph(ch, x, y, h, mirror=False, **kw):
+    """Character ch with its top left at (x, y), h high; mirrored left to right if asked."""
+    s = h / 1.4
+    t = "translate(%s %s) scale(%s %s)" % (f(x + (s if mirror else 0)), f(y), f(-s if mirror else s), f(s))
+    w = kw.pop("stroke_width", 10) / s
+    return g([path(d, fill="none", stroke_width=w, stroke_linecap="round", stroke_linejoin="round", **kw) for d in GLYPH[ch]],
+             transform=t)
+
+
+def digit_strokes(n, cx, cy, h, **kw):
+    return glyph(str(n), cx - h / 2.8, cy - h / 2, h, **kw)
+
+
+# ---------------------------------------------------------------- the mirror (zoom 2.7)
+# Mirror units: background point (x, y) -> ((x + 760) * 2.7, (440 - y) * 2.7), the picture's
+# centre is the background point (-760, 440).
+MZ = 2.7
+
+
+def mp(x, y):
+    return ((x + 760) * MZ, (440 - y) * MZ)
+
+
+def mirror():
+    defs = [
+        lin_grad("steel", 0, 0, 1, 1, [(0, C["steel_hi"], None), (0.45, C["steel"], None), (1, C["steel_lo"], None)]),
+        lin_grad("glass", 0, 0, 1, 1, [(0, C["glass_hi"], None), (0.6, C["glass_lo"], None), (1, "#7f9f9f", None)]),
+        lin_grad("room", 0, 0, 0, 1, [(0, "#b9c9b6", None), (0.55, "#9fb9b1", None), (1, "#86a39e", None)]),
+        lin_grad("rfloor", 0, 0, 0, 1, [(0, "#8e9c95", None), (1, "#6f807c", None)]),
+        lin_grad("hood", 0, 0, 1, 1, [(0, "#6f7d7a", None), (1, "#46524f", None)]),
+        rad_grad("rskin", 0.4, 0.35, 0.7, [(0, "#e8cfb6", None), (0.7, "#cfae92", None), (1, "#a98a74", None)]),
+    ]
+    x0, y0 = mp(-1330, 780)
+    x1, y1 = mp(-190, 150)
+    b = []
+    # the steel frame and its shadow on the tiles
+    b.append(rect(x0 - 65 + 40, y0 - 65 + 55, x1 - x0 + 130, y1 - y0 + 130, rx=36, fill=C["shadow"], opacity=0.3))
+    b.append(rect(x0 - 65, y0 - 65, x1 - x0 + 130, y1 - y0 + 130, rx=36, fill="url(#steel)", **o()))
+    b.append(rect(x0, y0, x1 - x0, y1 - y0, fill="url(#glass)", **o(LI)))
+    # what the mirror shows: the room behind you, paler and a little too clean (no outlines, far away)
+    b.append(rect(x0 + 8, y0 + 8, x1 - x0 - 16, (y1 - y0) * 0.62, fill="url(#room)", opacity=0.55))
+    b.append(rect(x0 + 8, y0 + 8 + (y1 - y0) * 0.62, x1 - x0 - 16, (y1 - y0) * 0.38 - 16, fill="url(#rfloor)", opacity=0.5))
+    gl = []
+    for k in range(1, 9):
+        yy = y0 + 8 + k * (y1 - y0) * 0.62 / 9
+        gl.append("M%s %sH%s" % (f(x0 + 8), f(yy), f(x1 - 8)))
+    for k in range(1, 14):
+        xx = x0 + k * (x1 - x0) / 14
+        gl.append("M%s %sV%s" % (f(xx), f(y0 + 8), f(y0 + (y1 - y0) * 0.62)))
+    b.append(path("".join(gl), stroke="#7f9d96", stroke_width=4, fill="none", opacity=0.45))
+    # the door that is not in the room, with a pale exit sign over it (its own click area in the scene)
+    dx0, dy0 = mp(-1000, 700)
+    dx1, dy1 = mp(-670, 175)
+    b.append(rect(dx0, dy0, dx1 - dx0, dy1 - dy0, fill="#6f8d8a", opacity=0.8))
+    b.append(rect(dx0 + 34, dy0 + 34, dx1 - dx0 - 68, dy1 - dy0 - 34, fill="#5e7d7a", opacity=0.85))
+    b.append(rect(dx0 + 90, dy0 + 120, dx1 - dx0 - 180, 380, fill="#6c8b87", opacity=0.7))
+    b.append(circle(dx1 - 90, (dy0 + dy1) / 2 + 60, 22, fill="#dfe9e5", opacity=0.8))
+    b.append(rect(dx1 - 130, (dy0 + dy1) / 2 + 52, 60, 16, rx=8, fill="#dfe9e5", opacity=0.7))
+    sx, sy = (dx0 + dx1) / 2, dy0 - 110
+    b.append(rect(sx - 200, sy - 60, 400, 120, rx=10, fill="#8fc6a0", opacity=0.75))
+    b.append(path("M%s %sh150m-50 -40l50 40l-50 40" % (f(sx - 110), f(sy)), stroke="#f3fbf4", stroke_width=20,
+                  fill="none", stroke_linecap="round", stroke_linejoin="round", opacity=0.85))
+    b.append(path("M%s %sl-40 -40v80Z" % (f(sx - 120), f(sy)), fill="#f3fbf4", opacity=0.6))
+    # a reflected ceiling lamp
+    b.append(rect(x0 + 300, y0 + 40, 700, 36, rx=18, fill="#fffbe6", opacity=0.55))
+    b.append(rect(x1 - 900, y0 + 40, 700, 36, rx=18, fill="#fffbe6", opacity=0.55))
+    # you: head and shoulders, tired, looking straight back (the reflection is the save point)
+    hx, hy = mp(-560, 470)
+    b.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(hx - 420), f(y1), f(hx - 380), f(hy + 250), f(hx), f(hy + 230),
+                                                      f(hx + 380), f(hy + 250), f(hx + 420), f(y1)), fill="url(#hood)", opacity=0.95))
+    b.append(path("M%s %sq%s 80 %s 0" % (f(hx - 110), f(hy + 232), 110, 220), fill="#cfae92", opacity=0.9))
+    b.append(ellipse(hx, hy, 150, 190, fill="url(#rskin)", opacity=0.95))
+    b.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(hx - 155), f(hy - 20), f(hx - 170), f(hy - 230), f(hx), f(hy - 215),
+                                                              f(hx + 170), f(hy - 230), f(hx + 155), f(hy - 20), f(hx), f(hy - 150), f(hx - 155), f(hy - 20)),
+                  fill="#4a3a30", opacity=0.95))
+    for ex in (-55, 55):
+        b.append(path("M%s %sq28 -14 56 0q-28 12 -56 0Z" % (f(hx + ex - 28), f(hy + 5)), fill="#f4efe6", opacity=0.9))
+        b.append(circle(hx + ex, hy + 4, 9, fill="#3a2f36"))
+        b.append(path("M%s %sq28 -18 56 0" % (f(hx + ex - 28), f(hy - 2)), fill="none", stroke="#6e5648", stroke_width=7))
+        b.append(path("M%s %sq26 14 52 2" % (f(hx + ex - 26), f(hy + 28)), fill="none", stroke="#a98a74", stroke_width=5, opacity=0.8))
+    b.append(path("M%s %sq-10 40 6 52" % (f(hx + 4), f(hy + 20)), fill="none", stroke="#a98a74", stroke_width=7, stroke_linecap="round"))
+    b.append(path("M%s %sq30 -6 60 0" % (f(hx - 30), f(hy + 110)), fill="none", stroke="#6e5648", stroke_width=7, stroke_linecap="round"))
+    # glints on the glass
+    for gx in (x0 + 160, x1 - 700):
+        b.append(path("M%s %sl300 -300h110l-300 300Z" % (f(gx), f(y1 - 40)), fill="#ffffff", opacity=0.22))
+    b.append(path("M%s %sl520 -520h60l-520 520Z" % (f(x0 + 640), f(y1 - 90)), fill="#ffffff", opacity=0.16))
+    # the glass shelf under the mirror
+    sx0, sy0 = mp(-1250, 128)
+    sx1, sy1 = mp(-270, 112)
+    b.append(rect(sx0 + 30, sy1 + 10, sx1 - sx0, 34, rx=10, fill=C["shadow"], opacity=0.3))
+    b.append(rect(sx0, sy0, sx1 - sx0, sy1 - sy0, rx=14, fill=C["glass_hi"], opacity=0.9, **o(LI)))
+    b.append(line(sx0 + 30, sy0 + 12, sx1 - 30, sy0 + 12, stroke="#ffffff", stroke_width=6, opacity=0.6))
+    for bx in (-1180, -340):
+        px, py = mp(bx, 112)
+        b.append(rect(px - 22, py, 44, 60, rx=8, fill="url(#steel)", **o(LI)))
+    w, h = mp(-160, 90)[0] - mp(-1360, 90)[0], mp(0, 90)[1] - mp(0, 800)[1]
+    return prop(w, h, defs, b)
+
+
+def mirror_steam():
+    """'CAT WITH MAP' written with a finger in the mist from the other side: mirrored."""
+    defs = [rad_grad("mist", 0.5, 0.5, 0.5, [(0, "#ffffff", 0.62), (0.75, "#ffffff", 0.42), (1, "#ffffff", 0)])]
+    W, H = 2200, 520
+    b = [ellipse(0, 0, W / 2, H / 2, fill="url(#mist)")]
+    text = "CAT WITH MAP"
+    h, adv = 220, 178
+    x = (len(text) * adv) / 2 - adv + 18
+    for ch in text:          # from the right: the mirror shows the last letter first
+        if ch != " ":
+            b.append(glyph(ch, x - adv * 0.4, -h / 2, h, mirror=True, stroke="#8fb0b0", stroke_width=34, opacity=0.9))
+            b.append(glyph(ch, x - adv * 0.4, -h / 2, h, mirror=True, stroke="#c9dddc", stroke_width=12, opacity=0.8))
+        x -= adv
+    # a few runs where the mist dripped
+    for dx, ln in [(-690, 70), (-140, 110), (420, 60), (760, 90)]:
+        b.append(path("M%d %dv%d" % (dx, 110, ln), stroke="#9fbcbc", stroke_width=12, stroke_linecap="round", opacity=0.6))
+    return prop(W, H, defs, b)
+
+
+def mirror_ghost():
+    """Someone standing behind you in the mirror, only while you look at yourself."""
+    defs = [lin_grad("gh", 0, 0, 0, 1, [(0, "#f4fbf8", 0.85), (0.7, "#dcebe6", 0.55), (1, "#dcebe6", 0)])]
+    b = [path("M-260 700Q-250 120 0 90Q250 120 260 700Z", fill="url(#gh)"),
+         ellipse(0, -80, 150, 200, fill="#eef6f2", opacity=0.78),
+         path("M-150 -120Q-160 -300 0 -290Q160 -300 150 -120Q120 -230 0 -230Q-120 -230 -150 -120Z", fill="#c9d9d4", opacity=0.7)]
+    for ex in (-55, 55):
+        b.append(ellipse(ex, -80, 30, 40, fill="#26303a", opacity=0.8))
+    b.append(ellipse(0, 40, 26, 38, fill="#26303a", opacity=0.6))
+    return prop(600, 1420, defs, b)
+
+
+# ---------------------------------------------------------------- the pot on the shelf (zoom 6)
+# Pot units are 6 per background unit; the pot stands on the shelf at background (-430, 128).
+def mirror_pot():
+    defs = [lin_grad("clay", 0, 0, 1, 1, [(0, "#d98a5e", None), (0.5, "#b8643f", None), (1, "#7e3f26", None)]),
+            lin_grad("rim", 0, 0, 0, 1, [(0, "#e29a70", None), (1, "#b8643f", None)])]
+    b = []
+    b.append(path("M-240 210L-300 -190H300L240 210Z", fill="url(#clay)", **o()))
+    b.append(rect(-340, -270, 680, 110, rx=30, fill="url(#rim)", **o()))
+    b.append(ellipse(0, -250, 290, 36, fill="#3a2a1e", **o(LI)))
+    for cx, cy in [(-150, -252), (30, -258), (170, -248)]:
+        b.append(ellipse(cx, cy, 30, 8, fill="#5a4230"))
+    b.append(path("M-280 -150q20 160 -10 330", **soft(LI, "#e8a27a")))
+    b.append(path("M150 -120q40 120 20 300", **soft(LI, "#7e3f26")))
+    # a small tired plant with three leaves and one gone brown
+    b.append(path("M0 -255Q-20 -420 20 -560", fill="none", stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
+    b.append(path("M0 -255Q-20 -420 20 -560", fill="none", stroke="#5e8a4e", stroke_width=12, stroke_linecap="round"))
+    for d, col in [("M14 -520q120 -90 200 -40q-90 90 -200 40Z", "#6f9a4a"),
+                   ("M4 -420q-140 -60 -220 10q110 60 220 -10Z", "#6f9a4a"),
+                   ("M-6 -330q90 -20 150 40q-100 30 -150 -40Z", "#a88a48")]:
+        b.append(path(d, fill=col, **o(LI)))
+    return prop(720, 1160, defs, b)
+
+
+def pot_tweezers():
+    """The tweezers, stuck in the soil at a slant (a prop of the pot, 6 per background unit)."""
+    defs = [lin_grad("tw", 0, 0, 1, 0, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)])]
+    b = [g([path("M-14 -260L-40 250L-16 250L8 -250Z", fill="url(#tw)", **o(LI + 1)),
+            path("M14 -260L40 250L16 250L-8 -250Z", fill="url(#tw)", **o(LI + 1)),
+            rect(-22, -290, 44, 60, rx=16, fill=C["steel"], **o(LI + 1)),
+            line(-6, -200, -22, 200, stroke="#ffffff", stroke_width=5, opacity=0.6)], transform="rotate(18)")]
+    return prop(360, 640, defs, b)
+
+
+def pot_earthworm():
+    """The earthworm, curled on the shelf where the pot stood."""
+    defs = [lin_grad("worm", 0, 0, 0, 1, [(0, "#e6a0a0", None), (1, "#b86a6e", None)])]
+    d = "M-200 20Q-170 -60 -90 -30Q-20 0 30 -40Q100 -90 160 -30Q200 10 170 50"
+    b = [ellipse(0, 70, 230, 26, fill=C["shadow"], opacity=0.3),
+         path(d, fill="none", stroke=C["ink"], stroke_width=58, stroke_linecap="round"),
+         path(d, fill="none", stroke="url(#worm)", stroke_width=40, stroke_linecap="round"),
+         path("M-140 -30l8 30M-60 -20l-4 32M60 -54l6 30M120 -62l-6 32", **soft(LI, "#9a5458")),
+         path("M-180 6Q-150 -44 -100 -30", **soft(6, "#ffffff")),
+         ellipse(-112, -12, 26, 20, fill="#c47d7e", **o(LI))]
+    return prop(500, 200, defs, b)
+
+
+def pot_crumbs():
+    b = [ellipse(x, y, rx, ry, fill="#4a3626", opacity=0.9) for x, y, rx, ry in
+         [(-150, 0, 26, 9), (-60, 6, 16, 6), (40, -2, 22, 8), (130, 4, 14, 5), (190, -4, 10, 4)]]
+    return prop(420, 40, [], b)
+
+
+# ---------------------------------------------------------------- items (panel units, 600 square)
+def item_svg(defs, body):
+    return svg(-ITEM / 2, -ITEM / 2, ITEM, ITEM, defs, body)
+
+
+def tweezers_item():
+    defs = [lin_grad("tw", 0, 0, 1, 0, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)])]
+    arms = [path("M-20 -230L-70 200Q-72 222 -52 222L-22 222L12 -220Z", fill="url(#tw)", **ol(IW)),
+            path("M20 -230L70 200Q72 222 52 222L22 222L-12 -220Z", fill="url(#tw)", **ol(IW)),
+            rect(-36, -262, 72, 80, rx=30, fill=C["steel"], **ol(IW)),
+            line(-8, -170, -44, 180, stroke="#ffffff", stroke_width=10, stroke_linecap="round", opacity=0.7),
+            path("M-60 40l40 4M60 40l-40 4", **inner(7, C["steel_lo"]))]
+    return item_svg(defs, [ellipse(20, 240, 200, 30, fill=C["shadow"], opacity=0.35), g(arms, transform="rotate(-32)")])
+
+
+def earthworm_item():
+    defs = [lin_grad("worm", 0, 0, 0, 1, [(0, "#ecacac", None), (1, "#b0646a", None)])]
+    d = "M-230 60Q-220 -90 -100 -60Q0 -30 20 -120Q50 -230 170 -170Q250 -120 200 -20Q160 60 60 40"
+    return item_svg(defs, [
+        ellipse(0, 200, 240, 34, fill=C["shadow"], opacity=0.35),
+        path(d, fill="none", stroke=C["ink"], stroke_width=96, stroke_linecap="round"),
+        path(d, fill="none", stroke="url(#worm)", stroke_width=66, stroke_linecap="round"),
+        path("M-170 -70l10 48M-80 -50l-4 50M40 -140l30 38M150 -190l0 50M210 -80l-46 14", **inner(8, "#94505a")),
+        ellipse(-130, -60, 46, 34, fill="#c47d7e", **ol(8)),
+        path("M-215 20Q-200 -60 -140 -70", **inner(12, "#ffffff")),
+    ])
+
+
+def ring_item():
+    defs = [lin_grad("gold", 0, 0, 1, 1, [(0, C["gold_hi"], None), (0.5, C["gold"], None), (1, C["gold_lo"], None)]),
+            rad_grad("gem", 0.35, 0.3, 0.8, [(0, "#ff9aa4", None), (0.5, C["blood"], None), (1, "#4e0c14", None)])]
+    return item_svg(defs, [
+        ellipse(0, 220, 200, 30, fill=C["shadow"], opacity=0.35),
+        path("M-190 60A190 150 0 1 0 190 60A190 150 0 1 0 -190 60ZM-120 70A120 86 0 1 1 120 70A120 86 0 1 1 -120 70Z",
+             fill="url(#gold)", fill_rule="evenodd", **ol(IW)),
+        path("M-150 130Q0 210 150 130", **inner(8, C["gold_lo"])),
+        path("M-70 -90L-110 -150L-50 -220H50L110 -150L70 -90Z", fill=C["gold"], **ol(IW)),
+        path("M-80 -150L-40 -205H40L80 -150L0 -80Z", fill="url(#gem)", **ol(10)),
+        path("M-40 -170l30 -20", **inner(10, "#ffffff")),
+        path("M-150 40Q-140 -20 -80 -40", **inner(10, "#fff2c0")),
+    ])
+
+
+def beetle_item():
+    defs = [lin_grad("shell", 0, 0, 1, 1, [(0, "#5e8f83", None), (0.5, "#2f5c57", None), (1, "#17302f", None)])]
+    body = [ellipse(10, 230, 190, 30, fill=C["shadow"], opacity=0.35)]
+    legs = []
+    for s in (-1, 1):
+        for k, yy in enumerate((-40, 40, 120)):
+            legs.append(path("M%d %dq%d -10 %d %d" % (s * 110, yy, s * 60, s * 110, 40 + k * 10), fill="none",
+                             stroke=C["ink"], stroke_width=22, stroke_linecap="round"))
+        legs.append(path("M%d -190q%d -60 %d -80" % (s * 30, s * 20, s * 70), fill="none", stroke=C["ink"], stroke_width=14, stroke_linecap="round"))
+    body += legs
+    body.append(ellipse(0, -150, 90, 70, fill="#1f3432", **ol(IW)))
+    body.append(ellipse(0, 50, 150, 190, fill="url(#shell)", **ol(IW)))
+    body.append(line(0, -130, 0, 230, stroke=C["ink"], stroke_width=10))
+    body.append(path("M-90 -60Q-110 40 -60 140", **inner(12, "#a8d0c4")))
+    for ex in (-40, 40):
+        body.append(circle(ex, -170, 14, fill="#f4efe6"))
+        body.append(circle(ex + 2, -168, 7, fill=C["ink"]))
+    return item_svg(defs, body)
+
+
+def lighter_item():
+    defs = [lin_grad("case", 0, 0, 1, 1, [(0, "#e36a5c", None), (0.5, C["blood"], None), (1, "#5e1219", None)]),
+            lin_grad("top", 0, 0, 1, 0, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)])]
+    return item_svg(defs, [
+        ellipse(20, 250, 180, 28, fill=C["shadow"], opacity=0.35),
+        rect(-110, -110, 220, 350, rx=36, fill="url(#case)", **ol(IW)),
+        rect(-110, -200, 220, 110, rx=14, fill="url(#top)", **ol(IW)),
+        circle(40, -150, 36, fill=C["steel_lo"], **ol(10)),
+        path("M16 -150h48M40 -174v48", **inner(7, C["steel_hi"])),
+        rect(-80, -245, 70, 50, rx=8, fill=C["steel"], **ol(10)),
+        path("M-80 -60V200", **inner(14, "#f08a7c")),
+        path("M60 -60V200", **inner(10, "#4e0c14")),
+    ])
+
+
+# ---------------------------------------------------------------- faces and hands
+def face_expr(kind, r):
+    """A round painted face (drawer faces and the face tiles): calm, smile, frown, scream."""
+    out = [circle(0, 0, r, fill="url(#skin)", **o())]
+    e = r * 0.36
+    ey = -r * 0.18
+    if kind == "scream":
+        for s in (-1, 1):
+            out.append(ellipse(s * e, ey, r * 0.13, r * 0.17, fill="#fbf3e6", **o(LI)))
+            out.append(circle(s * e, ey, r * 0.06, fill=C["ink"]))
+            out.append(path("M%s %sl%s %s" % (f(s * e * 0.5), f(ey - r * 0.3), f(s * e * 0.9), f(-r * 0.12)), **soft(LI * 1.4, C["ink"])))
+        out.append(ellipse(0, r * 0.42, r * 0.2, r * 0.3, fill="#5a1a22", **o(LI)))
+    else:
+        for s in (-1, 1):
+            if kind == "calm":
+                out.append(path("M%s %sq%s %s %s 0" % (f(s * e - r * 0.15), f(ey), f(r * 0.15), f(r * 0.1), f(r * 0.3)), **soft(LI * 1.4, C["ink"])))
+            else:
+                out.append(ellipse(s * e, ey, r * 0.12, r * 0.09, fill="#fbf3e6", **o(LI)))
+                out.append(circle(s * e, ey, r * 0.05, fill=C["ink"]))
+            if kind == "frown":
+                out.append(path("M%s %sl%s %s" % (f(s * e * 0.4), f(ey - r * 0.2), f(s * e * 0.9), f(-r * 0.12)), **soft(LI * 1.4, C["ink"])))
+        mouth = {"calm": "M%s %sh%s" % (f(-r * 0.22), f(r * 0.45), f(r * 0.44)),
+                 "smile": "M%s %sq%s %s %s 0" % (f(-r * 0.36), f(r * 0.3), f(r * 0.36), f(r * 0.32), f(r * 0.72)),
+                 "frown": "M%s %sq%s %s %s 0" % (f(-r * 0.3), f(r * 0.55), f(r * 0.3), f(-r * 0.25), f(r * 0.6))}[kind]
+        out.append(path(mouth, **soft(LI * 1.6, C["ink"])))
+    out.append(path("M0 %sq%s %s 0 %s" % (f(-r * 0.02), f(-r * 0.08), f(r * 0.14), f(r * 0.2)), **soft(LI, C["skin_lo"])))
+    out.append(path("M%s %sA%s %s 0 0 1 %s %s" % (f(-r * 0.7), f(-r * 0.4), f(r * 0.8), f(r * 0.8), f(-r * 0.2), f(-r * 0.78)),
+                    **soft(LI * 1.6, "#ffffff")))
+    return out
+
+
+def skin_defs():
+    return [rad_grad("skin", 0.38, 0.32, 0.75, SKIN)]
+
+
+# ---------------------------------------------------------------- the mouse hole's hand (hand units, 4 per background unit)
+def mouse_hand():
+    """A grey hand, palm up, fingers to the left: it waits in the mouse hole and reaches out
+    onto the floor. Drawn as calmly as the portrait's hands."""
+    defs = [rad_grad("grey", 0.35, 0.3, 0.8, [(0, "#d9dcd6", None), (0.65, "#b4b8b1", None), (1, "#8c918b", None)])]
+    b = [ellipse(10, 70, 170, 22, fill=C["shadow"], opacity=0.35)]
+    # wrist going back into the dark
+    b.append(path("M90 -40Q150 -50 190 -36V44Q150 50 90 40Z", fill="url(#grey)", **o()))
+    # the palm and the four fingers as one mitten, the thumb its own lobe
+    b.append(path("M100 -44Q40 -60 -40 -50Q-120 -48 -170 -30Q-196 -16 -176 0Q-150 10 -90 4"
+                  "Q-150 18 -172 30Q-186 48 -160 56Q-100 62 -30 52Q60 58 104 40Z", fill="url(#grey)", **o()))
+    b.append(path("M-150 -12Q-110 -4 -80 -8M-150 30Q-110 34 -70 30", **soft(LI, "#7c817b")))
+    b.append(path("M10 -48Q-10 -110 30 -120Q60 -120 60 -80Q60 -56 50 -46Z", fill="url(#grey)", **o()))
+    b.append(path("M-40 -10Q0 4 50 -6", **soft(LI, "#7c817b")))
+    b.append(path("M-60 -40Q0 -52 70 -38", **soft(LI + 1, "#eef0ea")))
+    return prop(400, 280, defs, b)
+
+
+if __name__ == "__main__":
+    write("restroom/mirror.svg", mirror())
+    write("restroom/mirror_steam.svg", mirror_steam())
+    write("restroom/mirror_ghost.svg", mirror_ghost())
+    write("restroom/mirror_pot.svg", mirror_pot())
+    write("restroom/pot_tweezers.svg", pot_tweezers())
+    write("restroom/pot_earthworm.svg", pot_earthworm())
+    write("restroom/pot_crumbs.svg", pot_crumbs())
+    write("restroom/mouse_hand.svg", mouse_hand())
+    write("items/tweezers.svg", tweezers_item())
+    write("items/earthworm.svg", earthworm_item())
+    write("items/ring.svg", ring_item())
+    write("items/beetle.svg", beetle_item())
+    write("items/lighter.svg", lighter_item())
