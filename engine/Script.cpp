@@ -385,6 +385,16 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
 
 }  // namespace
 
+bool SplitScriptWords(const std::string& line, std::vector<std::string>& words, std::string& error) {
+    try {
+        words = Words(line);
+        return true;
+    } catch (const ParseError& e) {
+        error = e.msg;
+        return false;
+    }
+}
+
 std::string QuoteScriptWord(const std::string& w) {
     bool plain = !w.empty() && w[0] != '#';
     for (char ch : w)

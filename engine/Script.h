@@ -131,6 +131,10 @@ struct Script {
 bool ParseScript(const std::string& text, const std::string& file, Script& out, std::string& error);
 bool LoadScript(const std::string& path, Script& out, std::string& error);
 
+// Splits a line into the words of the script format ("double quoted" words may hold spaces,
+// # starts a comment). False with `error` set for an unterminated quote.
+bool SplitScriptWords(const std::string& line, std::vector<std::string>& words, std::string& error);
+
 // Quotes a word for a script line when it needs it.
 std::string QuoteScriptWord(const std::string& w);
 

@@ -1,0 +1,373 @@
+#include "game/navigation/GoCommand.h"
+
+#include <cmath>
+#include <deque>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/Script.h"
+#include "engine/World.h"
+#include "game/core/GameManager.h"
+#include "game/core/ScriptConditions.h"
+#include "game/navigation/Navigation.h"
+#include "game/navigation/ViewGraph.h"
+
+namespace game {
+
+using View = std::optional<std::string>;
+
+namespace {
+
+std::string Name(const View& v) { return v ? "\"" + *v + "\"" : "null"; }
+std::string Key(const View& v) { return v ? "v:" + *v : "null"; }
+
+constexpr double kMoveTimeout = 10;   // game seconds a move may take to change the view
+constexpr double kCoverTimeout = 10;  // ... a cover may stay up before a move
+constexpr double kEventTimeout = 20;  // ... an event's own view may last
+constexpr double kHitTimeout = 5;     // ... an entry's object may stay unclickable
+constexpr double kBackRetap = 0.75;   // a way back not taken yet is tried again after this
+constexpr int kMaxMoves = 40;
+constexpr float kPanMargin = 480;     // world units kept clear of the screen's edges (the scroll arrows)
+constexpr int kStableFrames = 3;      // frames the camera and the background keep still on arrival
+
+// The way back out of a view: its entry's `leave`, else the bottom arrow, to the view the
+// way-back graph names (or, for a view without a row there, to the view it is entered from).
+std::optional<GoMove> WayBack(const std::string& view, const ViewEntries& entries) {
+    auto of = entries.Of(view);
+    for (const ViewEntry* e : of)
+        if (e->leave.kind != ViewAction::None) return GoMove{e->leaveTo ? *e->leaveTo : e->from, e, true, e->leave};
+    if (const viewgraph::ViewStep* row = viewgraph::Find(view))
+        return GoMove{row->next ? View(row->next) : std::nullopt, nullptr, true, {}};
+    if (!of.empty()) return GoMove{of.front()->from, of.front(), true, {}};
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::vector<GoMove> PlanWalk(const View& from, const View& to, const ViewEntries& entries) {
+    // breadth first over the views: entries forward, ways back
+    struct Seen {
+        View view;
+        std::string prev;
+        GoMove move;
+    };
+    std::map<std::string, Seen> seen;
+    std::deque<View> queue{from};
+    seen[Key(from)] = {from, "", {}};
+    while (!queue.empty()) {
+        View v = queue.front();
+        queue.pop_front();
+        if (v == to) break;
+        std::vector<GoMove> moves;
+        for (const ViewEntry& e : entries.entries())
+            if (e.from == v) moves.push_back({View(e.view), &e, false, e.enter});
+        if (v)
+            if (auto back = WayBack(*v, entries)) moves.push_back(*back);
+        for (GoMove& m : moves) {
+            if (seen.count(Key(m.to))) continue;
+            seen[Key(m.to)] = {m.to, Key(v), m};
+            queue.push_back(m.to);
+        }
+    }
+    std::vector<GoMove> path;
+    if (from == to || !seen.count(Key(to))) return path;
+    for (std::string k = Key(to); k != Key(from); k = seen[k].prev) path.insert(path.begin(), seen[k].move);
+    return path;
+}
+
+engine::Vec2 ClickPoint(engine::World& w, engine::ObjRef obj, bool& found) {
+    engine::GameObject* o = w.Get(obj);
+    found = o != nullptr;
+    if (!o) return {};
+    if (!o->area) return o->position().xy();
+    engine::Vec2 local = o->area->offset;
+    if (o->area->shape == engine::AreaShape::Polygon && !o->area->points.empty()) {
+        local = {};
+        for (auto& p : o->area->points) local = local + p;
+        local = local * (1.0f / float(o->area->points.size()));
+    }
+    return o->worldMatrix().Point({local.x, local.y, 0}).xy();
+}
+
+namespace {
+
+bool CoverClear(GameManager& gm) {
+    return !gm.fade->activeInHierarchy() && !gm.gameClearFade->activeInHierarchy() &&
+           !gm.gameClearFade_Dark->activeInHierarchy();
+}
+
+std::string PathOf(engine::World& w, engine::ObjRef o) {
+    std::string path;
+    for (engine::GameObject* g = w.Get(o); g; g = w.Get(g->parent())) path = g->name() + (path.empty() ? "" : "/" + path);
+    return path;
+}
+
+std::string Fmt(engine::Vec2 p) {
+    std::ostringstream s;
+    s << std::lround(p.x) << " " << std::lround(p.y);
+    return s.str();
+}
+
+class GoTask : public engine::ScriptTask {
+public:
+    explicit GoTask(View target) : target_(std::move(target)) {}
+
+    Status Next(engine::World& w, std::string& commands, std::string& error) override {
+        GameManager* gm = GameManager::instance;
+        if (!gm) return Fail(error, "there is no game manager");
+        if (!loaded_) {
+            std::string why;
+            if (!EnsureViewEntries(why)) return Fail(error, why);
+            loaded_ = true;
+            if (target_ && CurrentViewEntries().Of(*target_).empty())
+                return Fail(error, "no views file has an entry for " + Name(target_) + " (" + DefaultViewsFolder() +
+                                       " or the folder of `views`)");
+        }
+        const double now = w.time();
+        const View cur = gm->nowPosition;
+        if (trail_.empty()) trail_ = Name(cur);
+        switch (phase_) {
+            case Phase::Plan: return Plan(w, *gm, cur, now, commands, error);
+            case Phase::Pan: return Pan(w, now, commands, error);
+            case Phase::Await: return Await(w, *gm, cur, now, commands, error);
+            case Phase::Settle: return Settle(w, *gm, cur, now);
+        }
+        return Status::Done;
+    }
+
+private:
+    enum class Phase { Plan, Pan, Await, Settle };
+
+    Status Fail(std::string& error, const std::string& why) {
+        error = why + (trail_.find(" -> ") == std::string::npos ? "" : " (walked " + trail_ + ")");
+        return Status::Failed;
+    }
+    void Deadline(double now, double seconds) { deadline_ = now + seconds; }
+
+    Status Plan(engine::World& w, GameManager& gm, const View& cur, double now, std::string& commands,
+                std::string& error) {
+        if (cur == target_) {
+            phase_ = Phase::Settle;
+            Deadline(now, 5);
+            stable_ = 0;
+            return Status::More;
+        }
+        if (!CoverClear(gm)) {
+            if (!waitingCover_) Deadline(now, kCoverTimeout);
+            waitingCover_ = true;
+            if (now >= deadline_) return Fail(error, "a cover stays up in view " + Name(cur));
+            return Status::More;
+        }
+        waitingCover_ = false;
+        const ViewEntries& entries = CurrentViewEntries();
+        std::vector<GoMove> path = PlanWalk(cur, target_, entries);
+        if (path.empty()) {
+            if (cur && !entries.Knows(cur) && !viewgraph::Find(cur)) {
+                // the view of a running event ("Fly Pigeon", "Run Mouse"): it ends by itself
+                before_ = cur;
+                move_ = GoMove{};
+                move_.back = true;
+                what_ = "the event of view " + Name(cur);
+                phase_ = Phase::Await;
+                Deadline(now, kEventTimeout);
+                eventWait_ = true;
+                return Status::More;
+            }
+            std::string froms;
+            if (target_)
+                for (const ViewEntry* e : entries.Of(*target_)) froms += (froms.empty() ? "" : ", ") + Name(e->from);
+            return Fail(error, "no way from view " + Name(cur) + " to " + Name(target_) +
+                                   (froms.empty() ? "" : ": its entries start from " + froms));
+        }
+        if (++moves_ > kMaxMoves) return Fail(error, "gave up after " + std::to_string(kMaxMoves) + " moves");
+        move_ = path.front();
+        before_ = cur;
+        eventWait_ = false;
+        const std::string at = move_.entry ? " (" + move_.entry->where + ")" : "";
+        if (!move_.back) {
+            what_ = move_.action.Describe() + at + ", the entry of " + Name(move_.to) + " from " + Name(cur);
+        } else {
+            what_ = (move_.action.kind == ViewAction::None ? std::string("the bottom arrow")
+                                                             : move_.action.Describe() + at) +
+                    " out of " + Name(cur);
+        }
+
+        // where it clicks, and whether that is on screen and clickable
+        const ViewAction& a = move_.action;
+        engine::Vec2 point{};
+        engine::ObjRef target;
+        if (a.kind == ViewAction::None) {
+            target = nav::ScreenArrow(1);
+            if (!nav::Shown(target)) {
+                commands = "key tap Escape\n";
+                return Moved(now);
+            }
+        } else if (a.kind == ViewAction::ClickObject) {
+            target = w.Find(a.path);
+            if (!w.Get(target)) return Fail(error, "no object " + engine::QuoteScriptWord(a.path) + ": " + what_);
+        } else if (a.kind == ViewAction::ClickWorld) {
+            point = a.point;
+        } else {
+            commands = "key tap " + a.key + "\n";
+            return Moved(now);
+        }
+        if (target) {
+            bool found = false;
+            point = ClickPoint(w, target, found);
+        }
+        if (!cur && !OnScreen(w, point)) {
+            panKey_ = point.x > CameraX(w) ? "Right" : "Left";
+            panTo_ = point;
+            lastCamX_ = CameraX(w);
+            still_ = 0;
+            phase_ = Phase::Pan;
+            --moves_;  // the move is made once the panorama has panned
+            commands = "key down " + panKey_ + "\n";
+            return Status::More;
+        }
+        if (target) {
+            engine::ObjRef hit = w.HitTest(point);
+            if (!(hit == target)) {
+                if (!waitingHit_) Deadline(now, kHitTimeout);
+                waitingHit_ = true;
+                --moves_;
+                if (now < deadline_) return Status::More;
+                return Fail(error, "the click at " + Fmt(point) + " lands on " +
+                                       (w.Get(hit) ? engine::QuoteScriptWord(PathOf(w, hit)) : std::string("nothing")) +
+                                       ", not on its object (is its click area off?): " + what_);
+            }
+        }
+        waitingHit_ = false;
+        commands = "click at world " + Fmt(point) + "\n";
+        return Moved(now);
+    }
+
+    Status Moved(double now) {
+        phase_ = Phase::Await;
+        Deadline(now, kMoveTimeout);
+        lastTry_ = now;
+        return Status::More;
+    }
+
+    Status Pan(engine::World& w, double now, std::string& commands, std::string& error) {
+        (void)now;
+        float x = CameraX(w);
+        if (OnScreen(w, panTo_)) {
+            commands = "key up " + panKey_ + "\nwait frame\n";
+            phase_ = Phase::Plan;
+            return Status::More;
+        }
+        still_ = std::fabs(x - lastCamX_) < 0.01f ? still_ + 1 : 0;
+        lastCamX_ = x;
+        if (still_ > 30) {
+            commands = "key up " + panKey_ + "\n";
+            phase_ = Phase::Plan;
+            return Fail(error, "the panorama does not pan to " + Fmt(panTo_) + " (the camera stays at x " +
+                                   std::to_string(std::lround(x)) + "): " + what_);
+        }
+        return Status::More;
+    }
+
+    Status Await(engine::World&, GameManager& gm, const View& cur, double now, std::string& commands,
+                 std::string& error) {
+        bool arrived = move_.back || eventWait_ ? cur != before_ : cur == move_.to;
+        if (arrived) {
+            trail_ += " -> " + Name(cur);
+            phase_ = Phase::Plan;
+            return Status::More;
+        }
+        if (now >= deadline_) {
+            if (eventWait_) return Fail(error, what_ + " did not end within " + std::to_string(int(kEventTimeout)) + " s");
+            return Fail(error, "after " + what_ + ", the view is " + Name(cur) + " (arrows " + ArrowMode() + ")");
+        }
+        // a way back the game did not take yet (the arrow was not shown, a fade ran): again
+        if (move_.back && !eventWait_ && cur == before_ && now - lastTry_ >= kBackRetap && CoverClear(gm)) {
+            lastTry_ = now;
+            phase_ = Phase::Plan;
+            --moves_;
+        }
+        (void)commands;
+        return Status::More;
+    }
+
+    Status Settle(engine::World& w, GameManager& gm, const View& cur, double now) {
+        if (cur != target_) {  // something took the player on
+            phase_ = Phase::Plan;
+            return Status::More;
+        }
+        engine::Vec3 cam = Pos(w, w.mainCamera());
+        engine::Vec3 bg = Pos(w, gm.backGround_Restroom);
+        engine::Vec3 bgs = gm.backGround_Restroom->localScale();
+        bool still = Near(cam, lastCam_) && Near(bg, lastBg_) && Near(bgs, lastBgScale_);
+        lastCam_ = cam;
+        lastBg_ = bg;
+        lastBgScale_ = bgs;
+        stable_ = still && CoverClear(gm) ? stable_ + 1 : 0;
+        if (stable_ >= kStableFrames || now >= deadline_) return Status::Done;
+        return Status::More;
+    }
+
+    static engine::Vec3 Pos(engine::World& w, engine::ObjRef o) {
+        engine::GameObject* g = w.Get(o);
+        return g ? g->position() : engine::Vec3{};
+    }
+    static bool Near(engine::Vec3 a, engine::Vec3 b) {
+        return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f && std::fabs(a.z - b.z) < 0.01f;
+    }
+    static float CameraX(engine::World& w) { return Pos(w, w.mainCamera()).x; }
+    static bool OnScreen(engine::World& w, engine::Vec2 p) {
+        engine::Vec3 c = Pos(w, w.mainCamera());
+        return std::fabs(p.x - c.x) <= 1920 - kPanMargin && std::fabs(p.y - c.y) <= 1080 - 60;
+    }
+
+    View target_;
+    Phase phase_ = Phase::Plan;
+    bool loaded_ = false;
+    int moves_ = 0;
+    double deadline_ = 0, lastTry_ = 0;
+    bool waitingCover_ = false, waitingHit_ = false, eventWait_ = false;
+    View before_;
+    GoMove move_;
+    std::string what_, trail_;
+    std::string panKey_;
+    engine::Vec2 panTo_{};
+    float lastCamX_ = 0;
+    int still_ = 0, stable_ = 0;
+    engine::Vec3 lastCam_{}, lastBg_{}, lastBgScale_{};
+};
+
+// `views FOLDER`: read when the script is read, so a faulty views file stops it before the run.
+class DoneTask : public engine::ScriptTask {
+public:
+    Status Next(engine::World&, std::string&, std::string&) override { return Status::Done; }
+};
+
+struct Registration {
+    Registration() {
+        engine::RegisterScriptCommand(
+            "go", [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<engine::ScriptTask> {
+                if (a.size() != 1) {
+                    error = "\"go\" takes one view name (null: the plain panorama)";
+                    return nullptr;
+                }
+                return std::make_unique<GoTask>(a[0] == "null" ? View() : View(a[0]));
+            });
+        engine::RegisterScriptCommand(
+            "views", [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<engine::ScriptTask> {
+                if (a.size() != 1) {
+                    error = "\"views\" takes a views file or a folder of them";
+                    return nullptr;
+                }
+                static std::string loaded;  // read once, when the script is read
+                if (loaded != a[0]) {
+                    if (!LoadCurrentViewEntries(a[0], error)) return nullptr;
+                    loaded = a[0];
+                }
+                return std::make_unique<DoneTask>();
+            });
+    }
+} registration;
+
+}  // namespace
+}  // namespace game
