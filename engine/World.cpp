@@ -405,6 +405,11 @@ void World::cancelScheduled(uint64_t compId, const std::string& name) {
         if (s.owner == compId && s.name == name) s.fn = nullptr;
 }
 
+void World::cancelAllScheduled(uint64_t compId) {
+    for (auto& s : scheduled_)
+        if (s.owner == compId) s.fn = nullptr;
+}
+
 bool World::isScheduled(uint64_t compId, const std::string& name) const {
     for (auto& s : scheduled_)
         if (s.owner == compId && s.name == name && s.fn) return true;

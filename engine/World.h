@@ -144,6 +144,7 @@ public:
     bool sequenceRunning(uint64_t seqId) const;
     void schedule(Component& c, const std::string& name, double delay, std::function<void()> fn);
     void cancelScheduled(uint64_t compId, const std::string& name);
+    void cancelAllScheduled(uint64_t compId);
     bool isScheduled(uint64_t compId, const std::string& name) const;
     GameObject& standIn();
     void destroyComponents(GameObject& o);
