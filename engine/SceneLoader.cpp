@@ -861,7 +861,8 @@ private:
         return ok;
     }
 
-    // {"$texts": "key.sub"} fills one entry per language from the language files;
+    // {"$texts": "key.sub"} fills one entry per language from the language files (a number
+    // picks an entry of a list: "texts.39");
     // {"$items": "Name"} is {"$texts": "items.Name"}: the item's display names.
     void textTable(const FieldInfo& f, const Json& v, void* dst, const std::string& field) {
         if (v.size() != 1) {
@@ -909,6 +910,13 @@ private:
         for (auto& l : langs) {
             const Json* at = &l.data;
             for (auto& k : keyPath) {
+                // a number reaches into a list: "texts.43" is text 43 of each language
+                if (at->is_array() && !k.empty() && std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                    size_t n = k.size() > 6 ? at->size() : std::stoul(k);
+                    at = n < at->size() ? &(*at)[n] : nullptr;
+                    if (!at) break;
+                    continue;
+                }
                 if (!at->is_object() || !at->contains(k)) { at = nullptr; break; }
                 at = &(*at)[k];
             }

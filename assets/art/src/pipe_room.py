@@ -48,6 +48,7 @@ MOUSE_HOLE = (-1365, -590)
 GLASS_Y = 420                        # the glass run the blood flows in
 PIGEON = (-250, 610)
 FALLEN_MOUSE = (135, -700)
+RIGHT_WAY = 1450                     # the passage to "Pipe Room Right" (the inventory takes x > 1600)
 
 
 def sy(y):
@@ -333,7 +334,8 @@ def shaft_front():
 def pipe_room():
     out = wall_and_floor()
     out += passage(-W / 2 + 140, 300, side=-1)
-    out += passage(W / 2 - 140, 300, side=1)
+    # the way on to the right stands clear of the inventory panel at the screen's right edge
+    out += passage(RIGHT_WAY, 300, w=240, side=1)
     # the big pipes along the top of the wall
     out += pipe_h(-W / 2, W / 2, sy(560), 50)
     for x in range(-1700, 1800, 560):
