@@ -71,6 +71,7 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     ObjRef pigeon = Obj(35);
 
     gm.ColliderOn(Obj(28));
+    gm.ActiveOff(Obj(56));  // the way out of cubicle 4 is skipped: its close-up goes off here
     gm.ResetBackGround(gm.backGround_Restroom);
     gm.ColliderOn(Obj(15));
     gm.TransparencyOn(Obj(16));
