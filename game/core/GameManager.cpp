@@ -108,6 +108,11 @@ void GameManager::Update() {
     }
     // the page nudge of an item placed on page 2; its first step sets inventoryMoveInt back to 0
     if (inventoryMoveInt >= 5) StartSequence(InventoryMove());
+    // the views the run has been in, for the walkthrough's report (the dump's "record")
+    if (!notedView_ || *notedView_ != nowPosition) {
+        notedView_ = nowPosition;
+        world().Note("views", nowPosition ? *nowPosition : "null");
+    }
 }
 
 void GameManager::PlaySFX(int number) {
