@@ -21,6 +21,7 @@ void Component::Schedule(const std::string& name, double delay, std::function<vo
     world().schedule(*this, name, delay, std::move(fn));
 }
 void Component::CancelScheduled(const std::string& name) { world().cancelScheduled(id_, name); }
+void Component::CancelAllScheduled() { world().cancelAllScheduled(id_); }
 bool Component::IsScheduled(const std::string& name) const { return world().isScheduled(id_, name); }
 
 void Seq::promise_type::unhandled_exception() {

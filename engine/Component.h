@@ -54,6 +54,7 @@ public:
     // calls scheduled by name
     void Schedule(const std::string& name, double delay, std::function<void()> fn);
     void CancelScheduled(const std::string& name);
+    void CancelAllScheduled();
     bool IsScheduled(const std::string& name) const;
 
 private:

@@ -406,6 +406,11 @@ void World::cancelScheduled(uint64_t compId, const std::string& name) {
         if (s.owner == compId && s.name == name) s.fn = nullptr;
 }
 
+void World::cancelAllScheduled(uint64_t compId) {
+    for (auto& s : scheduled_)
+        if (s.owner == compId) s.fn = nullptr;
+}
+
 bool World::isScheduled(uint64_t compId, const std::string& name) const {
     for (auto& s : scheduled_)
         if (s.owner == compId && s.name == name && s.fn) return true;
@@ -725,6 +730,44 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
         }
     }
     return best;
+}
+
+std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {
+    std::vector<ClickSpot> out;
+    GameObject* cam = Get(mainCamera());
+    const Vec2 c = cam ? cam->position().xy() : Vec2{};
+    const float halfW = kScreenWidth / 2, halfH = kScreenHeight / 2;
+    for (auto& r : AllObjects()) {
+        GameObject* o = Get(r);
+        if (!o->area || !o->area->enabled || !o->activeInHierarchy()) continue;
+        Vec2 centre, lo, hi;
+        if (o->area->shape == AreaShape::Circle) {
+            float rad;
+            WorldCircle(*o, centre, rad);
+            lo = centre - Vec2{rad, rad};
+            hi = centre + Vec2{rad, rad};
+        } else {
+            auto poly = WorldPolygon(*o);
+            if (poly.empty()) continue;
+            lo = hi = poly[0];
+            for (auto& p : poly) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            centre = (lo + hi) * 0.5f;
+            // a bent polygon may not hold the middle of its bounds: then its first corner's
+            // neighbourhood stands for it
+            if (!areaContains(*o, centre)) centre = poly[0] + (centre - poly[0]) * 0.1f;
+        }
+        // only what the camera shows, and nothing that covers most of the screen (covers,
+        // veils, catchers of stray clicks)
+        if (std::fabs(centre.x - c.x) > halfW || std::fabs(centre.y - c.y) > halfH) continue;
+        if ((hi.x - lo.x) > maxScreenShare * kScreenWidth && (hi.y - lo.y) > maxScreenShare * kScreenHeight) continue;
+        // and only where a click would reach it
+        if (!(HitTest(centre) == r)) continue;
+        out.push_back({r, centre});
+    }
+    return out;
 }
 
 RayHit World::Raycast(Vec2 origin, Vec2 dir, float distance, uint32_t mask) const {

@@ -26,6 +26,11 @@
 
 namespace engine {
 
+struct ClickSpot {
+    ObjRef object;
+    Vec2 at;  // world point
+};
+
 inline constexpr float kScreenWidth = 3840.0f;
 inline constexpr float kScreenHeight = 2160.0f;
 
@@ -83,6 +88,10 @@ public:
     int screenWidth() const { return screenW_; }
     int screenHeight() const { return screenH_; }
     void setScreenSize(int w, int h) { screenW_ = w; screenH_ = h; }
+    // Every click area a click could reach now that the main camera shows: its object and the
+    // world point that stands for it. Areas wider and taller than maxScreenShare of the screen
+    // (covers, click catchers) are left out, and so are areas another area covers there.
+    std::vector<ClickSpot> ClickableSpots(float maxScreenShare = 0.9f) const;
     Vec3 ScreenToWorld(Vec2 screen) const;  // z = camera z
     Vec2 WorldToScreen(Vec3 world) const;
     PlatformHooks& platform() { return platform_; }
@@ -142,6 +151,7 @@ public:
     bool sequenceRunning(uint64_t seqId) const;
     void schedule(Component& c, const std::string& name, double delay, std::function<void()> fn);
     void cancelScheduled(uint64_t compId, const std::string& name);
+    void cancelAllScheduled(uint64_t compId);
     bool isScheduled(uint64_t compId, const std::string& name) const;
     GameObject& standIn();
     void destroyComponents(GameObject& o);

@@ -50,11 +50,14 @@ void GetItem::Give(GameManager& gm) {
         ShowText(1, 3);
         return;
     }
-    if (useItem) gm.useItem();
+    // the pages are tidied once the new item is stored: tidied before, a consumed page-2 item
+    // would send the panel back and hide the page-2 arrow though the new item lands on page 2
+    if (useItem) gm.useItem(/*tidyPages=*/false);
     if (activeOffGameObject) Deactivate(object());
     if (playSFX) PlaySound(sfxNumber);
     // into the lowest free slot (the consumed item's, maybe): names, picture, page nudge
     gm.GetItem(itemName, itemImage, false, printItemString);
+    if (useItem) gm.TidyInventoryPages();
     ActivateAll(onObjects);
     DeactivateAll(offObjects);
 }

@@ -85,11 +85,20 @@ void SetLine(ObjRef line, const std::string& s) {
 }
 }  // namespace
 
+void GameManager::Retire() {
+    StopAllSequences();
+    CancelAllScheduled();
+    enabled = false;
+}
+
 GameManager::~GameManager() {
     if (instance == this) instance = nullptr;
 }
 
 void GameManager::Awake() {
+    // a reset loads the scene again and with it a new manager; the older one stays (as the
+    // design has it) but falls silent: nothing it scheduled or started runs any more
+    if (instance && instance != this) instance->Retire();
     instance = this;
     gameObject().persistent = true;
     world().addDumpHook("game", DumpGame);

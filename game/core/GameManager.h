@@ -62,6 +62,9 @@ public:
     static void Describe(engine::Schema<GameManager>& s);
 
     ~GameManager() override;
+    // An older instance when a newer one registers: its sequences and scheduled calls stop and
+    // it gets no more updates.
+    void Retire();
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -145,7 +148,10 @@ public:
 
     // ---- inventory
     void GetItem(std::vector<std::string> itemName, engine::ObjRef itemImage, bool useItem, bool printItemString);
-    void useItem();
+    // Consumes the selected item; the pages are tidied after (OffInventoryArrow) unless the
+    // caller stores a new item first and tidies then (TidyInventoryPages).
+    void useItem(bool tidyPages = true);
+    void TidyInventoryPages();
     void RemoveItem(std::string itemString, engine::ObjRef itemImage);
     void ItemImageMove(engine::ObjRef itemImage, int place);
     engine::Seq InventoryMove();

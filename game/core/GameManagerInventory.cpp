@@ -50,7 +50,7 @@ void GameManager::GetItem(std::vector<std::string> itemName, ObjRef itemImage, b
         return;
     }
     if (useItem) {
-        this->useItem();
+        this->useItem(/*tidyPages=*/false);  // tidied below, once the new item is stored
         place = inventory.FirstFreeSlot();
     }
     inventory.haveItem[place] = itemName[0];
@@ -66,9 +66,12 @@ void GameManager::GetItem(std::vector<std::string> itemName, ObjRef itemImage, b
     ItemImageMove(itemImage, place);
     inventory.itemImages[place] = itemImage;
     inventoryMoveInt = place;  // 5 or more: the nudge starts from the per-frame check
+    if (useItem) TidyInventoryPages();
 }
 
-void GameManager::useItem() {
+void GameManager::TidyInventoryPages() { StartSequence(OffInventoryArrow()); }
+
+void GameManager::useItem(bool tidyPages) {
     const int s = inventory.inventorySelectInt;
     if (!inventory.inventorySelectString || s < 0 || s >= kInventorySlots) {
         // nothing selected: the stale slot number must not empty a slot
@@ -83,7 +86,7 @@ void GameManager::useItem() {
     for (auto& row : inventory.haveItemNames) row[s].reset();
     inventory.inventorySelectString.reset();
     ItemTextPrint(std::nullopt);
-    StartSequence(OffInventoryArrow());
+    if (tidyPages) TidyInventoryPages();
 }
 
 void GameManager::RemoveItem(std::string itemString, ObjRef itemImage) {

@@ -78,11 +78,20 @@ void ShowScrollArrowsAtLeftEnd() {
     else engine::LogOnce("screen arrow 4 is not in screenArrow");
 }
 
+void DataManager::Retire() {
+    StopAllSequences();
+    CancelAllScheduled();
+    enabled = false;
+}
+
 DataManager::~DataManager() {
     if (instance == this) instance = nullptr;
 }
 
 void DataManager::Awake() {
+    // a reset loads the scene again and with it a new manager; the older one stays (as the
+    // design has it) but falls silent: nothing it scheduled or started runs any more
+    if (instance && instance != this) instance->Retire();
     instance = this;
     gameObject().persistent = true;
     path = engine::DataDir() + "/";

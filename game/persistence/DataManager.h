@@ -43,6 +43,9 @@ public:
     static void Describe(engine::Schema<DataManager>& s);
 
     ~DataManager() override;
+    // An older instance when a newer one registers: its sequences and scheduled calls stop and
+    // it gets no more updates.
+    void Retire();
     void Awake() override;
     void Start() override;
     // Whatever ends the run (the window closed by its button or the window manager, a run's

@@ -35,6 +35,8 @@ void JigsawPuzzlePiece::OnPointerDown() {
         dragOffset_.y += mobilePosControlY;
     }
     JigsawStacking::BringToTop(object(), pieces, layerMin, posZMin);
+    // the drag keeps the raised z: the piece drawn on top is also the one the pointer finds
+    dragOffset_.z = gameObject().position().z;
 }
 
 namespace {

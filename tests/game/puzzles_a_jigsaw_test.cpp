@@ -122,6 +122,36 @@ TEST_F(PuzzlesAJigsaw, TheMobileOffsetLiftsAPieceFromTheFirstDragFrame) {
     Release();
 }
 
+TEST_F(PuzzlesAJigsaw, ADraggedPieceStaysOnTopForClicksToo) {
+    ObjRef anchor = Obj("Anchor");
+    for (int i = 0; i < 3; ++i) {
+        pieces[i]->SetActive(true);
+        pieces[i]->setLocalPosition({0, 0, -float(i)});  // piece 2 on top, piece 0 at the bottom
+        auto* drag = pieces[i]->AddComponent<game::JigsawPuzzlePiece>();
+        drag->pieces = pieces;
+        drag->standardPosition = anchor;
+        drag->clampMinX = -300;
+        drag->clampMaxX = 300;
+        drag->clampMinY = -200;
+        drag->clampMaxY = 200;
+        drag->layerMin = 10;
+        drag->zoomScale = 1;
+        drag->steamManager = anchor;  // the desktop: no mobile offset
+    }
+    pieces[0]->setLocalPosition({150, 0, 0});  // the bottom piece, half under the others
+    w.Step(kDt);
+    Press({180, 0, 0});  // on piece 0 only
+    DragTo({100, 0, 0});  // dragged over the others
+    DragTo({40, 0, 0});
+    // drawn on top, and also the nearest for the pointer (the lowest z wins clicks)
+    EXPECT_EQ(Order(pieces[0]), 12);
+    EXPECT_LT(pieces[0]->position().z, pieces[1]->position().z);
+    EXPECT_LT(pieces[0]->position().z, pieces[2]->position().z);
+    EXPECT_EQ(w.HitTest({40, 0}), pieces[0]);
+    Release();
+    EXPECT_EQ(w.HitTest({40, 0}), pieces[0]);
+}
+
 TEST_F(PuzzlesAJigsaw, TheSolvedPuzzlePlaysOneEffectInItsOrderOfChoice) {
     struct Case {
         const char* name;

@@ -69,7 +69,7 @@ protected:
         w.input().SetPointer(at, false);
         Step(1);
     }
-    void Key(engine::Key k, bool held) { w.input().SetKey(k, held); }
+    void Hold(engine::Key k, bool held) { w.input().SetKey(k, held); }
 };
 
 }  // namespace gametest

@@ -237,3 +237,39 @@ dump end.json
 }
 
 }  // namespace
+
+namespace {
+
+// Holding Space rings every clickable thing of the view; letting go takes the rings away, and a
+// ring never takes a click from what it marks.
+TEST(HotspotKey, SpaceMarksTheClickableThingsOfTheView) {
+    std::string dir = FreshTempDir("porcelain-hotspots", "marks");
+    std::ofstream(dir + "/run.script") << R"(scene Game
+wait 0.3
+click LanguageScreen/Buttons/Language0
+click LanguageScreen/Buttons/Language0
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.2
+click Title/Play
+wait until active "Main Camera/UI/EyeOpening" timeout 5
+wait 5
+key tap Escape
+wait until inactive "Main Camera/UI/Fade" timeout 10
+expect inactive ClickableMark0
+key down Space
+wait frame
+expect active ClickableMark0
+expect active ClickableMark3
+# a click through a ring reaches the mirror's zoom behind it
+click at world -760 430
+wait until view is "Mirror" timeout 3
+key up Space
+wait frame
+expect inactive ClickableMark0
+)";
+    auto r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
+                        "/run.script --dump " + dir + "/end.json 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace

@@ -59,6 +59,19 @@ def skip_hint():
     return svg(-R - 4, -R - 4, 2 * R + 8, 2 * R + 8, [], body)
 
 
+def hotspot():
+    """The mark of a clickable thing while Space is held: a bright ring with a dark rim, so it
+    reads on the white tiles and on the dark pipes alike, and a dot in its middle."""
+    R = 46
+    body = [
+        circle(0, 0, R, fill="none", stroke=C["ink"], stroke_width=16, opacity=0.6),
+        circle(0, 0, R, fill="none", stroke=C["cheese_hi"], stroke_width=9),
+        circle(0, 0, 9, fill=C["cheese_hi"], stroke=C["ink"], stroke_width=4),
+    ]
+    return svg(-R - 10, -R - 10, 2 * R + 20, 2 * R + 20, [], body)
+
+
 if __name__ == "__main__":
+    write("ui/hotspot.svg", hotspot())
     write("ui/icon.svg", icon())
     write("ui/skip_hint.svg", skip_hint())

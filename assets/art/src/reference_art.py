@@ -16,8 +16,11 @@ scaled by the close-up's zoom, around its own crisp interior.
 from style import *  # noqa: F401,F403  the palette, line weights and shapes
 
 # ---------------------------------------------------------------- panorama geometry
-PANO_X0, PANO_W = -1920, 7578           # world x -1920 .. 5658
-PANO_Y0, PANO_H = -1080, 2160
+# The camera shows world x -1920 .. 5658 (it pans 0 .. 3738); the picture reaches further,
+# x -2100 .. 6600 and y -1200 .. 1200, because the close-ups at the ends (the cleaning
+# corner, its tool box, cubicle 4) look past the pan's edges. Its centre is world (2250, 0).
+PANO_X0, PANO_W = -2100, 8700           # world x -2100 .. 6600
+PANO_Y0, PANO_H = -1200, 2400           # world y -1200 .. 1200
 CEIL = -950          # ceiling / wall line
 TRIM = -200          # top of the wall tiles
 FLOOR = 560          # wall meets floor
@@ -107,7 +110,7 @@ def lamps():
 
 def floor():
     out = [rect(PANO_X0, FLOOR, PANO_W, PANO_Y0 + PANO_H - FLOOR, fill=C["floor_lt"])]
-    rows = [FLOOR, 625, 705, 805, 930, 1080]
+    rows = [FLOOR, 625, 705, 805, 930, 1080, 1255]
     w = 160
     d = []
     for r in range(len(rows) - 1):
@@ -140,9 +143,12 @@ def digit(n, cx, cy, s, **kw):
     return path(p, fill="none", **kw)
 
 
-def door(i, L, R, janitor=False, lock_red=True, line_w=LINE, line_in=LINE_IN):
-    """One cubicle door between pilaster edges L..R (panorama units)."""
+def door(i, L, R, janitor=False, lock_red=True, line_w=LINE, line_in=LINE_IN, parts=("leaf", "lock", "handle")):
+    """One cubicle door between pilaster edges L..R (panorama units); parts picks the leaf,
+    the lock and the handle (door 1 draws them as three pictures)."""
     out = []
+    if "leaf" not in parts:
+        return door_lock(L, R, lock_red, line_in) if "lock" in parts else door_handle(L, R, line_in)
     x0, x1 = L + 10, R - 10
     out.append(rect(x0, DOOR_TOP, x1 - x0, DOOR_BOT - DOOR_TOP, rx=10,
                     fill="url(#janitor)" if janitor else "url(#door)", **ol(line_w)))
@@ -170,14 +176,27 @@ def door(i, L, R, janitor=False, lock_red=True, line_w=LINE, line_in=LINE_IN):
                         fill="none", stroke="#f0d6cc", stroke_width=7, stroke_linecap="round", opacity=0.75))
     if i == 2:
         out.append(path("M%s %sq40 -30 80 0t60 40q-30 60 -90 40t-50 -80Z" % (f(x0 + 150), f(-420)), fill=C["door_lo"], opacity=0.6))
-    # lock with its occupied / free window, and the handle
-    lx = x1 - 110
-    out.append(rect(lx - 40, -190, 80, 150, rx=12, fill="url(#steel)", **ol(line_in + 1)))
-    out.append(path("M%s %sA32 32 0 0 1 %s %sZ" % (f(lx - 32), f(-150), f(lx + 32), f(-150)),
-                    fill=C["blood"] if lock_red else C["ok"], **ol(line_in)))
-    out.append(circle(lx, -85, 14, fill=C["steel_lo"], **ol(line_in)))
-    out.append(rect(lx - 110, -20, 130, 34, rx=17, fill="url(#steel_v)", **ol(line_in + 1)))
+    if "lock" in parts:
+        out += door_lock(L, R, lock_red, line_in)
+    if "handle" in parts:
+        out += door_handle(L, R, line_in)
     return out
+
+
+def door_lock(L, R, lock_red=True, line_in=LINE_IN):
+    """The lock with its occupied / free window."""
+    lx = R - 10 - 110
+    return [rect(lx - 40, -190, 80, 150, rx=12, fill="url(#steel)", **ol(line_in + 1)),
+            path("M%s %sA32 32 0 0 1 %s %sZ" % (f(lx - 32), f(-150), f(lx + 32), f(-150)),
+                 fill=C["blood"] if lock_red else C["ok"], **ol(line_in)),
+            circle(lx, -85, 14, fill=C["steel_lo"], **ol(line_in))]
+
+
+def door_handle(L, R, line_in=LINE_IN):
+    """The lever handle; its spindle is at (lock x, 3)."""
+    lx = R - 10 - 110
+    return [rect(lx - 110, -20, 130, 34, rx=17, fill="url(#steel_v)", **ol(line_in + 1)),
+            circle(lx, -3, 9, fill=C["steel_lo"], **ol(line_in))]
 
 
 def cubicles(open_bay=None):
@@ -198,15 +217,8 @@ def cubicles_back(open_bay=None):
     # cubicle 1, the locked one: the foot of its toilet and, in front of it, the
     # feet of whoever sits there (the dark inside of the open door's sprite covers
     # them once the door is open); cubicle 3: roots. Cubicles 2 and 4 are empty.
-    c1 = (BAYS[0] + BAYS[1]) / 2
     if open_bay != 0:
-        out.append(path("M%s %sL%s %sH%sL%s %sZ" % (f(c1 - 90), f(DOOR_BOT + 20), f(c1 - 60), f(FRONT - 60), f(c1 + 60), f(c1 + 90), f(DOOR_BOT + 20)),
-                        fill=C["porcelain_sh"], opacity=0.55))
-        out.append(ellipse(c1 + 10, FRONT - 22, 190, 16, fill=C["shadow"], opacity=0.45))
-        for sx in (-150, 60):
-            out.append(rect(c1 + sx + 14, DOOR_BOT + 30, 36, FRONT - 70 - DOOR_BOT - 30, fill="#2a2226"))
-            out.append(path("M%s %sh%sq%s 0 %s %sv%sh%sZ" % (f(c1 + sx), f(FRONT - 70), 60, 50, 56, 44, 8, -116),
-                            fill="#0c0e10", stroke="#000", stroke_width=2))
+        out += toilet_foot_1()
     c3 = (BAYS[2] + BAYS[3]) / 2
     roots = ("M%s %sQ%s %s %s %sM%s %sQ%s %s %s %sQ%s %s %s %sM%s %sQ%s %s %s %s" % (
         f(c3 - 120), f(DOOR_BOT + 60), f(c3 - 160), f(FRONT - 20), f(c3 - 260), f(FRONT + 40),
@@ -216,9 +228,32 @@ def cubicles_back(open_bay=None):
     out.append(path(roots, fill="none", stroke="#6e5236", stroke_width=8, stroke_linecap="round"))
     # shadow of the cubicle row on the floor
     out.append(rect(BAYS[0] - PIL, FRONT - 10, BAYS[4] - BAYS[0] + 2 * PIL, 70, fill=C["shadow"], opacity=0.25))
-    for k in range(4):
+    # door 1 (locked, then open) is its own picture, drawn by cleaning_corner.py
+    for k in range(1, 4):
         if k != open_bay:
             out += door(k, BAYS[k] + PIL, BAYS[k + 1] - PIL, janitor=(k == 3), lock_red=(k == 0))
+    return out
+
+
+C1 = (BAYS[0] + BAYS[1]) / 2     # the middle of cubicle 1
+
+
+def toilet_foot_1():
+    """The foot of cubicle 1's toilet, seen in the dark under its closed door."""
+    c1 = C1
+    return [path("M%s %sL%s %sH%sL%s %sZ" % (f(c1 - 90), f(DOOR_BOT + 20), f(c1 - 60), f(FRONT - 60), f(c1 + 60), f(c1 + 90), f(DOOR_BOT + 20)),
+                 fill=C["porcelain_sh"], opacity=0.55)]
+
+
+def feet_1():
+    """The feet of whoever sits in cubicle 1, under its door (a picture of their own: they go
+    when the door opens)."""
+    c1 = C1
+    out = [ellipse(c1 + 10, FRONT - 22, 190, 16, fill=C["shadow"], opacity=0.45)]
+    for sx in (-150, 60):
+        out.append(rect(c1 + sx + 14, DOOR_BOT + 30, 36, FRONT - 70 - DOOR_BOT - 30, fill="#2a2226"))
+        out.append(path("M%s %sh%sq%s 0 %s %sv%sh%sZ" % (f(c1 + sx), f(FRONT - 70), 60, 50, 56, 44, 8, -116),
+                        fill="#0c0e10", stroke="#000", stroke_width=2))
     return out
 
 
@@ -363,65 +398,96 @@ def mouse_hole(cx=60):
             path("M%d %dv-40a46 46 0 0 1 40 -45" % (cx - 44, FLOOR - 4), fill="none", stroke="#3a2d31", stroke_width=6)]
 
 
+# The cleaning corner, right of cubicle 4 (x 5080 ..): at the right end of the pan the inventory
+# column covers world x 5340 .. 5620 between y -800 and 640, so everything the player can use
+# stands in the strip x 5085 .. 5335 (the shelf with the skull and the bucket, the white cabinet
+# above it, the tool box on the floor); only the bottles and the broom reach under the column.
+# What moves, opens or is taken is drawn by cleaning_corner.py as its own picture; here is the
+# corner as it stays. Lines are the panorama's inner weight: the corner is mostly seen in its
+# close-ups (the background at 4 and 5 times), where they come out at close-up weight.
+CORNER_LW, CORNER_IN = 3, 1.5
+SHELF_Y = -170           # top of the shelf board (SVG y; world y 170)
+SKULL_X = 5150
+CAB_X0, CAB_X1, CAB_Y0, CAB_Y1 = 5110, 5270, -620, -340    # the white cabinet (SVG y)
+BOX_X0, BOX_X1, BOX_Y0, BOX_Y1 = 5090, 5330, 425, 585      # the tool box (SVG y)
+BOX_LID = 470            # the lid is the box's top 45 (SVG y 425 .. 470)
+CORNER = 5700            # the room's corner: the right end wall beyond it
+
+
+def skull_base(lw=CORNER_LW, li=CORNER_IN):
+    """The skull on the shelf without its cap: face, empty sockets, teeth, and the dark inside
+    that shows once the cap lifts."""
+    kx, sy = SKULL_X, SHELF_Y
+    out = [ellipse(kx + 8, sy - 2, 62, 8, fill=C["shadow"], opacity=0.35)]
+    out.append(path("M%d %dq-58 -6 -58 -62q0 -44 58 -44q58 0 58 44q0 56 -48 62v8h-20Z" % (kx - 10, sy - 14),
+                    fill="url(#porcelain)", **ol(lw)))
+    out.append(ellipse(kx, sy - 118, 50, 12, fill="#140f12", **ol(li)))     # the open top
+    out.append(rect(kx - 28, sy - 22, 56, 22, rx=6, fill=C["porcelain_lo"], **ol(li)))
+    out.append(path("M%d %dv18M%d %dv18M%d %dv18M%d %dv18" % (kx - 14, sy - 20, kx - 4, sy - 20, kx + 6, sy - 20, kx + 16, sy - 20),
+                    **inner(li)))
+    for ex in (-22, 22):
+        out.append(ellipse(kx + ex, sy - 62, 15, 13, fill="#140f12", **ol(li)))
+    out.append(path("M%d %dl-7 16h14Z" % (kx, sy - 48), fill="#140f12"))
+    out.append(path("M%d %dq10 -18 30 -22" % (kx - 44, sy - 84), **inner(li, "#ffffff")))
+    return out
+
+
+def cabinet_body(lw=CORNER_LW, li=CORNER_IN):
+    """The white cabinet on the wall, closed: a red cross, three dial windows, a hasp."""
+    x0, x1, y0, y1 = CAB_X0, CAB_X1, CAB_Y0, CAB_Y1
+    out = [rect(x0 + 14, y0 + 20, x1 - x0, y1 - y0, rx=8, fill=C["shadow"], opacity=0.3),
+           rect(x0, y0, x1 - x0, y1 - y0, rx=8, fill="url(#porcelain)", **ol(lw)),
+           rect(x0 + 8, y0 + 8, x1 - x0 - 16, y1 - y0 - 16, rx=5, **inner(li, C["porcelain_sh"]))]
+    mx = (x0 + x1) / 2
+    out.append(path("M%s %sh20v20h20v20h-20v20h-20v-20h-20v-20h20Z" % (f(mx - 10), f(y0 + 22)), fill=C["blood"], **ol(li)))
+    for k in range(3):
+        out.append(rect(mx - 53 + k * 40, -487, 26, 14, rx=2, fill="#3a4246", **ol(li)))
+    out.append(rect(mx - 6, -420, 12, 26, rx=3, fill="url(#steel_v)", **ol(li)))
+    return out
+
+
+def tool_box_body(lw=CORNER_LW, li=CORNER_IN):
+    """The red tool box on the floor, its lid shut (the lid, the handle and the padlock are
+    pictures of their own); under the lid, the dark inside it opens onto."""
+    x0, x1, y0, y1 = BOX_X0, BOX_X1, BOX_Y0, BOX_Y1
+    out = [ellipse((x0 + x1) / 2 + 16, y1 + 4, 150, 20, fill=C["shadow"], opacity=0.4),
+           rect(x0, y0 + 10, x1 - x0, y1 - y0 - 10, rx=10, fill="url(#redbox)", **ol(lw)),
+           rect(x0 + 10, y0 + 14, x1 - x0 - 20, 28, rx=4, fill="#1a1214"),                 # the inside
+           rect(x0, BOX_LID, x1 - x0, 14, fill="#8e2a25", **ol(li)),                       # the rim
+           path("M%d %dH%d" % (x0 + 14, y1 - 30, x1 - 14), **inner(li, "#7c2020"))]
+    for bx in (x0 + 20, x1 - 20):
+        out.append(circle(bx, BOX_LID + 30, 5, fill=C["steel_lo"], **ol(li)))
+    return out
+
+
 def cleaning_corner():
     out = []
-    x0 = BAYS[4] + PIL
-    # a shelf on brackets: the white cabinet, the skull, a free spot for the bucket
-    # with the toilet roll behind it (both are their own pictures), two bottles
-    sy = -330
-    out.append(rect(x0 + 40, sy, 520, 22, rx=4, fill="url(#wood)", **ol()))
-    for bx in (x0 + 90, x0 + 500):
-        out.append(path("M%d %dv70l-36 -70Z" % (bx, sy + 22), fill=C["steel_lo"], **ol(LINE_IN)))
-    # the cabinet: white, a red cross, three dials and a padlock on its hasp
-    cx0, cx1, ctop = x0 + 52, x0 + 196, sy - 180
-    out.append(rect(cx0 + 12, ctop + 16, cx1 - cx0, sy - ctop - 16, rx=8, fill=C["shadow"], opacity=0.3))
-    out.append(rect(cx0, ctop, cx1 - cx0, sy - ctop, rx=8, fill="url(#porcelain)", **ol(LINE_IN)))
-    out.append(rect(cx0 + 12, ctop + 12, cx1 - cx0 - 24, sy - ctop - 24, rx=4, **inner(LINE_IN, C["porcelain_sh"])))
-    mx = (cx0 + cx1) / 2 - 16
-    out.append(path("M%s %sh24v24h24v24h-24v24h-24v-24h-24v-24h24Z" % (f(mx - 12), f(ctop + 30)), fill=C["blood"], **ol(LINE_IN)))
-    out.append(rect(mx - 40, ctop + 120, 80, 30, rx=6, fill=C["steel_lo"], **ol(LINE_IN)))
-    for k in range(3):
-        out.append(rect(mx - 32 + k * 24, ctop + 126, 16, 18, rx=3, fill=C["steel_hi"]))
-    out.append(rect(cx1 - 36, ctop + 70, 20, 40, rx=4, fill="url(#steel_v)", **ol(LINE_IN)))
-    out.append(path("M%d %dv-12a12 12 0 0 1 24 0v12" % (cx1 - 38, ctop + 104), fill="none", stroke=C["ink"], stroke_width=6))
-    out.append(rect(cx1 - 44, ctop + 102, 36, 32, rx=6, fill=C["gold"], **ol(LINE_IN)))
-    # the skull, looking out of two empty sockets
-    kx = x0 + 262
-    out.append(ellipse(kx + 8, sy - 4, 52, 8, fill=C["shadow"], opacity=0.35))
-    out.append(path("M%d %dq-50 -4 -50 -60q0 -60 60 -60q60 0 60 60q0 56 -50 60v14h-20Z" % (kx - 10, sy - 18),
-                    fill="url(#porcelain)", **ol(LINE_IN)))
-    out.append(rect(kx - 26, sy - 24, 52, 24, rx=6, fill=C["porcelain_lo"], **ol(LINE_IN)))
-    out.append(path("M%d %dv20M%d %dv20M%d %dv20" % (kx - 12, sy - 22, kx, sy - 22, kx + 12, sy - 22), **inner(LINE_IN)))
-    for ex in (-22, 22):
-        out.append(ellipse(kx + ex, sy - 80, 15, 13, fill="#140f12"))
-    out.append(path("M%d %dl-7 18h14Z" % (kx, sy - 66), fill="#140f12"))
-    out.append(path("M%d %dq14 -22 40 -24" % (kx - 38, sy - 112), **inner(LINE_IN, "#ffffff")))
-    # two slim bottles, a spray and a jug of something yellow
-    out.append(path("M%d %dv-120q0 -20 20 -26v-22h-26v-18h50v40q20 6 20 26v120Z" % (x0 + 430, sy), fill="#5fa4c9", **ol(LINE_IN)))
-    out.append(rect(x0 + 478, sy - 120, 50, 120, rx=12, fill=C["mustard"], **ol(LINE_IN)))
-    out.append(rect(x0 + 492, sy - 140, 22, 20, rx=4, fill=C["blood"], **ol(LINE_IN)))
-    # shade on the far side of each bottle and a glint on the near side
-    for bx0, bx1, by0 in [(x0 + 430, x0 + 470, sy - 126), (x0 + 478, x0 + 528, sy - 120)]:
-        out.append(rect(bx1 - (bx1 - bx0) * 0.35, by0 + 12, (bx1 - bx0) * 0.35 - 4, sy - by0 - 14, rx=6, fill=C["shadow"], opacity=0.22))
-        out.append(line(bx0 + 12, by0 + 24, bx0 + 12, sy - 16, stroke="#ffffff", stroke_width=6, stroke_linecap="round", opacity=0.5))
-    # broom leaning on the wall
-    out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
-    out.append(line(x0 + 560, -620, x0 + 470, FLOOR - 130, stroke="#a8744a", stroke_width=14, stroke_linecap="round"))
-    out.append(path("M%d %dl-70 130h200l-50 -130Z" % (x0 + 440, FLOOR - 140), fill="#c9a25e", **ol(LINE_IN)))
-    out.append(path("".join("M%d %dl%d 120" % (x0 + 430 + k * 22, FLOOR - 128, -16 + k * 6) for k in range(6)), **inner(LINE_IN)))
-    # mop bucket
-    out.append(path("M%d %dl16 150h150l16 -150Z" % (x0 + 40, FLOOR - 150), fill=C["mustard"], **ol()))
-    out.append(path("M%d %dq90 -80 180 0" % (x0 + 42, FLOOR - 150), fill="none", stroke=C["ink"], stroke_width=8))
-    # the tool box with its padlock
-    bx, by = x0 + 250, FLOOR - 180
-    out.append(ellipse(bx + 150, FLOOR + 10, 190, 26, fill=C["shadow"], opacity=0.35))
-    out.append(rect(bx, by, 300, 170, rx=12, fill="url(#redbox)", **ol()))
-    out.append(rect(bx, by, 300, 50, rx=12, fill="#c8443a", **ol()))
-    out.append(path("M%d %dv-34h120v34" % (bx + 90, by), fill="none", stroke=C["ink"], stroke_width=16, stroke_linecap="round"))
-    out.append(path("M%d %dv-34h120v34" % (bx + 90, by), fill="none", stroke=C["steel_lo"], stroke_width=8, stroke_linecap="round"))
-    out.append(path("M%d %dv-22a22 22 0 0 1 44 0v22" % (bx + 128, by + 52), fill="none", stroke=C["ink"], stroke_width=10))
-    out.append(rect(bx + 118, by + 50, 64, 54, rx=8, fill=C["gold"], **ol(LINE_IN)))
-    out.append(circle(bx + 150, by + 74, 8, fill=C["ink"]))
+    # the room's right end wall, in shade beyond the corner (seen only in the close-ups)
+    out.append(rect(CORNER, CEIL + 12, PANO_X0 + PANO_W - CORNER, FLOOR - CEIL - 12, fill=C["shadow"], opacity=0.22))
+    out.append(line(CORNER, CEIL + 12, CORNER, FLOOR, stroke=C["ink_soft"], stroke_width=LINE))
+    # the shelf on two brackets
+    out.append(rect(5090, SHELF_Y, 550, 22, rx=4, fill="url(#wood)", **ol(CORNER_LW)))
+    out.append(line(5094, SHELF_Y + 4, 5636, SHELF_Y + 4, stroke="#c9996a", stroke_width=3, opacity=0.8))
+    for bx in (5130, 5600):
+        out.append(path("M%d %dv60l-32 -60Z" % (bx, SHELF_Y + 22), fill=C["steel_lo"], **ol(CORNER_IN)))
+    out += skull_base()
+    # two slim bottles, a spray and a jug of something yellow (under the inventory at the pan's end)
+    bx = 5420
+    out.append(path("M%d %dv-120q0 -20 20 -26v-22h-26v-18h50v40q20 6 20 26v120Z" % (bx, SHELF_Y), fill="#5fa4c9", **ol(CORNER_LW)))
+    out.append(rect(bx + 60, SHELF_Y - 120, 50, 120, rx=12, fill=C["mustard"], **ol(CORNER_LW)))
+    out.append(rect(bx + 74, SHELF_Y - 140, 22, 20, rx=4, fill=C["blood"], **ol(CORNER_IN)))
+    out.append(rect(bx + 130, SHELF_Y - 90, 44, 90, rx=8, fill="#c9d7cf", **ol(CORNER_LW)))
+    out.append(rect(bx + 140, SHELF_Y - 104, 24, 14, rx=3, fill=C["ok"], **ol(CORNER_IN)))
+    for b0, b1, top in [(bx, bx + 40, SHELF_Y - 126), (bx + 60, bx + 110, SHELF_Y - 120), (bx + 130, bx + 174, SHELF_Y - 90)]:
+        out.append(rect(b1 - (b1 - b0) * 0.35, top + 12, (b1 - b0) * 0.35 - 4, SHELF_Y - top - 14, rx=6, fill=C["shadow"], opacity=0.22))
+        out.append(line(b0 + 10, top + 24, b0 + 10, SHELF_Y - 16, stroke="#ffffff", stroke_width=5, stroke_linecap="round", opacity=0.5))
+    out += cabinet_body()
+    # a broom leaning in the corner
+    out.append(line(5660, -700, 5560, FLOOR - 120, stroke=C["ink"], stroke_width=22, stroke_linecap="round"))
+    out.append(line(5660, -700, 5560, FLOOR - 120, stroke="#a8744a", stroke_width=12, stroke_linecap="round"))
+    out.append(path("M%d %dl-70 130h190l-40 -130Z" % (5530, FLOOR - 126), fill="#c9a25e", **ol(CORNER_LW)))
+    out.append(path("".join("M%d %dl%d 116" % (5520 + k * 22, FLOOR - 114, -16 + k * 6) for k in range(6)), **inner(CORNER_IN)))
+    out += tool_box_body()
     return out
 
 
