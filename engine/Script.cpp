@@ -193,7 +193,7 @@ public:
     ScriptCond cond() {
         ScriptCond c;
         size_t first = i_;
-        if (accept("not")) c.negate = true;
+        while (accept("not")) c.negate = !c.negate;  // "not not X" (a wrapped "not X") is X
         std::string kind = next("a condition");
         if (kind == "active" || kind == "inactive") {
             c.kind = kind == "active" ? ScriptCond::Active : ScriptCond::Inactive;
@@ -558,7 +558,8 @@ bool ScriptPlayer::Holds(const ScriptCond& c, std::string* why, bool* fatal) con
             }
             r = res.holds;
             // said of the condition itself: "view is Mirror does not hold", also under a "not"
-            std::string bare = c.negate && c.describe.rfind("not ", 0) == 0 ? c.describe.substr(4) : c.describe;
+            std::string bare = c.describe;
+            while (bare.rfind("not ", 0) == 0) bare = bare.substr(4);
             state = bare + (r ? " holds" : " does not hold") + (res.seen.empty() ? "" : ": " + res.seen);
             break;
         }

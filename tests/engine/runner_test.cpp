@@ -408,6 +408,9 @@ TEST_F(ScriptRun, IfRunsItsLinesOnlyWhenItsConditionHolds) {
                   "end\n"
                   "if active Door\n"
                   "  log the door is open\n"
+                  "end\n"
+                  "if not not inactive Door\n"  // a wrapped "not inactive Door"
+                  "  log never\n"
                   "end\n",
                   err),
               kExitOk)

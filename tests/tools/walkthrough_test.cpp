@@ -100,6 +100,18 @@ TEST(WalkthroughSteps, LinkingFindsTwinsAndCirclesAndLeavesOutWhatWaits) {
     EXPECT_NE(err.find("\"a\" needs \"later\", which no step is"), std::string::npos) << err;
 }
 
+TEST(WalkthroughSteps, QuarantineLeavesOutAStepAndWhatNeedsIt) {
+    StepSet set = Diamond();
+    std::string err;
+    ASSERT_TRUE(Quarantine(set, "# why they wait\nb   # its gives holds from the start\n", "q", err)) << err;
+    EXPECT_EQ(Names(set, CanonicalOrder(set)), (std::vector<std::string>{"start", "a", "c"}));
+    EXPECT_EQ(set.waiting, (std::vector<std::string>{"b (quarantined: its gives holds from the start)",
+                                                     "d (needs b, quarantined)", "e (needs b, quarantined)"}));
+    StepSet again = Diamond();
+    EXPECT_FALSE(Quarantine(again, "\nzz\n", "q", err));
+    EXPECT_EQ(err, "q:2: no step \"zz\" to leave out (take the line away)");
+}
+
 TEST(WalkthroughOrders, EveryOrderRespectsTheNeedsAndSeedsDiffer) {
     StepSet set = Diamond();
     std::set<std::vector<int>> seen;
@@ -261,6 +273,16 @@ TEST_F(WalkthroughPlayer, SavesQuitsContinuesAndSkipsWhatIsGiven) {
     EXPECT_FALSE(fs::exists(dir / "out/seed-4"));
 }
 
+TEST_F(WalkthroughPlayer, AStepWhoseGivesHoldsFromTheStartFailsTheCanonicalOrder) {
+    // "inactive" of an object that is not there (or under one that is off) holds from the start
+    Write("x/pot.step", "# step: pot\n# needs: start\n# gives: inactive \"/backGround_Restroom/NoSuchProp\"\n"
+                        "go Mirror\n");
+    std::string out;
+    ASSERT_EQ(Play("--canonical", out), 1) << out;
+    EXPECT_NE(out.find("what these steps give holds already right after the first step"), std::string::npos) << out;
+    EXPECT_NE(out.find("  pot (" + (dir / "steps/x/pot.step").string() + ")"), std::string::npos) << out;
+}
+
 TEST_F(WalkthroughPlayer, AFailureNamesTheSeedTheOrderTheStepAndKeepsTheDump) {
     Write("x/wrong-view.step", "# step: wrong-view\n# needs: mirror-look\n# gives: active \"/Nothing\"\n"
                                "go Mirror\n\nexpect view is \"Toilet Cubicle 1\"\n");
@@ -275,11 +297,11 @@ TEST_F(WalkthroughPlayer, AFailureNamesTheSeedTheOrderTheStepAndKeepsTheDump) {
     EXPECT_TRUE(fs::exists(dir / "out/seed-2/session-1.json"));
     EXPECT_TRUE(fs::exists(dir / "out/seed-2/session-1.out"));
     // a step whose go cannot get there says which view and entry
-    Write("views/x.views", "view \"Mirror Pot\" from \"Mirror\" click \"/backGround_Restroom/NoSuchPot\"\n");
-    Write("x/wrong-view.step", "# step: wrong-view\n# needs: start\ngo \"Mirror Pot\"\n");
+    Write("views/x.views", "view \"Pot Two\" from \"Mirror\" click \"/backGround_Restroom/NoSuchPot\"\n");
+    Write("x/wrong-view.step", "# step: wrong-view\n# needs: start\ngo \"Pot Two\"\n");
     ASSERT_EQ(Play("--canonical", out), 1) << out;
     EXPECT_NE(out.find("no object /backGround_Restroom/NoSuchPot: click /backGround_Restroom/NoSuchPot (x.views:1), "
-                       "the entry of \"Mirror Pot\" from \"Mirror\""),
+                       "the entry of \"Pot Two\" from \"Mirror\""),
               std::string::npos)
         << out;
 }

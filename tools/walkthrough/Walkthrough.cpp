@@ -219,7 +219,8 @@ bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool st
     for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
         if (!e.is_regular_file()) continue;
         std::string ext = e.path().extension().string();
-        if (ext == ".md" || ext == ".views" || e.path().filename().string()[0] == '.') continue;
+        const std::string name = e.path().filename().string();
+        if (ext == ".md" || ext == ".views" || name[0] == '.' || name == "quarantine") continue;
         files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
@@ -238,6 +239,50 @@ bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool st
     std::string readme;
     if (ReadFile((fs::path(dir) / "README.md").string(), readme)) out.rank = ReadmeRank(readme);
     return Link(out, error, strict);
+}
+
+bool Quarantine(StepSet& set, const std::string& text, const std::string& file, std::string& error) {
+    int n = 0;
+    std::vector<std::pair<std::string, std::string>> out;  // name, why
+    for (const std::string& raw : Lines(text)) {
+        ++n;
+        std::string l = raw, why;
+        if (size_t h = l.find('#'); h != std::string::npos) {
+            why = Trim(l.substr(h + 1));
+            l = l.substr(0, h);
+        }
+        l = Trim(l);
+        if (l.empty()) continue;
+        if (set.Find(l) < 0 && std::none_of(set.waiting.begin(), set.waiting.end(),
+                                            [&](const std::string& w) { return w.rfind(l + " (", 0) == 0; })) {
+            error = file + ":" + std::to_string(n) + ": no step \"" + l + "\" to leave out (take the line away)";
+            return false;
+        }
+        out.push_back({l, why});
+    }
+    // the quarantined steps and everything that needs them, directly or not
+    std::set<int> gone;
+    for (auto& [name, why] : out) {
+        int k = set.Find(name);
+        if (k < 0) continue;
+        gone.insert(k);
+        set.waiting.push_back(name + " (quarantined: " + (why.empty() ? "no reason given" : why) + ")");
+    }
+    for (size_t i = 0; i < set.steps.size(); ++i)
+        for (int k : set.before[i])
+            if (gone.count(k) && !gone.count(int(i))) {
+                gone.insert(int(i));
+                set.waiting.push_back(set.steps[i].name + " (needs " + set.steps[k].name + ", quarantined)");
+                break;
+            }
+    std::vector<Step> kept;
+    for (size_t i = 0; i < set.steps.size(); ++i)
+        if (!gone.count(int(i))) kept.push_back(std::move(set.steps[i]));
+    set.steps = std::move(kept);
+    std::vector<std::string> waiting = set.waiting;
+    bool ok = Link(set, error);
+    set.waiting.insert(set.waiting.begin(), waiting.begin(), waiting.end());
+    return ok;
 }
 
 namespace {
@@ -452,6 +497,14 @@ std::vector<Session> BuildSessions(const StepSet& set, const std::vector<int>& o
                   << "\n";
                 ses.origin.push_back({idx, 0, "the gallery"});
                 ses.origin.push_back({idx, 0, "the gallery"});
+            }
+            if (k == 0 && i == 0 && o.checkGives) {
+                for (size_t other = 0; other < set.steps.size(); ++other) {
+                    const Step& os = set.steps[other];
+                    if (int(other) == idx || os.gives.empty()) continue;
+                    s << "if " << os.gives << "\nlog walkthrough: given at the start " << os.name << "\nend\n";
+                    for (int r = 0; r < 3; ++r) ses.origin.push_back({int(other), 0, "the test of what it gives"});
+                }
             }
             if (k == 0 && i == 0 && !o.randomInput.empty()) {
                 own("log walkthrough: random input\n" + o.randomInput + "log walkthrough: random input done", "the random input");

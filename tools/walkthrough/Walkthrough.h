@@ -56,6 +56,9 @@ bool ParseStep(const std::string& text, const std::string& file, Step& out, std:
 // yet is left out with everything that needs it (listed in `waiting`); with `strict` that is an
 // error.
 bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool strict = false);
+// Leaves out the steps named in a quarantine file ("NAME  # why", one a line) and every step
+// that needs them; `waiting` says so. False with an error for a name no step has.
+bool Quarantine(StepSet& set, const std::string& text, const std::string& file, std::string& error);
 // The same, from steps already read (tests).
 bool Link(StepSet& set, std::string& error, bool strict = false);
 
@@ -94,6 +97,8 @@ struct SessionOptions {
     std::string galleryDir;  // empty: no pictures
     std::string randomInput; // script lines played after the first step, in the first session
     int saveStep = -1;       // the step whose body saves (the mirror's reflection)
+    // after the first step, whether any other step's `gives` holds already (it never would run)
+    bool checkGives = false;
 };
 
 struct Session {

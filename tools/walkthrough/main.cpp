@@ -46,6 +46,7 @@ const char* const kUsage =
     "                       picture changed, and DST/../gallery.md listing them by area\n"
     "  --write-random-input N  print N seeded random inputs (with --seed) as script lines, and stop\n"
     "  --list               the steps and the canonical order, and stop\n"
+    "  --order \"A B | C\"    exactly this order; | saves, quits and continues there\n"
     "options:\n"
     "  --saves P            chance of a save, quit and continue at each step boundary (default 0.35)\n"
     "  --random-input N     N seeded random clicks, drags and keys after the first step\n"
@@ -56,12 +57,13 @@ const char* const kUsage =
     "  --out DIR            where runs are played (default: walkthrough-runs/ beside this tool); a failed\n"
     "                       run's folder is kept, the others are removed unless --keep\n"
     "  --quiet              only failures and the summary\n"
+    "  --no-quarantine      also the steps tests/walkthrough/quarantine leaves out\n"
     "  --strict             a step that needs a step nobody has written is an error (otherwise it\n"
     "                       waits, left out with the steps that need it)\n";
 
 struct Options {
-    std::string exe, steps, out, gallery, galleryCopySrc, galleryCopyDst;
-    bool canonical = false, ci = false, keep = false, list = false, quiet = false, strict = false;
+    std::string exe, steps, out, gallery, galleryCopySrc, galleryCopyDst, order;
+    bool canonical = false, ci = false, keep = false, list = false, quiet = false, strict = false, noQuarantine = false;
     std::vector<uint64_t> seeds;
     double saves = 0.35;
     int randomInput = 0, jobs = 2, maxSeeds = 12, writeInput = -1;
@@ -102,6 +104,7 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
             else if (a == "--list") o.list = true;
             else if (a == "--quiet") o.quiet = true;
             else if (a == "--strict") o.strict = true;
+            else if (a == "--no-quarantine") o.noQuarantine = true;
             else if (a == "--seed") o.seeds.push_back(uint64_t(number("a seed (1 or more)", 1, 1e12)));
             else if (a == "--sweep") {
                 uint64_t n = uint64_t(number("a number of seeds", 1, 1e6));
@@ -120,6 +123,7 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
             else if (a == "--max-seeds") o.maxSeeds = int(number("a number of seeds", 0, 1000));
             else if (a == "--jobs") o.jobs = int(number("a number of jobs", 1, 64));
             else if (a == "--exe") o.exe = value("the game's executable");
+            else if (a == "--order") o.order = value("step names, with | where it saves, quits and continues");
             else if (a == "--steps") o.steps = value("a folder of steps");
             else if (a == "--out") o.out = value("a folder");
             else if (a == "--gallery") o.gallery = value("a folder");
@@ -135,7 +139,7 @@ bool ParseArgs(int argc, char** argv, Options& o, std::string& error) {
             return false;
         }
     }
-    if (!o.canonical && !o.ci && o.seeds.empty() && o.gallery.empty()) o.ci = true;
+    if (!o.canonical && !o.ci && o.seeds.empty() && o.gallery.empty() && o.order.empty()) o.ci = true;
     return true;
 }
 
@@ -214,6 +218,7 @@ void Play(const Options& o, const StepSet& set, Run& r) {
     so.galleryDir = r.galleryDir;
     so.randomInput = r.randomInput;
     so.saveStep = set.Find("mirror-save");
+    so.checkGives = r.seed == 0 && r.randomInput.empty();
     std::vector<Session> sessions = BuildSessions(set, r.order, r.breaks, so);
     r.sessions = int(sessions.size());
     std::ostringstream rep;
@@ -238,6 +243,27 @@ void Play(const Options& o, const StepSet& set, Run& r) {
             r.skipped.push_back(output.substr(b, e == std::string::npos ? std::string::npos : e - b));
         }
         const bool ended = output.find("script: walkthrough: session end") != std::string::npos;
+        std::vector<std::string> givenAtStart;
+        for (size_t at = output.find("script: walkthrough: given at the start "); at != std::string::npos;
+             at = output.find("script: walkthrough: given at the start ", at + 1)) {
+            size_t b = at + 40, e = output.find('\n', b);
+            givenAtStart.push_back(output.substr(b, e == std::string::npos ? std::string::npos : e - b));
+        }
+        if (!givenAtStart.empty()) {
+            rep << "walkthrough: " << r.name << " FAILED: what these steps give holds already right after the first "
+                << "step, so they would always be skipped:\n";
+            for (auto& n : givenAtStart) {
+                int i = set.Find(n);
+                rep << "  " << n << " (" << (i >= 0 ? set.steps[i].file : "?") << "): # gives: "
+                    << (i >= 0 ? set.steps[i].gives : "?") << "\n";
+            }
+            rep << "  (inactive X and not active X hold while an object above X is off, as a close-up is while the "
+                   "player is elsewhere; on X asks X's own switch)\n";
+            r.report = rep.str();
+            r.ok = false;
+            r.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            return;
+        }
         if (code == 0 && ended) continue;
 
         // the failure: which step, where in its file, what the game said
@@ -261,7 +287,7 @@ void Play(const Options& o, const StepSet& set, Run& r) {
         } else {
             message = "exit code " + std::to_string(code) + ":\n" + output.substr(output.size() > 1500 ? output.size() - 1500 : 0);
         }
-        rep << "walkthrough: " << r.name << " FAILED in " << stepName << " at " << where << "\n"
+        rep << "walkthrough: " << r.name << " FAILED in " << stepName << (where == stepName ? "" : " at " + where) << "\n"
             << "  order: " << OrderText(set, r) << "   (| : saved at the mirror, quit and continued)\n"
             << "  session " << k + 1 << " of " << sessions.size() << (s.continues ? ", continued from the save" : "")
             << "\n"
@@ -546,8 +572,13 @@ int main(int argc, char** argv) {
         std::cerr << "walkthrough: " << error << "\n";
         return 2;
     }
+    const fs::path quarantine = fs::path(o.steps) / "quarantine";
+    if (!o.noQuarantine && fs::exists(quarantine) && !Quarantine(set, ReadText(quarantine), quarantine.string(), error)) {
+        std::cerr << "walkthrough: " << error << "\n";
+        return 2;
+    }
     if (!set.waiting.empty())
-        std::cout << "walkthrough: left out until the steps they need are written: " << List(set.waiting) << "\n";
+        std::cout << "walkthrough: left out: " << List(set.waiting) << "\n";
     if (!o.galleryCopySrc.empty()) return GalleryCopy(o, set);
     if (set.Find("mirror-save") < 0) {
         std::cerr << "walkthrough: no step \"mirror-save\": it is how a run saves before it quits and continues\n";
@@ -580,6 +611,26 @@ int main(int argc, char** argv) {
         runs.push_back(r);
     }
     if (o.canonical || o.ci) runs.push_back(canonical());
+    if (!o.order.empty()) {
+        Run r;
+        r.name = "the order given";
+        std::istringstream in(o.order);
+        for (std::string w; in >> w;) {
+            if (w == "|") {
+                if (!r.order.empty()) r.breaks.back() = true;
+                continue;
+            }
+            int k = set.Find(w);
+            if (k < 0) {
+                std::cerr << "walkthrough: --order names \"" << w << "\", which no step is (or it waits)\n";
+                return 2;
+            }
+            r.order.push_back(k);
+            r.breaks.push_back(false);
+        }
+        if (!r.breaks.empty()) r.breaks.pop_back();
+        runs.push_back(r);
+    }
     std::vector<uint64_t> seeds = o.seeds;
     if (o.ci) {
         std::set<std::pair<int, int>> missing;
