@@ -383,12 +383,20 @@ private:
     void object(GameObject* o) {
         const Json& b = doc_.nodes[cur_].body;
         keys(b, "", {"name", "active", "layer", "position", "rotation", "scale", "persistent", "sprite", "area",
-                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal"});
+                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal", "cursor"});
         bool flag;
         int i;
         Vec3 v;
         if (b.contains("active") && boolean(b["active"], "active", flag) && o) o->SetActive(flag);
         if (b.contains("persistent") && boolean(b["persistent"], "persistent", flag) && o) o->persistent = flag;
+        if (b.contains("cursor")) {
+            std::string c;
+            if (string(b["cursor"], "cursor", c)) {
+                if (c != "hand" && c != "arrow" && c != "pointer")
+                    report("cursor", "is \"hand\", \"arrow\" or \"pointer\", not \"" + c + "\"");
+                else if (o) o->cursor = c;
+            }
+        }
         if (b.contains("modal") && boolean(b["modal"], "modal", flag) && o && flag) {
             o->modal = true;
             w_->AddModal(o->ref());
@@ -861,7 +869,8 @@ private:
         return ok;
     }
 
-    // {"$texts": "key.sub"} fills one entry per language from the language files;
+    // {"$texts": "key.sub"} fills one entry per language from the language files (a number
+    // picks an entry of a list: "texts.39");
     // {"$items": "Name"} is {"$texts": "items.Name"}: the item's display names.
     void textTable(const FieldInfo& f, const Json& v, void* dst, const std::string& field) {
         if (v.size() != 1) {
@@ -909,6 +918,13 @@ private:
         for (auto& l : langs) {
             const Json* at = &l.data;
             for (auto& k : keyPath) {
+                // a number reaches into a list: "texts.43" is text 43 of each language
+                if (at->is_array() && !k.empty() && std::all_of(k.begin(), k.end(), [](char c) { return c >= '0' && c <= '9'; })) {
+                    size_t n = k.size() > 6 ? at->size() : std::stoul(k);
+                    at = n < at->size() ? &(*at)[n] : nullptr;
+                    if (!at) break;
+                    continue;
+                }
                 if (!at->is_object() || !at->contains(k)) { at = nullptr; break; }
                 at = &(*at)[k];
             }

@@ -207,6 +207,13 @@ ObjRef World::Instantiate(ObjRef original, std::optional<Vec3> worldPos, std::op
         n->audio = s.audio;
         if (n->audio) { n->audio->playing = false; n->audio->voice = -1; }
         n->animator = s.animator;
+        n->camera = s.camera;
+        n->persistent = s.persistent;
+        n->cursor = s.cursor;
+        if (s.modal) {
+            n->modal = true;
+            modals_.push_back(nr);
+        }
         objMap[s.self_.index] = nr;
         for (auto& c : s.components_) {
             const ComponentClass* k = Registry::Get().Find(typeid(*c));
@@ -718,6 +725,18 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
         }
     }
     return best;
+}
+
+std::string World::CursorKind() const {
+    GameObject* o = Get(hovered_);
+    if (!o || !o->area || !o->area->enabled || !o->activeInHierarchy()) return "pointer";
+    if (!o->cursor.empty()) return o->cursor;
+    if (o->area->shape == AreaShape::Box) {
+        Mat4 m = o->worldMatrix();
+        float sx = Length(Vec2{m.m[0], m.m[1]}), sy = Length(Vec2{m.m[4], m.m[5]});
+        if (o->area->size.x * sx > 0.9f * kScreenWidth && o->area->size.y * sy > 0.9f * kScreenHeight) return "pointer";
+    }
+    return "hand";
 }
 
 std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {

@@ -128,6 +128,19 @@ ConditionResult Saved(const Args& a) {
     return Result(there, file + (there ? " exists" : " does not exist"));
 }
 
+// "on PATH": the object's own switch is on, whether or not an object above it is. A prop of a
+// close-up that is switched off while the player is elsewhere (cubicles 2 to 4) keeps its state.
+ConditionResult On(const Args& a) {
+    if (a.size() != 1) return Bad("\"on\" takes one object path");
+    GameManager* gm = GameManager::instance;
+    if (!gm) return NoGame();
+    engine::ObjRef o = gm->world().Find(a[0]);
+    if (o.isNone()) return Result(false, "there is no object \"" + a[0] + "\"");
+    bool on = o->activeSelf();
+    return Result(on, "\"" + a[0] + "\" is switched " + (on ? "on" : "off") +
+                          (on && !o->activeInHierarchy() ? " (under an object that is off)" : ""));
+}
+
 // Registered when the program starts, before any script is read.
 struct Registration {
     Registration() {
@@ -139,6 +152,7 @@ struct Registration {
         engine::RegisterConditionWords("cover", Cover);
         engine::RegisterConditionWords("music", Music);
         engine::RegisterConditionWords("saved", Saved);
+        engine::RegisterConditionWords("on", On);
     }
 } registration;
 

@@ -71,6 +71,7 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     ObjRef pigeon = Obj(35);
 
     gm.ColliderOn(Obj(28));
+    gm.ActiveOff(Obj(56));  // the way out of cubicle 4 is skipped: its close-up goes off here
     gm.ResetBackGround(gm.backGround_Restroom);
     gm.ColliderOn(Obj(15));
     gm.TransparencyOn(Obj(16));
@@ -123,6 +124,11 @@ Seq ScreenArrow_Bottom::RunMouse1() {
     gm.ActiveOff(Obj(50));
     gm.nowPosition = "Toilet Cubicle 1";
     gm.ScreenArrowBottom();
+}
+
+bool ScreenArrow_Bottom::RunMouse1IfDue() {
+    if (!Obj(50)->activeSelf()) return false;
+    return bool(StartSequence(RunMouse1()));
 }
 
 // The mouse in the vent runs off as the view returns to the pipe room.

@@ -20,6 +20,9 @@ constexpr Camera kPipeRoom = Cam(15360, 2160, K);
 using A = Arrows;
 using E = Event;
 
+// The rows out of cubicles 2, 3 and 4 also switch the cubicle's close-up off (54, 55, 56): its
+// picture is as wide as a screen and its props' click areas lie over the panorama, where they
+// would catch the clicks meant for the doors and zooms.
 // clang-format off
 constexpr std::array<ViewStep, kRows> kTable{{
 //   current view                     also            next view                        background                                   camera                    scroll shadow     restroomObjects                                  arrows
@@ -38,9 +41,9 @@ constexpr std::array<ViewStep, kRows> kTable{{
 /*13*/ {"Sheep's Mouth",                nullptr,        "Toilet Cubicle 1 Waste Basket", Bgd({-1323, 1313, K}, {2.8f, 2.8f, 1}),      Cam(1510, K, K),          kSameShadow,      {},                                              A::Unchanged, {}, true},
 /*14*/ {"Toilet Cubicle Hand",          nullptr,        kPlain,                          kSameBg,                                     Cam(1510, K, K),          ShadowAt(1510),   {Place(27, 166.3f, -512.1f)},                    A::Scroll},
 /*15*/ {"Toilet Head",                  nullptr,        "Toilet Cubicle 1",              kCubicle1,                                   kSameCam,                 kSameShadow,      {On(34)},                                        A::Bottom},
-/*16*/ {"Toilet Cubicle 2",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(9), Opaque(10), Opaque(11)},                 A::Scroll},
+/*16*/ {"Toilet Cubicle 2",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(9), Opaque(10), Opaque(11), Off(54)},                 A::Scroll},
 /*17*/ {"Toilet Cubicle 2 Waste Basket",nullptr,        "Toilet Cubicle 2",              kCubicle2,                                   kSameCam,                 kSameShadow,      {On(20)},                                        A::Bottom},
-/*18*/ {"Toilet Cubicle 3",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(12), Opaque(13), Opaque(14)},                A::Scroll},
+/*18*/ {"Toilet Cubicle 3",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(12), Opaque(13), Opaque(14), Off(55)},                A::Scroll},
 /*19*/ {"Toilet Cubicle 3 Waste Basket",nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(21)},                                        A::Bottom},
 /*20*/ {"Water Puzzle",                 nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(23)},                                        A::Bottom},
 /*21*/ {"Toilet Cubicle 3 Arm",         nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(31)},                                        A::Bottom},
@@ -49,7 +52,7 @@ constexpr std::array<ViewStep, kRows> kTable{{
 /*24*/ {"Inside Tree2",                 nullptr,        "Inside Tree1",                  kSameBg,                                     Cam(15360, -2160, K),     kSameShadow,      {},                                              A::Bottom},
 /*25*/ {"Inside Tree3",                 nullptr,        "Inside Tree2",                  kSameBg,                                     Cam(19200, -2160, K),     kSameShadow,      {},                                              A::Bottom},
 /*26*/ {"Inside Tree4",                 "Inside Tree5", "Inside Tree3",                  kSameBg,                                     Cam(23040, -2160, K),     kSameShadow,      {},                                              A::Bottom},
-/*27*/ {"Toilet Cubicle 4",             nullptr,        kPlain,                          kReset,                                      Cam(3738, 0, K),          ShadowAt(3738),   {On(15), Opaque(16), Opaque(17)},                A::ScrollRightHidden},
+/*27*/ {"Toilet Cubicle 4",             nullptr,        kPlain,                          kReset,                                      Cam(3738, 0, K),          ShadowAt(3738),   {On(15), Opaque(16), Opaque(17), Off(56)},                A::ScrollRightHidden},
 /*28*/ {"Cleaning Supplies",            nullptr,        kPlain,                          kReset,                                      Cam(3738, 0, K),          ShadowAt(3738),   {On(30)},                                        A::ScrollRightHidden},
 /*29*/ {"Cleaning Sink",                nullptr,        "Toilet Cubicle 4",              kCubicle4,                                   kSameCam,                 kSameShadow,      {On(28)},                                        A::Bottom, InsteadIfActive(E::FlyPigeon, 35)},
 /*30*/ {"Octopus",                      nullptr,        "Cleaning Sink",                 Bgd({-7840, 680, K}, {2.8f, 2.8f, 1}),       Cam(4595.5f, K, K),       kSameShadow,      {},                                              A::Unchanged},
@@ -116,6 +119,7 @@ void ApplyPlain(const ViewStep& row, GameManager& gm, const std::vector<engine::
             case Op::On: gm.ColliderOn(obj); break;
             case Op::Opaque: gm.TransparencyOn(obj); break;
             case Op::Activate: gm.ActiveOn(obj); break;
+            case Op::Deactivate: gm.ActiveOff(obj); break;
             case Op::Place: {
                 engine::Vec3 p = obj->localPosition();
                 obj->setLocalPosition({o.x, o.y, p.z});

@@ -48,7 +48,7 @@ struct Shadow {
 inline constexpr Shadow kSameShadow{};
 constexpr Shadow ShadowAt(float x) { return {true, x}; }
 
-enum class Op { None, On, Opaque, Activate, Place };
+enum class Op { None, On, Opaque, Activate, Deactivate, Place };
 struct ObjectOp {
     Op op = Op::None;
     int index = -1;
@@ -57,6 +57,7 @@ struct ObjectOp {
 constexpr ObjectOp On(int n) { return {Op::On, n}; }              // click area re-enabled
 constexpr ObjectOp Opaque(int n) { return {Op::Opaque, n}; }      // TransparencyOn
 constexpr ObjectOp Activate(int n) { return {Op::Activate, n}; }  // ActiveOn
+constexpr ObjectOp Off(int n) { return {Op::Deactivate, n}; }     // ActiveOff
 constexpr ObjectOp Place(int n, float x, float y) { return {Op::Place, n, x, y}; }
 using Objects = std::array<ObjectOp, 4>;
 

@@ -59,6 +59,12 @@ void GlassTube::Describe(engine::Schema<GlassTube>& s) {
     s.field("arm", &GlassTube::arm);
 }
 
+void GlassTube::OnEnable() {
+    if (!IsActive(clearObject)) return;
+    for (ObjRef layer : std::vector<ObjRef>(gameObject().children()))
+        if (layer.get()) layer->SetActive(false);
+}
+
 void GlassTube::OnClick() {
     auto* gm = GameManager::instance;
     if (!gm->IsView(nowPosition) || IsActive(clearObject)) return;

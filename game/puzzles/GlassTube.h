@@ -39,6 +39,9 @@ public:
     engine::ObjRef arm;
 
     static void Describe(engine::Schema<GlassTube>& s);
+    // A solved puzzle shows its tubes empty: the solve hides the layers, but they are not saved,
+    // so a continued game finds them in the tubes again.
+    void OnEnable() override;
     void OnClick() override;
 
     // Whether every tube of glassTubes holds exactly five layers named as its answer colour.

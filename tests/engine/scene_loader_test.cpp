@@ -2,6 +2,8 @@
 // repetition, text tables, and the check that reports every error before anything is built.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -500,7 +502,8 @@ TEST_F(SceneData, TextTablesComeFromTheLanguageFiles) {
     Scene("S", {{"a.json", R"([
         {"name": "GM", "components": [{"type": "SlWidget", "table": {"$texts": "texts"}, "names": {"$texts": "clearText"}}]},
         {"name": "Soap", "components": [{"type": "SlWidget", "names": {"$items": "Soap"}, "label": "Soap"}]},
-        {"name": "Play", "components": [{"type": "SlWidget", "table": [{"text": {"$texts": "ui.play"}}]}]}
+        {"name": "Play", "components": [{"type": "SlWidget", "table": [{"text": {"$texts": "ui.play"}}]}]},
+        {"name": "One", "components": [{"type": "SlWidget", "names": {"$texts": "texts.2"}}]}
     ])"}});
     ASSERT_TRUE(Load("S")) << AllErrors();
     auto* gm = Obj("GM")->GetComponent<SlWidget>();
@@ -513,6 +516,8 @@ TEST_F(SceneData, TextTablesComeFromTheLanguageFiles) {
     auto& play = Obj("Play")->GetComponent<SlWidget>()->table;
     ASSERT_EQ(play.size(), 1u);
     EXPECT_EQ(play[0].text, (std::vector<std::string>{"Play", "시작"}));
+    // a number picks one entry of a list: text 2 of each language
+    EXPECT_EQ(Obj("One")->GetComponent<SlWidget>()->names, (std::vector<std::string>{"Nothing.", "아무 일도 없다."}));
 }
 
 TEST_F(SceneData, TextTableMustMatchADeclaredLength) {
@@ -533,6 +538,7 @@ struct BrokenCase {
     const char* field;
     const char* message;   // a part of the message
 };
+inline void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }  // a failure names its case
 
 class BrokenScenes : public SceneData, public ::testing::WithParamInterface<BrokenCase> {};
 
@@ -616,6 +622,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Bad/a.json", "X", "position[0]", "division by zero"},
         BrokenCase{"text key missing in a language", R"([{"name": "X", "components": [{"type": "SlWidget", "names": {"$texts": "ui.quit"}}]}])",
                    "Bad/a.json", "X", "SlWidget.names", "\"ui.quit\" is missing in ../text/00-en.json"},
+        BrokenCase{"text number past the end of the list", R"([{"name": "X", "components": [{"type": "SlWidget", "names": {"$texts": "texts.3"}}]}])",
+                   "Bad/a.json", "X", "SlWidget.names", "\"texts.3\" is missing in ../text/00-en.json"},
         BrokenCase{"item that does not exist", R"([{"name": "X", "components": [{"type": "SlWidget", "names": {"$items": "Rope"}}]}])",
                    "Bad/a.json", "X", "SlWidget.names", "\"items.Rope\" is missing"},
         BrokenCase{"item whose identity is not its language-0 name", R"([{"name": "X", "components": [{"type": "SlWidget", "names": {"$items": "Mop"}}]}])",

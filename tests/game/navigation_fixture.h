@@ -18,7 +18,7 @@ inline double NavSfxLength(int n) { return n == 36 ? 2.0 : 0.5; }
 class NavFixture : public GameFixture {
 protected:
     static constexpr float kSmoothMove = 200;
-    static constexpr int kRestroom = 54;
+    static constexpr int kRestroom = 57;
 
     game::ScreenArrow_Top* top = nullptr;
     game::ScreenArrow_Bottom* bottom = nullptr;

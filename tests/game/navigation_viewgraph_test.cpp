@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/puzzles/PipeRoomDoorPassword.h"
 #include "navigation_fixture.h"
 
 using namespace engine;
@@ -14,7 +15,7 @@ namespace {
 constexpr float K = std::numeric_limits<float>::quiet_NaN();  // as it was before the step
 
 enum class Mode { Bottom, Scroll, LeftHidden, RightHidden };
-enum class What { AreaOn, Opaque, Active, At };
+enum class What { AreaOn, Opaque, Active, Inactive, At };
 struct Change {
     int index;
     What what;
@@ -38,6 +39,9 @@ const Vec3 kOne{1, 1, 1};
 Change On(int n) { return {n, What::AreaOn}; }
 Change Opaque(int n) { return {n, What::Opaque}; }
 Change Active(int n) { return {n, What::Active}; }
+Change Inactive(int n) { return {n, What::Inactive}; }
+// the close-ups of cubicles 2, 3 and 4: on while their cubicle is seen, off once it is left
+bool CloseUp(int i) { return i >= 54 && i <= 56; }
 Change At(int n, float x, float y) { return {n, What::At, x, y}; }
 
 // clang-format off
@@ -57,9 +61,9 @@ const std::vector<Row> kRows = {
     {"Sheep's Mouth", "Toilet Cubicle 1 Waste Basket", {-1323, 1313, K}, {2.8f, 2.8f, 1}, {1510, K, K}, kSame, {}, Mode::Bottom, true},
     {"Toilet Cubicle Hand", nullptr, kSame, kSame, {1510, K, K}, {1510, 0, 0}, {At(27, 166.3f, -512.1f)}, Mode::Scroll},
     {"Toilet Head", "Toilet Cubicle 1", {-635, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(34)}, Mode::Bottom},
-    {"Toilet Cubicle 2", nullptr, kZero, kOne, kSame, kSame, {On(9), Opaque(10), Opaque(11)}, Mode::Scroll},
+    {"Toilet Cubicle 2", nullptr, kZero, kOne, kSame, kSame, {On(9), Opaque(10), Opaque(11), Inactive(54)}, Mode::Scroll},
     {"Toilet Cubicle 2 Waste Basket", "Toilet Cubicle 2", {-1149.5f, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(20)}, Mode::Bottom},
-    {"Toilet Cubicle 3", nullptr, kZero, kOne, kSame, kSame, {On(12), Opaque(13), Opaque(14)}, Mode::Scroll},
+    {"Toilet Cubicle 3", nullptr, kZero, kOne, kSame, kSame, {On(12), Opaque(13), Opaque(14), Inactive(55)}, Mode::Scroll},
     {"Toilet Cubicle 3 Waste Basket", "Toilet Cubicle 3", {-1663.5f, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(21)}, Mode::Bottom},
     {"Water Puzzle", "Toilet Cubicle 3", {-1663.5f, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(23)}, Mode::Bottom},
     {"Toilet Cubicle 3 Arm", "Toilet Cubicle 3", {-1663.5f, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(31)}, Mode::Bottom},
@@ -69,7 +73,7 @@ const std::vector<Row> kRows = {
     {"Inside Tree3", "Inside Tree2", kSame, kSame, {19200, -2160, K}, kSame, {}, Mode::Bottom},
     {"Inside Tree4", "Inside Tree3", kSame, kSame, {23040, -2160, K}, kSame, {}, Mode::Bottom},
     {"Inside Tree5", "Inside Tree3", kSame, kSame, {23040, -2160, K}, kSame, {}, Mode::Bottom},
-    {"Toilet Cubicle 4", nullptr, kZero, kOne, {3738, 0, K}, {3738, 0, 0}, {On(15), Opaque(16), Opaque(17)}, Mode::RightHidden},
+    {"Toilet Cubicle 4", nullptr, kZero, kOne, {3738, 0, K}, {3738, 0, 0}, {On(15), Opaque(16), Opaque(17), Inactive(56)}, Mode::RightHidden},
     {"Cleaning Supplies", nullptr, kZero, kOne, {3738, 0, K}, {3738, 0, 0}, {On(30)}, Mode::RightHidden},
     {"Cleaning Sink", "Toilet Cubicle 4", {-2178, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(28)}, Mode::Bottom},
     {"Octopus", "Cleaning Sink", {-7840, 680, K}, {2.8f, 2.8f, 1}, {4595.5f, K, K}, kSame, {}, Mode::Bottom},
@@ -109,7 +113,7 @@ protected:
         SetCamera(cam);
         scrollShadow->setLocalPosition(shadow);
         for (int i = 0; i < kRestroom; ++i) {
-            restroom[i]->SetActive(i == 43);
+            restroom[i]->SetActive(i == 43 || CloseUp(i));
             restroom[i]->setAreaEnabled(false);
             restroom[i]->setTint({1, 1, 1, 0});
             restroom[i]->setLocalPosition(RestroomStart(i));
@@ -139,13 +143,14 @@ TEST_F(NavigationViewGraph, EveryRowLeadsBackAsItsTableSays) {
 
         for (int i = 0; i < kRestroom; ++i) {
             SCOPED_TRACE("restroomObjects " + std::to_string(i));
-            bool area = false, opaque = false, active = i == 43;
+            bool area = false, opaque = false, active = i == 43 || CloseUp(i);
             Vec3 pos = RestroomStart(i);
             for (const Change& c : r.objects)
                 if (c.index == i) {
                     if (c.what == What::AreaOn) area = true;
                     if (c.what == What::Opaque) opaque = true;
                     if (c.what == What::Active) active = true;
+                    if (c.what == What::Inactive) active = false;
                     if (c.what == What::At) pos = {c.x, c.y, pos.z};
                 }
             EXPECT_EQ(restroom[i]->areaEnabled(), area);
@@ -194,6 +199,7 @@ TEST_F(NavigationViewGraph, FlyPigeonPansToTheCubiclesAndEndsOnThePanorama) {
     pigeon->setLocalPosition({500, 187, 7});
     for (int i : {36, 38}) restroom[i]->SetActive(true);
     Back();
+    EXPECT_FALSE(Active(restroom[56])) << "cubicle 4's close-up is left behind";
     EXPECT_EQ(gm->nowPosition, "Fly Pigeon");
     EXPECT_EQ(ShownArrows(), std::vector<bool>(6, false));
     EXPECT_TRUE(Played("sfx/nav42"));
@@ -251,6 +257,49 @@ TEST_F(NavigationViewGraph, RunMouse1FollowsTheWayBackFromTheDoorPassword) {
     EXPECT_FALSE(Active(restroom[50]));
     EXPECT_EQ(gm->nowPosition, "Toilet Cubicle 1");
     EXPECT_EQ(ShownArrows(), (std::vector<bool>{false, true, false, false, false, false}));
+}
+
+// The door's wheels leave "Pipe Room Door Password" by themselves once solved, without the way
+// back that runs the mouse: the run follows the opening then, if the mouse is still behind the
+// toilet, and not a second time.
+TEST_F(NavigationViewGraph, SolvingTheDoorWheelsRunsTheMouseThatHasNotRunYet) {
+    for (bool due : {true, false}) {
+        SCOPED_TRACE(due ? "the mouse still behind the toilet" : "the mouse ran already");
+        Prepare("Pipe Room Door Password");
+        restroom[50]->SetActive(due);
+        restroom[52]->SetActive(due);
+        ObjRef hand = Obj("PaleHand", {0, 0, 7});
+        ObjRef doorShut = Obj("DoorShut", {0, 0, 7});
+        ObjRef doorOpen = Obj("DoorOpen", {0, 0, 7}, false);
+        ObjRef head = Obj("HeadGone", {0, 0, 7}, false);
+        auto* wheel = Make<game::PipeRoomDoorPassword>("Wheel", {0, 0, 0});
+        ObjRef zero = Obj("Zero", {}, true, wheel->object()), one = Obj("One", {}, false, wheel->object());
+        wheel->nowPosition = "Pipe Room Door Password";
+        wheel->numbers = {zero, one};
+        wheel->answers = {one};
+        wheel->moveTime = 0.3f;
+        wheel->doors = {doorShut, doorOpen};
+        wheel->mouseHoleHand = hand;
+        wheel->ifOffClear = head;
+        StepFrames(1);
+
+        Click(wheel->object());
+        StepSeconds(0.3 + 0.15 + 0.05);  // the slide, the door's sound (no clip here), the fade in
+        EXPECT_TRUE(Active(doorOpen));
+        if (!due) {
+            EXPECT_EQ(gm->nowPosition, "Toilet Cubicle 1");
+            EXPECT_TRUE(Shown(arrows[1]));
+            continue;
+        }
+        EXPECT_EQ(gm->nowPosition, "Run Mouse");
+        EXPECT_EQ(ShownArrows(), std::vector<bool>(6, false));
+        StepSeconds(0.15 + 1.75 + 1 + 0.05);
+        EXPECT_FALSE(Active(restroom[52]));
+        EXPECT_TRUE(Active(restroom[53]));  // the hand in the mouse hole
+        EXPECT_FALSE(Active(restroom[50]));
+        EXPECT_EQ(gm->nowPosition, "Toilet Cubicle 1");
+        EXPECT_TRUE(Shown(arrows[1]));
+    }
 }
 
 TEST_F(NavigationViewGraph, RunMouse2ReplacesTheWayBackFromTheVent) {

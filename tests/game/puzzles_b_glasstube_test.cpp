@@ -277,5 +277,24 @@ TEST_F(PuzzlesBGlassTube, SolvedFromTheStartDrainsTheLiquidsAndShowsTheEyeball) 
     EXPECT_EQ(Played(5), 2);
 }
 
+// A continued game: the solved flag is saved, the layers are not; whenever a tube is shown again
+// while the puzzle is solved its layers are hidden (the spare tube's too: the answer takes every
+// layer), and while it is not, they stay.
+TEST_F(PuzzlesBGlassTube, ShownAgainSolvedTheTubesAreEmpty) {
+    Fill(A, {"red", "blue"});
+    Fill(C, {"blue"});
+    for (ObjRef t : {A, C}) t->SetActive(false);
+    for (ObjRef t : {A, C}) t->SetActive(true);
+    StepSeconds(0.1);
+    EXPECT_TRUE(Active(A->children().front())) << "not solved: the layers stay";
+
+    clearObject->SetActive(true);  // as the save finds it
+    for (ObjRef t : {A, C}) t->SetActive(false);
+    for (ObjRef t : {A, C}) t->SetActive(true);
+    StepSeconds(0.1);
+    for (ObjRef t : {A, C})
+        for (ObjRef layer : t->children()) EXPECT_FALSE(Active(layer)) << t->name() << "/" << layer->name();
+}
+
 }  // namespace
 }  // namespace gametest

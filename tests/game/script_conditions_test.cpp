@@ -59,6 +59,10 @@ TEST_F(ScriptConditions, EachHoldsInItsStateAndSaysWhatItSawOtherwise) {
     auto fading = [this] { fade->SetActive(true); };
     auto flash = [this] { gameClearFade->SetActive(true); };
     auto music1 = [this] { audio->BGMPlay(1); };
+    // a prop switched on inside a close-up that is off, and one switched off
+    engine::ObjRef closeUp = Obj("CloseUp", {}, false);
+    Obj("Prop", {}, true, closeUp);
+    Obj("Gone", {}, false, closeUp);
     const Case cases[] = {
         {"the panorama is the null view", none, "view is null", true, "the view is null"},
         {"a view by name", pot, "view is \"Mirror Pot\"", true, ""},
@@ -86,6 +90,9 @@ TEST_F(ScriptConditions, EachHoldsInItsStateAndSaysWhatItSawOtherwise) {
         {"silence", none, "music none", true, "no music plays"},
         {"music playing", music1, "music 1", true, ""},
         {"other music playing", music1, "music 0", false, "music 1 plays"},
+        {"switched on under an object that is off", none, "on CloseUp/Prop", true, "(under an object that is off)"},
+        {"switched off", none, "on CloseUp/Gone", false, "is switched off"},
+        {"no such object", none, "on CloseUp/Nothing", false, "there is no object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -126,7 +133,7 @@ TEST_F(ScriptConditions, SavedIsTheGameFileInTheDataFolder) {
 TEST_F(ScriptConditions, WordsAConditionCannotTakeFailAtOnce) {
     for (const char* cond : {"view", "view is a b", "has Cheese", "has item", "selected", "slot 10 is Cheese",
                              "slot 1 Cheese", "slot x is Cheese", "arrows sideways", "arrows", "cover up",
-                             "music loud", "music", "saved now"}) {
+                             "music loud", "music", "saved now", "on", "on a b"}) {
         Seen s = Check(cond);
         EXPECT_TRUE(s.fatal) << cond << ": " << s.why;
         EXPECT_FALSE(s.holds) << cond;

@@ -1,0 +1,622 @@
+#!/usr/bin/env python3
+"""Cubicles 2, 3 and 4: their close-ups, their open doors on the panorama and every prop in
+them that moves, switches or is taken (each its own picture), and the items found there.
+
+    python3 assets/art/src/cubicles.py        (scripts/art cubicles)
+
+The close-ups are drawn like cubicle 1's (reference_art.py): the panorama around the open bay
+at the close-up's zoom of 1.5, the inside of the cubicle as a one-point perspective towards the
+screen centre, the front rail and pilasters over it and the door swung open on its right hinge.
+Close-up units: one unit is one world unit on screen in the cubicle's view (the close-up object
+stands at the bay's centre with scale 2/3 on the background, which the view scales by 1.5), SVG
+y down. A prop picture written by `piece` is centred on its object, so the scene places it at
+the centre of the box it was drawn in (local y = -SVG y).
+"""
+import math
+
+from style import *  # noqa: F401,F403  the palette, line weights and shapes
+import reference_art as ref
+from reference_art import (BAYS, PIL, CU_ZOOM, CU_CY, DEPTH, RAIL_BOT, FRONT, TRIM, DOOR_TOP, DOOR_BOT,
+                           cu, pr, quad, closeup_defs, restroom_groups, cubicles_back, cubicles_front,
+                           open_door_panel)
+
+CENTRES = [(BAYS[k] + BAYS[k + 1]) / 2 for k in range(4)]
+UP, UP_IN = LINE_UP, LINE_UP_IN
+
+C2 = dict(
+    fly="#2f2a2c", fly_wing="#d9e4e6", bark="#7a4b34", bark_hi="#9c6646", bark_lo="#4e2c20",
+    leaf="#6f9a4a", leaf_hi="#8fb85e", leaf_lo="#4c7236", fig="#6b3b5e", fig_hi="#8d5a7e", fig_lo="#43223a",
+    flesh="#c7475a", grey_skin="#a9aaa0", grey_hi="#c9cabd", grey_lo="#7d7f76",
+    bag="#e9ecef", bag_lo="#b9c0c6", paper="#f7f3e6", paper_lo="#ddd6c0", red="#c04a3c", yellow="#e2b93b",
+    green="#5b9a4d", blue="#4b7fb8", formalin="#d8dd9a", water="#5d7f86",
+)
+
+
+def piece(rel, x0, y0, w, h, body, defs=None):
+    """A prop picture drawn in the box (x0, y0, w, h) of its own units; its object stands at the
+    box centre."""
+    write(rel, svg(x0, y0, w, h, (defs or []) + closeup_defs() + prop_defs(), body))
+
+
+def prop_defs():
+    return [
+        lin_grad("bark", 0, 0, 1, 0, [(0, C2["bark_hi"], None), (0.55, C2["bark"], None), (1, C2["bark_lo"], None)]),
+        lin_grad("leaf", 0, 0, 1, 1, [(0, C2["leaf_hi"], None), (1, C2["leaf_lo"], None)]),
+        rad_grad("fig", 0.35, 0.3, 0.8, [(0, C2["fig_hi"], None), (0.7, C2["fig"], None), (1, C2["fig_lo"], None)]),
+        rad_grad("grey_skin", 0.35, 0.3, 0.8, [(0, C2["grey_hi"], None), (0.7, C2["grey_skin"], None), (1, C2["grey_lo"], None)]),
+        lin_grad("grey_arm", 0, 0, 1, 0, [(0, C2["grey_hi"], None), (0.6, C2["grey_skin"], None), (1, C2["grey_lo"], None)]),
+        lin_grad("bag", 0, 0, 1, 1, [(0, "#ffffff", None), (0.5, C2["bag"], None), (1, C2["bag_lo"], None)]),
+        lin_grad("paper", 0, 0, 1, 1, [(0, "#ffffff", None), (0.6, C2["paper"], None), (1, C2["paper_lo"], None)]),
+        lin_grad("glass_tube", 0, 0, 1, 0, [(0, "#ffffff", 0.45), (0.25, C["glass_hi"], 0.12), (0.8, C["glass_lo"], 0.1), (1, "#ffffff", 0.3)]),
+        rad_grad("eye_white", 0.4, 0.35, 0.7, [(0, "#ffffff", None), (0.8, "#f1ece0", None), (1, "#d8cfc0", None)]),
+        lin_grad("rubber", 0, 0, 1, 0, [(0, "#d0675a", None), (0.5, "#a83b32", None), (1, "#6d221e", None)]),
+    ]
+
+
+# ---------------------------------------------------------------- letters and digits as strokes
+# On a grid 0..1 wide, 0..1.4 tall (y down); each glyph is a list of polylines.
+GLYPHS = {
+    "0": [[(0.5, 0), (0.1, 0.25), (0.1, 1.15), (0.5, 1.4), (0.9, 1.15), (0.9, 0.25), (0.5, 0)]],
+    "1": [[(0.25, 0.3), (0.6, 0), (0.6, 1.4)], [(0.25, 1.4), (0.9, 1.4)]],
+    "2": [[(0.1, 0.3), (0.5, 0), (0.9, 0.3), (0.9, 0.55), (0.1, 1.4), (0.9, 1.4)]],
+    "3": [[(0.1, 0.15), (0.5, 0), (0.9, 0.3), (0.5, 0.68), (0.9, 1.05), (0.5, 1.4), (0.1, 1.25)]],
+    "4": [[(0.7, 1.4), (0.7, 0), (0.05, 1.0), (0.95, 1.0)]],
+    "5": [[(0.9, 0), (0.15, 0), (0.1, 0.62), (0.55, 0.52), (0.9, 0.8), (0.85, 1.2), (0.5, 1.4), (0.1, 1.25)]],
+    "6": [[(0.8, 0.05), (0.35, 0.2), (0.1, 0.8), (0.2, 1.3), (0.6, 1.4), (0.9, 1.1), (0.75, 0.7), (0.35, 0.65), (0.1, 0.9)]],
+    "7": [[(0.1, 0), (0.9, 0), (0.4, 1.4)]],
+    "8": [[(0.5, 0.68), (0.15, 0.4), (0.5, 0), (0.85, 0.4), (0.5, 0.68), (0.1, 1.05), (0.5, 1.4), (0.9, 1.05), (0.5, 0.68)]],
+    "9": [[(0.9, 0.55), (0.6, 0.75), (0.2, 0.65), (0.1, 0.3), (0.5, 0), (0.9, 0.3), (0.85, 0.9), (0.55, 1.35), (0.2, 1.4)]],
+    "P": [[(0.15, 1.4), (0.15, 0), (0.7, 0), (0.9, 0.2), (0.9, 0.5), (0.7, 0.7), (0.15, 0.7)]],
+    "A": [[(0.05, 1.4), (0.5, 0), (0.95, 1.4)], [(0.22, 0.9), (0.78, 0.9)]],
+    "D": [[(0.15, 0), (0.15, 1.4), (0.55, 1.4), (0.9, 1.0), (0.9, 0.4), (0.55, 0), (0.15, 0)]],
+    "L": [[(0.15, 0), (0.15, 1.4), (0.9, 1.4)]],
+    "O": [[(0.5, 0), (0.1, 0.3), (0.1, 1.1), (0.5, 1.4), (0.9, 1.1), (0.9, 0.3), (0.5, 0)]],
+    "C": [[(0.9, 0.2), (0.6, 0), (0.3, 0.05), (0.1, 0.4), (0.1, 1.0), (0.3, 1.35), (0.6, 1.4), (0.9, 1.2)]],
+    "K": [[(0.15, 0), (0.15, 1.4)], [(0.9, 0), (0.15, 0.8)], [(0.4, 0.55), (0.9, 1.4)]],
+    "T": [[(0.05, 0), (0.95, 0)], [(0.5, 0), (0.5, 1.4)]],
+    "E": [[(0.9, 0), (0.15, 0), (0.15, 1.4), (0.9, 1.4)], [(0.15, 0.7), (0.7, 0.7)]],
+    "-": [[(0.2, 0.75), (0.8, 0.75)]],
+    ".": [[(0.45, 1.35), (0.55, 1.35)]],
+}
+
+
+def letters(s, x, y, size, colour=None, width=None, spacing=1.25):
+    """The string s in stroked capitals, its top left at (x, y), each glyph `size` wide."""
+    d = []
+    for i, ch in enumerate(s):
+        if ch == " ":
+            continue
+        ox = x + i * size * spacing
+        for pl in GLYPHS[ch]:
+            d.append("M" + "L".join("%s %s" % (f(ox + px * size), f(y + py * size)) for px, py in pl))
+    return path("".join(d), fill="none", stroke=colour or C["ink"], stroke_width=width or size * 0.18,
+                stroke_linecap="round", stroke_linejoin="round")
+
+
+# ---------------------------------------------------------------- the cubicle around
+def shell():
+    """Back wall, floor and partitions of a cubicle seen from its door (as cubicle 1's)."""
+    out = []
+    XF = cu(BAYS[0], 0)[0]
+    XR = cu(BAYS[1], 0)[0]
+    YT = cu(0, RAIL_BOT)[1]
+    YF = cu(0, FRONT)[1]
+    k = DEPTH
+    bl, br = XF * k, XR * k
+    btop, bfloor = YT * k, YF * k
+    ytrim = cu(0, TRIM)[1] * k
+    out.append(rect(bl, -1080, br - bl, ytrim + 1080, fill="url(#plaster_cu)"))
+    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill=C["tile"]))
+    tile = 110 * CU_ZOOM * k
+    d = []
+    y = ytrim + tile
+    while y < bfloor - 4:
+        d.append("M%s %sH%s" % (f(bl), f(y), f(br)))
+        y += tile
+    x = bl + tile * 0.4
+    while x < br:
+        d.append("M%s %sV%s" % (f(x), f(ytrim), f(bfloor)))
+        x += tile
+    out.append(path("".join(d), stroke=C["grout"], stroke_width=UP_IN, fill="none"))
+    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill="url(#tiles_shade)"))
+    out.append(rect(bl, ytrim - 26, br - bl, 30, fill=C["trim"], **ol(UP_IN)))
+    out.append(rect(bl, bfloor - 30, br - bl, 30, fill=C["base"]))
+    out.append(quad([(bl, bfloor), (br, bfloor), (XR, YF), (XF, YF)], fill="#cfc6ad"))
+    cols, rows = 8, [k, 0.68, 0.82, 1.0]
+    d = []
+    for r in range(len(rows) - 1):
+        for c in range(cols):
+            if (r + c) % 2:
+                continue
+            xa = XF + (XR - XF) * c / cols
+            xb = XF + (XR - XF) * (c + 1) / cols
+            p = [pr(xa, YF, rows[r]), pr(xb, YF, rows[r]), pr(xb, YF, rows[r + 1]), pr(xa, YF, rows[r + 1])]
+            d.append("M" + "L".join("%s %s" % (f(a), f(b)) for a, b in p) + "Z")
+    out.append(path("".join(d), fill=C["floor_dk"]))
+    out.append(quad([(bl, bfloor), (br, bfloor), (XR, YF), (XF, YF)], fill="url(#floor_shade)"))
+    out.append(quad([(XF, YT), (bl, btop), (bl, bfloor), (XF, YF)], fill="url(#part_l)", **ol(UP)))
+    out.append(quad([(XR, YT), (br, btop), (br, bfloor), (XR, YF)], fill="url(#part_r)", **ol(UP)))
+    out.append(line(bl, btop, bl, bfloor, **ol(UP_IN)))
+    out.append(line(br, btop, br, bfloor, **ol(UP_IN)))
+    out.append(quad([(bl, bfloor), (bl + 60, bfloor), (XF + 90, YF), (XF, YF)], fill=C["shadow"], opacity=0.3))
+    return out
+
+
+def toilet(lever_mount=True):
+    """The toilet against the back wall, as in cubicle 1 (the bowl's front is also its own
+    picture, bowl_front, so that what sits in the bowl can sink behind it)."""
+    out = []
+    tw, th, ty = 250, 200, -40
+    out.append(rect(-tw / 2 + 18, ty - th + 18, tw, th, rx=20, fill=C["shadow"], opacity=0.25))
+    out.append(rect(-tw / 2, ty - th, tw, th, rx=20, fill="url(#porcelain)", **ol(UP)))
+    out.append(rect(-tw / 2 - 14, ty - th - 26, tw + 28, 34, rx=12, fill=C["porcelain"], **ol(UP)))
+    if lever_mount:
+        out.append(circle(-tw / 2 + 40, ty - th + 52, 20, fill="url(#steel)", **ol(UP_IN)))
+    out.append(rect(-34, ty, 68, 80, fill="url(#porcelain_v)", **ol(UP_IN)))
+    out.append(path("M-150 150Q-170 -40 0 -56Q170 -40 150 150Z", fill="url(#porcelain)", **ol(UP)))
+    out.append(path("M-110 120Q-120 0 0 -12Q120 0 110 120Z", fill=C["porcelain_lo"], **ol(UP_IN)))
+    out += bowl_front_shapes()
+    out.append(ellipse(0, 200, 215, 64, fill=C["porcelain"], **ol(UP)))
+    out.append(ellipse(0, 204, 160, 42, fill=C["porcelain_sh"], **ol(UP_IN)))
+    out.append(ellipse(0, 214, 112, 26, fill=C2["water"], **ol(UP_IN)))
+    out.append(path("M-70 206q40 -12 90 -6", **inner(UP_IN, "#a9c9cc")))
+    out += bowl_rim_front()
+    return out
+
+
+def bowl_front_shapes():
+    foot_top, foot_bot = 300, 470
+    return [ellipse(0, foot_bot + 6, 170, 34, fill=C["shadow"], opacity=0.4),
+            path("M-120 %dQ-110 %d -80 %dH80Q110 %d 120 %dZ" % (foot_top, foot_bot - 60, foot_bot, foot_bot - 60, foot_top),
+                 fill="url(#porcelain_v)", **ol(UP)),
+            path("M-215 200Q-220 320 0 330Q220 320 215 200Z", fill="url(#porcelain_v)", **ol(UP))]
+
+
+def bowl_rim_front():
+    """The near half of the seat and of the inner bowl: drawn over what stands in the water."""
+    return [path("M-160 204A160 42 0 0 0 160 204L112 214A112 26 0 0 1 -112 214Z", fill=C["porcelain_sh"], **ol(UP_IN)),
+            path("M-215 200A215 64 0 0 0 215 200L160 204A160 42 0 0 1 -160 204Z", fill=C["porcelain"], **ol(UP_IN)),
+            path("M-190 236Q0 268 190 236", **inner(UP_IN, "#ffffff"))]
+
+
+def bowl_front():
+    """The bowl's front, foot and near rim: over the head, the arm and the tree in the bowl."""
+    piece("props/bowl_front.svg", -240, 130, 480, 390, bowl_front_shapes() + bowl_rim_front())
+
+
+def closeup(k, interior, janitor=False):
+    cx = CENTRES[k]
+    gr = restroom_groups()
+    pano = "translate(%s %s) scale(%s)" % (f(-cx * CU_ZOOM), f(-CU_CY * CU_ZOOM), f(CU_ZOOM))
+    around = gr["walls"] + gr["floor"] + gr["lamps"] + cubicles_back(open_bay=k)
+    if k == 3:
+        around += gr["corner"]
+    body = [g(around, transform=pano)]
+    body += shell()
+    body += interior
+    body.append(g(cubicles_front(), transform=pano))
+    panel = open_door_panel()
+    if janitor:
+        panel = [p.replace("url(#door_open)", "url(#door_open_j)") for p in panel]
+    body += panel
+    defs = closeup_defs() + prop_defs() + [
+        lin_grad("door_open_j", 0, 0, 1, 0, [(0, C["janitor"], None), (1, C["janitor_hi"], None)])]
+    return svg(-1920, -1080, 3840, 2160, defs, body)
+
+
+# ---------------------------------------------------------------- the doors on the panorama
+def door_open_pictures(k):
+    """What the panorama shows of an open cubicle: the bay (the inside, dim, over the painted
+    door) and the door leaf swung out on its right hinge. Panorama units, centred on the bay."""
+    cx = CENTRES[k]
+    L, R = BAYS[k] + PIL - cx, BAYS[k + 1] - PIL - cx
+    top, bot = RAIL_BOT, FRONT
+    s = 1 / CU_ZOOM
+    inside = [g(shell() + interior_glimpse(k), transform="translate(0 %s) scale(%s)" % (f(CU_CY), f(s)))]
+    # only the opening shows: cover what of the shell lies outside it with nothing (the shell is
+    # drawn from the opening inwards, so it does not reach past it) and darken it a little
+    inside.append(rect(L, top, R - L, bot - top, fill=C["shadow"], opacity=0.35))
+    piece("props/door_bay_%d.svg" % (k + 1), L - 4, top, R - L + 8, bot - top, [
+        rect(L - 4, top, R - L + 8, bot - top, fill="#131719")] + inside)
+    # the leaf: its hinge at the right, swung out towards the viewer, seen nearly edge on
+    hx = R
+    far = hx + 70
+    y0, y1 = DOOR_TOP, DOOR_BOT
+    fill = "url(#door_open_j)" if k == 3 else "url(#door_open)"
+    leaf = [quad([(hx, y0), (far, y0 - 70), (far, y1 + 70), (hx, y1)], fill=fill, **ol(LINE)),
+            quad([(hx + 24, y0 + 40), (far - 24, y0 - 20), (far - 24, y1 + 20), (hx + 24, y1 - 40)], **inner(LINE_IN)),
+            path("M%s %sl30 12" % (f(far - 20), f(-10)), stroke=C["ink"], stroke_width=22, stroke_linecap="round"),
+            path("M%s %sl30 12" % (f(far - 20), f(-10)), stroke=C["steel"], stroke_width=12, stroke_linecap="round")]
+    piece("props/door_leaf_%d.svg" % (k + 1), hx - 10, y0 - 80, far - hx + 60, y1 - y0 + 160, leaf,
+          defs=[lin_grad("door_open_j", 0, 0, 1, 0, [(0, C["janitor"], None), (1, C["janitor_hi"], None)])])
+
+
+def interior_glimpse(k):
+    if k == 3:
+        return cleaning_sink_body()
+    return toilet()
+
+
+# ---------------------------------------------------------------- cubicle 3
+LEVER_AT = (-85, -188)     # the lever's mount on the tank (close-up units)
+
+
+def lever():
+    """A chrome flush lever, its pivot at the picture's centre, the arm pointing left."""
+    body = [rect(-120, -16, 120, 32, rx=16, fill="url(#steel_v)", **ol(UP)),
+            ellipse(-116, 0, 26, 22, fill="url(#steel)", **ol(UP)),
+            circle(0, 0, 24, fill="url(#steel)", **ol(UP_IN)),
+            line(-100, -6, -30, -6, stroke="#ffffff", stroke_width=5, opacity=0.7, stroke_linecap="round")]
+    piece("props/lever_chrome.svg", -150, -150, 300, 300, body)
+
+
+def head_faces():
+    """The sleeping head in cubicle 3's toilet: asleep (snoring, flies around), and startled as
+    the flush pulls it down."""
+    def head(awake):
+        b = [ellipse(0, 10, 110, 120, fill="url(#skin)", **ol(UP)),
+             ellipse(-112, 20, 18, 30, fill=C["skin"], **ol(UP_IN)), ellipse(112, 20, 18, 30, fill=C["skin"], **ol(UP_IN)),
+             path("M-70 -75Q-40 -100 -10 -92", **inner(UP_IN, C["skin_lo"])),
+             path("M-90 -62q24 -18 60 -14q-6 12 -56 22Z", fill="#1f1614"), path("M90 -62q-24 -18 -60 -14q6 12 56 22Z", fill="#1f1614"),
+             path("M0 -10q-8 30 6 38", **inner(UP_IN, C["skin_lo"]))]
+        if awake:
+            for sx in (-45, 45):
+                b.append(ellipse(sx, -26, 26, 20, fill="#ffffff", **ol(UP_IN)))
+                b.append(circle(sx, -24, 9, fill=C["ink"]))
+            b.append(ellipse(0, 66, 22, 26, fill="#5a2a2e", **ol(UP_IN)))
+            b.append(path("M-60 -110l-14 -30M0 -126v-34M60 -110l14 -30", **inner(UP_IN, C["ink"])))
+        else:
+            for sx in (-45, 45):
+                b.append(path("M%d -24q26 16 52 0" % (sx - 26), **inner(UP_IN, C["ink"])))
+            b.append(path("M-26 62q26 14 52 0", **inner(UP_IN, C["ink"])))
+            b.append(ellipse(8, 66, 10, 6, fill="#5a2a2e"))
+        return b
+    piece("props/head3_asleep.svg", -150, -170, 300, 320, head(False))
+    piece("props/head3_startled.svg", -150, -170, 300, 320, head(True))
+
+
+def fly_shape(x, y, s, angle=0, wings_up=False):
+    t = "translate(%s %s) rotate(%s) scale(%s)" % (f(x), f(y), f(angle), f(s))
+    wings = [ellipse(-14, -20, 18, 28, fill=C2["fly_wing"], opacity=0.85, transform="rotate(-30 -14 -20)", **ol(4)),
+             ellipse(14, -20, 18, 28, fill=C2["fly_wing"], opacity=0.85, transform="rotate(30 14 -20)", **ol(4))]
+    body = [ellipse(0, 8, 16, 26, fill=C2["fly"], **ol(4)), circle(0, -20, 13, fill=C2["fly"], **ol(4)),
+            circle(-7, -24, 6, fill="#8a2d2d"), circle(7, -24, 6, fill="#8a2d2d")]
+    return g(body + wings if wings_up else wings + body, transform=t)
+
+
+def flies():
+    """The flies round the sleeping head, and the smell they like."""
+    b = [path("M-160 -40q-20 -40 0 -80t0 -80M150 -30q-20 -40 0 -80t0 -80", **inner(UP_IN, "#8d8a62"))]
+    for (x, y, a) in [(-120, -150, -20), (90, -190, 25), (10, -250, 5), (170, -120, 40)]:
+        b.append(fly_shape(x, y, 0.9, a, True))
+    b.append(path("M-120 -150q60 -70 130 -100q80 20 80 60", fill="none", stroke=C["ink_soft"], stroke_width=3,
+                  stroke_dasharray="10 12", opacity=0.6))
+    piece("props/flies.svg", -220, -300, 440, 330, b)
+
+
+def fly_item():
+    s = 600 / 2
+    w = 15
+    b = [ellipse(20, 200, 200, 34, fill=C["shadow"], opacity=0.35)]
+    b.append(g([ellipse(-70, -70, 90, 150, fill=C2["fly_wing"], opacity=0.85, transform="rotate(-35 -70 -70)", **ol(w * 0.6)),
+                ellipse(80, -70, 90, 150, fill=C2["fly_wing"], opacity=0.85, transform="rotate(35 80 -70)", **ol(w * 0.6)),
+                path("M-60 -60l-50 -60M70 -60l50 -60", **inner(w * 0.4))]))
+    for sx in (-1, 1):
+        b.append(path("M%d 40l%d 60l%d 60M%d 80l%d 50l%d 70" % (sx * 40, sx * 70, sx * 20, sx * 30, sx * 80, sx * 40),
+                      fill="none", stroke=C["ink"], stroke_width=w * 0.8, stroke_linecap="round"))
+    b.append(ellipse(0, 60, 80, 120, fill=C2["fly"], **ol(w)))
+    b.append(path("M-60 40h120M-70 90h140M-50 140h100", **inner(w * 0.5, "#5a5256")))
+    b.append(circle(0, -90, 72, fill=C2["fly"], **ol(w)))
+    b.append(circle(-40, -110, 38, fill="#8a2d2d", **ol(w * 0.6)))
+    b.append(circle(40, -110, 38, fill="#8a2d2d", **ol(w * 0.6)))
+    b.append(circle(-50, -122, 10, fill="#ffffff", opacity=0.7))
+    b.append(circle(30, -122, 10, fill="#ffffff", opacity=0.7))
+    write("items/fly.svg", svg(-s, -s, 600, 600, [], b))
+
+
+def arm(with_cheese):
+    """The grey arm standing out of cubicle 3's bowl, palm up, with a small calm face on the
+    forearm: hopeful while it waits, eyes shut and content once it holds the cheese."""
+    b = [path("M-50 260V60Q-52 20 -70 -10L-110 -60Q-120 -90 -90 -100L-40 -70V-120Q-40 -150 -10 -150Q15 -150 15 -120V-150"
+              "Q15 -175 42 -175Q68 -175 68 -145V-110Q75 -135 98 -130Q120 -125 115 -95L100 -20Q90 30 55 60V260Z",
+              fill="url(#grey_arm)", **ol(UP)),
+         path("M-10 -150V-80M42 -172V-80M15 -120V-80", **inner(UP_IN, C2["grey_lo"])),
+         path("M-40 -70Q-20 -40 20 -40", **inner(UP_IN, C2["grey_lo"]))]
+    if with_cheese:
+        b.append(g([poly([(-70, -60), (70, -110), (80, -70), (-60, -20)], fill=C["cheese"], **ol(UP_IN)),
+                    poly([(-70, -60), (60, -150), (70, -110)], fill=C["cheese_hi"], **ol(UP_IN)),
+                    ellipse(0, -62, 12, 9, fill=C["cheese_lo"]), ellipse(40, -84, 9, 7, fill=C["cheese_lo"])]))
+        b.append(path("M-30 110q12 10 24 0M10 110q12 10 24 0", **inner(UP_IN, C["ink"])))
+        b.append(path("M-20 150q22 18 44 0", **inner(UP_IN, C["ink"])))
+    else:
+        for sx in (-18, 22):
+            b.append(ellipse(sx, 110, 11, 9, fill="#ffffff", **ol(3)))
+            b.append(circle(sx, 106, 5, fill=C["ink"]))
+        b.append(path("M-14 154q16 -8 32 0", **inner(UP_IN, C["ink"])))
+        b.append(path("M-34 92q14 -10 26 -4M8 88q14 -6 26 4", **inner(UP_IN, C2["grey_lo"])))
+    piece("props/arm_%s.svg" % ("cheese" if with_cheese else "open"), -160, -200, 320, 470, b)
+
+
+def tree():
+    """The tree grown out of cubicle 3's toilet (trunk, branches, crown): close-up units, the
+    trunk standing in the bowl at the picture's bottom."""
+    b = []
+    # roots over the rim
+    b.append(path("M-60 540q-90 -10 -160 40M60 545q90 -5 150 40M-20 550q-10 30 -40 60", fill="none", stroke=C2["bark_lo"],
+                  stroke_width=22, stroke_linecap="round"))
+    b.append(path("M-70 560C-80 300 -60 100 -40 -200C-30 -380 -120 -520 -200 -640M-40 -200C0 -400 80 -500 200 -620"
+                  "M70 560C60 300 60 80 40 -160C60 -300 180 -380 330 -420",
+                  fill="none", stroke=C["ink"], stroke_width=112, stroke_linecap="round"))
+    b.append(path("M-70 560C-80 300 -60 100 -40 -200C-30 -380 -120 -520 -200 -640M-40 -200C0 -400 80 -500 200 -620"
+                  "M70 560C60 300 60 80 40 -160C60 -300 180 -380 330 -420",
+                  fill="none", stroke=C2["bark"], stroke_width=94, stroke_linecap="round"))
+    b.append(path("M-8 560C-10 300 0 100 0 -180", fill="none", stroke=C2["bark"], stroke_width=140))
+    b.append(path("M-90 540C-100 300 -84 100 -64 -180M90 540C80 300 80 80 60 -150", fill="none", stroke=C["ink"], stroke_width=UP))
+    b.append(path("M-40 500C-40 300 -30 120 -20 -100M20 480C30 260 20 100 20 -60", **inner(UP_IN, C2["bark_lo"])))
+    b.append(path("M-300 -200Q-220 -230 -160 -200", fill="none", stroke=C["ink"], stroke_width=40, stroke_linecap="round"))
+    b.append(path("M-60 -120Q-200 -150 -330 -190", fill="none", stroke=C["ink"], stroke_width=46, stroke_linecap="round"))
+    b.append(path("M-60 -120Q-200 -150 -330 -190", fill="none", stroke=C2["bark"], stroke_width=30, stroke_linecap="round"))
+    # the low branch the fig hangs from, and its leaves
+    b.append(path("M-40 240Q-200 200 -420 190", fill="none", stroke=C["ink"], stroke_width=50, stroke_linecap="round"))
+    b.append(path("M-40 240Q-200 200 -420 190", fill="none", stroke=C2["bark"], stroke_width=34, stroke_linecap="round"))
+    b.append(path("M-380 194q-10 14 0 30", fill="none", stroke=C2["bark_lo"], stroke_width=10, stroke_linecap="round"))
+    for (x, y, a) in [(-470, 170, -30), (-330, 150, 20), (-220, 180, -10)]:
+        b.append(ellipse(x, y, 60, 30, fill="url(#leaf)", transform="rotate(%d %d %d)" % (a, x, y), **ol(UP_IN)))
+    # crown
+    for (x, y, rx, ry) in [(-260, -700, 260, 170), (120, -760, 300, 190), (360, -560, 220, 150), (-380, -420, 180, 120),
+                           (-60, -880, 260, 150), (300, -880, 200, 130)]:
+        b.append(ellipse(x, y, rx, ry, fill="url(#leaf)", **ol(UP)))
+    for (x, y) in [(-240, -690), (130, -760), (350, -560), (-60, -870), (-380, -420)]:
+        b.append(path("M%d %dq40 -30 90 -10M%d %dq30 20 70 10" % (x - 60, y, x - 20, y + 50), **inner(UP_IN, C2["leaf_lo"])))
+    piece("props/tree3.svg", -640, -1100, 1280, 1720, b)
+
+
+def wound(open_):
+    b = [ellipse(0, 0, 46, 80, fill=C2["bark_lo"], **ol(UP_IN))]
+    if open_:
+        b += [ellipse(0, 4, 40, 74, fill="#5a1620", **ol(UP_IN)), ellipse(0, 8, 24, 56, fill="#2a0a0e"),
+              path("M-34 -40q20 20 0 60M30 -30q-18 24 4 56", **inner(UP_IN, C2["flesh"]))]
+    else:
+        b += [path("M0 -64q-16 30 4 64q14 30 -4 60", fill="none", stroke="#2a0a0e", stroke_width=10, stroke_linecap="round"),
+              path("M-6 -60q-14 30 4 64", **inner(3, C2["flesh"]))]
+    piece("props/wound_%s.svg" % ("open" if open_ else "closed"), -60, -95, 120, 190, b)
+
+
+def fig_item():
+    s = 300
+    w = 15
+    b = [ellipse(20, 220, 200, 34, fill=C["shadow"], opacity=0.35),
+         path("M0 -190Q-40 -120 -150 -20Q-250 90 -170 190Q-80 260 0 250Q80 260 170 190Q250 90 150 -20Q40 -120 0 -190Z",
+              fill="url(#fig)", **ol(w)),
+         path("M-20 -200Q-30 -250 10 -270", fill="none", stroke=C["ink"], stroke_width=30, stroke_linecap="round"),
+         path("M-20 -200Q-30 -250 10 -270", fill="none", stroke=C2["bark"], stroke_width=16, stroke_linecap="round"),
+         path("M10 -240Q80 -290 150 -240Q90 -200 10 -240Z", fill="url(#leaf)", **ol(w * 0.6)),
+         path("M-110 20Q-150 120 -100 190", **inner(w * 0.5, C2["fig_lo"])),
+         path("M-90 -40Q-120 0 -130 40", fill="none", stroke="#ffffff", stroke_width=14, stroke_linecap="round", opacity=0.35)]
+    for (x, y) in [(40, 120), (90, 60), (-20, 170)]:
+        b.append(circle(x, y, 6, fill=C2["fig_lo"]))
+    write("items/fig.svg", svg(-s, -s, 600, 600, prop_defs(), b))
+
+
+def roots_in_bowl():
+    """What the tree leaves in the bowl when it goes down: roots in the water."""
+    b = [path("M-90 214q30 -30 60 -4t60 -10t50 8", fill="none", stroke=C2["bark_lo"], stroke_width=18, stroke_linecap="round"),
+         path("M-60 222q20 -16 40 0M20 210q30 -20 60 6", **inner(UP_IN, C2["bark_hi"]))]
+    piece("props/roots_bowl.svg", -120, 180, 240, 60, b)
+
+
+def bag(cut):
+    """The plastic bag in waste basket 3, tied shut; cut open, the receipt on top."""
+    if not cut:
+        b = [path("M-130 60Q-150 -40 -70 -80Q-30 -100 -10 -130L10 -130Q30 -100 70 -80Q150 -40 130 60Q0 90 -130 60Z",
+                  fill="url(#bag)", **ol(UP)),
+             path("M-20 -130q-30 -40 -10 -60q20 10 20 40q10 -40 40 -40q10 30 -30 60Z", fill="url(#bag)", **ol(UP_IN)),
+             rect(-18, -136, 36, 18, rx=6, fill=C2["bag_lo"], **ol(UP_IN)),
+             path("M-90 -30q30 50 20 80M60 -50q30 40 30 90M-20 -90q10 60 -10 130", **inner(UP_IN, C2["bag_lo"]))]
+        piece("props/bag3.svg", -170, -210, 340, 300, b)
+        return
+    b = [path("M-150 60Q-170 -10 -100 -40L-60 -10L-20 -50L20 -10L60 -50L100 -10L130 -40Q170 -10 150 60Q0 90 -150 60Z",
+              fill="url(#bag)", **ol(UP)),
+         path("M-100 -40l40 30l40 -40l40 40l40 -40l40 40l30 -30", **inner(UP_IN, C2["bag_lo"]))]
+    # the receipt, lifted out and laid over the cut bag, big enough to read
+    b.append(g([rect(-210, -200, 420, 210, rx=6, fill="url(#paper)", **ol(UP_IN)),
+                path("M-210 10l20 14l20 -14l20 14l20 -14l20 14l20 -14l20 14l20 -14l20 14l20 -14l20 14l20 -14l20 14l20 -14"
+                     "l20 14l20 -14l20 14l20 -14l20 14l20 -14", fill=C2["paper"], **ol(3)),
+                letters("PADLOCK", -180, -180, 38, width=8),
+                letters("726", -150, -110, 70, width=14),
+                path("M-180 -16h360", **inner(3, C2["paper_lo"]))], transform="rotate(-4)"))
+    piece("props/bag3_receipt.svg", -240, -240, 480, 340, b)
+
+
+def light_switch(on):
+    b = [rect(-40, -60, 80, 120, rx=10, fill=C["porcelain"], **ol(UP_IN)),
+         rect(-16, -34, 32, 68, rx=6, fill=C["porcelain_lo"], **ol(UP_IN)),
+         rect(-14, -32 if on else 0, 28, 32, rx=6, fill="#ffffff", **ol(UP_IN))]
+    piece("props/switch_%s.svg" % ("on" if on else "off"), -50, -70, 100, 140, b)
+
+
+def hanging_lamp():
+    """The broken lamp over cubicle 3: its tube hangs out of the fitting on one wire and swings.
+    Panorama units; the pivot (the wire's top) is the picture's centre."""
+    b = [path("M0 0Q6 60 -4 120", fill="none", stroke=C["ink"], stroke_width=5),
+         g([rect(-14, 110, 28, 230, rx=12, fill="#8d938c", **ol()),
+            rect(-20, 104, 40, 20, rx=6, fill="url(#steel)", **ol(LINE_IN)),
+            line(-4, 130, -4, 320, stroke="#ffffff", stroke_width=4, opacity=0.4)], transform="rotate(8 0 120)")]
+    piece("props/lamp_hanging.svg", -60, -360, 120, 720, b)
+
+
+def dark_cubicle():
+    """Cubicle 3 with its light off: a shade over the inside of the bay only (close-up units)."""
+    piece("props/dark_cubicle.svg", -771, -1080, 1542, 1740, [rect(-771, -1080, 1542, 1740, fill="#0b0d10", opacity=0.62)])
+
+
+# the water puzzle: group units (the group has scale 2 on the background, the view zooms 3)
+TUBE_X = [-10, 80, 170, 260, 350]
+TUBE_Y = -80
+JAR = (-160, -200)
+LABELS = ["heart", "lemon", "leaf", "drop", None]
+
+
+def label_shape(kind, x, y):
+    w = 1.6
+    if kind == "heart":
+        return path("M%s %sc-14 -12 -22 -2 -22 6c0 10 14 18 22 26c8 -8 22 -16 22 -26c0 -8 -8 -18 -22 -6Z" % (f(x), f(y - 8)),
+                    fill=C2["red"], **ol(w))
+    if kind == "lemon":
+        return g([ellipse(x, y, 22, 15, fill=C2["yellow"], **ol(w)), path("M%s %sl6 -4M%s %sl-6 4" % (f(x + 20), f(y - 2), f(x - 20), f(y + 2)),
+                                                                     **inner(w, C["ink"]))])
+    if kind == "leaf":
+        return g([path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(x - 22), f(y + 10), f(x - 14), f(y - 18), f(x + 22), f(y - 14),
+                                                          f(x + 16), f(y + 16), f(x - 22), f(y + 10)), fill=C2["green"], **ol(w)),
+                  path("M%s %sQ%s %s %s %s" % (f(x - 18), f(y + 8), f(x), f(y - 2), f(x + 18), f(y - 12)), **inner(1, C["ink"]))])
+    return path("M%s %sQ%s %s %s %sA16 16 0 1 1 %s %sQ%s %s %s %sZ" % (f(x), f(y - 22), f(x + 4), f(y - 12), f(x + 14), f(y),
+                                                                    f(x - 14), f(y), f(x - 4), f(y - 12), f(x), f(y - 22)),
+                fill=C2["blue"], **ol(w))
+
+
+def water_puzzle():
+    """The rack on cubicle 3's right partition: a shelf with five holes, a label plate under each
+    of tubes 1-4 (heart, lemon, leaf, drop; tube 5 has none) and the jar's stand at its left.
+    Group units, SVG y = -local y, the picture centred on the group's origin."""
+    w, wi = 1.6, 0.9
+    ty = -TUBE_Y  # svg y of the tube centres
+    b = [rect(-234, ty - 104, 620, 250, rx=6, fill=C["shadow"], opacity=0.3),
+         rect(-250, ty - 120, 640, 250, rx=6, fill="url(#wood)", **ol(w)),
+         rect(-240, ty - 112, 620, 234, rx=4, **inner(wi, "#4e3220"))]
+    b.append(rect(-260, ty + 70, 660, 22, rx=4, fill="url(#wood)", **ol(w)))
+    b.append(rect(-260, ty - 30, 660, 16, rx=4, fill="url(#wood)", **ol(w)))
+    for x in TUBE_X:
+        b.append(ellipse(x, ty - 22, 20, 5, fill="#3a2418"))
+        b.append(ellipse(x, ty + 74, 22, 5, fill="#3a2418"))
+    for x, kind in zip(TUBE_X, LABELS):
+        b.append(rect(x - 32, ty + 92, 64, 44, rx=5, fill=C2["paper"], **ol(w)))
+        if kind:
+            b.append(label_shape(kind, x, ty + 114))
+    # the jar's stand, left of the rack
+    b.append(rect(JAR[0] - 74, -JAR[1] + 14, 148, 16, rx=4, fill="url(#steel_v)", **ol(w)))
+    piece("restroom/water_puzzle.svg", -400, -240, 800, 480, b)
+
+
+def tube():
+    """One glass tube (tube units: a layer is 28 x 25, five of them fill y -63 .. 62)."""
+    w = 1.4
+    b = [path("M-17 -80V58Q-17 80 0 80Q17 80 17 58V-80", fill="url(#glass_tube)", stroke=C["ink"], stroke_width=w),
+         ellipse(0, -80, 19, 5, fill="none", stroke=C["ink"], stroke_width=w),
+         line(-10, -70, -10, 50, stroke="#ffffff", stroke_width=2.4, opacity=0.5, stroke_linecap="round")]
+    piece("props/tube.svg", -22, -88, 44, 176, b)
+
+
+def layer(name, colour):
+    """A liquid layer: one unit square, stretched by the tube to 28 x 25."""
+    b = [rect(-0.5, -0.5, 1, 1, fill=colour), rect(-0.5, -0.5, 1, 0.14, fill="#ffffff", opacity=0.25),
+         rect(-0.5, 0.4, 1, 0.1, fill=C["shadow"], opacity=0.25)]
+    write("props/layer_%s.svg" % name, svg(-0.5, -0.5, 1, 1, [], b))
+
+
+def jar():
+    """The jar the tubes drain into (jar units, SVG y = -local y: its inside is local y 47 .. 172,
+    110 wide)."""
+    w = 1.6
+    b = [path("M-62 -186V-40Q-62 -30 -52 -30H52Q62 -30 62 -40V-186", fill="url(#glass_tube)", stroke=C["ink"], stroke_width=w),
+         ellipse(0, -186, 64, 8, fill="none", stroke=C["ink"], stroke_width=w),
+         line(-46, -170, -46, -50, stroke="#ffffff", stroke_width=3, opacity=0.5, stroke_linecap="round")]
+    piece("props/jar.svg", -200, -200, 400, 400, b)
+
+
+def fill_picture(name, colour, top_alpha=0.3):
+    b = [rect(-0.5, -0.5, 1, 1, fill=colour), rect(-0.5, -0.5, 1, 0.06, fill="#ffffff", opacity=top_alpha)]
+    write("props/%s.svg" % name, svg(-0.5, -0.5, 1, 1, [], b))
+
+
+def dropper():
+    """The dropper in the water puzzle (dropper units, SVG y = -local y): glass from local y 8
+    down to -130, where a held layer (local y -126.5 .. 3.5) fills it; a rubber bulb on top."""
+    w = 1.4
+    b = [path("M-17 -8V118L0 140L17 118V-8", fill="url(#glass_tube)", stroke=C["ink"], stroke_width=w),
+         path("M-20 -8Q-26 -64 0 -74Q26 -64 20 -8Z", fill="url(#rubber)", stroke=C["ink"], stroke_width=w),
+         rect(-21, -14, 42, 10, rx=3, fill="#6d221e", stroke=C["ink"], stroke_width=w),
+         line(-10, 4, -10, 110, stroke="#ffffff", stroke_width=2.4, opacity=0.5, stroke_linecap="round")]
+    piece("props/dropper_full.svg", -40, -150, 80, 300, b)
+
+
+def pickled_eyeball_item():
+    s = 300
+    w = 15
+    b = [ellipse(20, 230, 200, 34, fill=C["shadow"], opacity=0.35),
+         circle(0, 0, 210, fill="url(#eye_white)", **ol(w)),
+         path("M-150 -120q40 60 20 120M120 -150q-30 60 10 110M-60 150q40 -30 90 10", **inner(w * 0.4, "#c2474f")),
+         circle(40, -20, 96, fill="#5d8a6a", **ol(w * 0.7)),
+         circle(40, -20, 46, fill=C["ink"]),
+         circle(10, -50, 18, fill="#ffffff", opacity=0.8),
+         path("M-130 -110Q-60 -190 40 -190", fill="none", stroke="#ffffff", stroke_width=16, stroke_linecap="round", opacity=0.5),
+         path("M-210 40Q-180 150 -60 200", fill="none", stroke=C2["formalin"], stroke_width=18, opacity=0.6, stroke_linecap="round")]
+    write("items/pickled_eyeball.svg", svg(-s, -s, 600, 600, prop_defs(), b))
+
+
+def cubicle3_closeup():
+    i = []
+    i += toilet()
+    # the light switch on the left partition, by the door (its rocker is its own picture)
+    # the waste basket by the left partition (the bag in it is its own picture)
+    wx, wb = -565, 640
+    i.append(ellipse(wx + 16, wb + 4, 150, 26, fill=C["shadow"], opacity=0.4))
+    i.append(path("M%d %dL%d %dH%dL%d %dZ" % (wx - 125, wb - 310, wx - 95, wb, wx + 95, wx + 125, wb - 310), fill="url(#steel)", **ol(UP)))
+    i.append(path("".join("M%d %dL%d %d" % (wx - 125 + 250 * t / 6, wb - 300, wx - 95 + 190 * t / 6, wb - 10) for t in range(1, 6)),
+                  **inner(UP_IN, C["steel_lo"])))
+    i.append(ellipse(wx, wb - 310, 125, 30, fill="#2a3134", **ol(UP)))
+    # the rack's bracket on the right partition (the rack is water_puzzle.svg)
+    i.append(path("M460 -120l80 60v40l-80 -40Z", fill=C["steel_lo"], **ol(UP_IN)))
+    # a toilet roll holder, empty
+    i.append(rect(300, 20, 70, 40, rx=8, fill="url(#steel)", **ol(UP_IN)))
+    return closeup(2, i)
+
+
+# ---------------------------------------------------------------- cubicle 4 (janitor's)
+def cleaning_sink_body():
+    """The deep cleaning sink on its legs, against the back wall (close-up units)."""
+    out = []
+    out.append(ellipse(-100, 470, 360, 40, fill=C["shadow"], opacity=0.4))
+    for x in (-380, 180):
+        out.append(rect(x, 200, 34, 270, rx=8, fill="url(#steel_v)", **ol(UP)))
+    out.append(path("M-420 40H220L190 230H-390Z", fill="url(#porcelain_v)", **ol(UP)))
+    out.append(rect(-440, 10, 680, 44, rx=12, fill=C["porcelain"], **ol(UP)))
+    out.append(path("M-400 50H200L180 200H-380Z", fill=C["porcelain_sh"], **ol(UP_IN)))
+    # the wall pipes and the faucet's spout (its handle and the water are their own pictures)
+    out.append(rect(-140, -300, 24, 250, fill="url(#steel_v)", **ol(UP_IN)))
+    out.append(rect(-60, -300, 24, 250, fill="url(#steel_v)", **ol(UP_IN)))
+    out.append(path("M-150 -300H-30", **ol(UP_IN)))
+    return out
+
+
+if __name__ == "__main__":
+    bowl_front()
+    lever()
+    head_faces()
+    flies()
+    fly_item()
+    arm(False)
+    arm(True)
+    tree()
+    wound(False)
+    wound(True)
+    fig_item()
+    roots_in_bowl()
+    bag(False)
+    bag(True)
+    light_switch(True)
+    light_switch(False)
+    hanging_lamp()
+    dark_cubicle()
+    water_puzzle()
+    tube()
+    for n, c in [("red", C2["red"]), ("yellow", C2["yellow"]), ("green", C2["green"]), ("blue", C2["blue"])]:
+        layer(n, c)
+    fill_picture("liquid_mix", "#6f5a3c")
+    fill_picture("blood_fill", C["blood"])
+    fill_picture("formalin_fill", C2["formalin"], 0.5)
+    jar()
+    dropper()
+    pickled_eyeball_item()
+    write("restroom/cubicle3_closeup.svg", cubicle3_closeup())
+    for k in (1, 2, 3):
+        door_open_pictures(k)
