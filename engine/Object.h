@@ -167,6 +167,7 @@ public:
 
     bool persistent = false;  // survives scene loads
     bool modal = false;       // while active in the hierarchy, no key reaches the game
+    std::string cursor;       // the pointer over its click area: "" (a hand), "arrow", "pointer"
 
 private:
     friend class World;

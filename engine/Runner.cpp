@@ -18,6 +18,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Script.h"
 #include "engine/World.h"
+#include "engine/sdl/Cursors.h"
 #include "engine/sdl/Events.h"
 #include "engine/sdl/Renderer.h"
 #include "engine/sdl/SdlAudio.h"
@@ -195,6 +196,7 @@ struct Session {
     bool quit = false;
     Recorder recorder;
     EventPump events;
+    std::unique_ptr<Cursors> cursors;  // windowed: the pointer's pictures
 
     Session(World& world, const RunOptions& opts) : w(world), o(opts) {}
 
@@ -269,6 +271,8 @@ int Session::Loop(const Script* script, std::string& error) {
         recorder.Frame(raw, w.screenWidth(), w.screenHeight(), dt);
         w.Step(dt);
         if (windowed) {
+            if (!cursors) cursors = std::make_unique<Cursors>();
+            cursors->Set(w.CursorKind());
             renderer->Draw(w);
             // where presenting does not wait for the display, do not spin faster than 500 frames a second
             auto drawn = std::chrono::steady_clock::now();
@@ -485,6 +489,7 @@ int RunMain(int argc, char** argv) {
     }
     // the objects go before the audio and the window they use
     w.setAudioBackend(nullptr);
+    s.cursors.reset();
     s.renderer.reset();
     if (s.windowed) SDL_Quit();
     SetLogFile("");

@@ -383,12 +383,20 @@ private:
     void object(GameObject* o) {
         const Json& b = doc_.nodes[cur_].body;
         keys(b, "", {"name", "active", "layer", "position", "rotation", "scale", "persistent", "sprite", "area",
-                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal"});
+                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal", "cursor"});
         bool flag;
         int i;
         Vec3 v;
         if (b.contains("active") && boolean(b["active"], "active", flag) && o) o->SetActive(flag);
         if (b.contains("persistent") && boolean(b["persistent"], "persistent", flag) && o) o->persistent = flag;
+        if (b.contains("cursor")) {
+            std::string c;
+            if (string(b["cursor"], "cursor", c)) {
+                if (c != "hand" && c != "arrow" && c != "pointer")
+                    report("cursor", "is \"hand\", \"arrow\" or \"pointer\", not \"" + c + "\"");
+                else if (o) o->cursor = c;
+            }
+        }
         if (b.contains("modal") && boolean(b["modal"], "modal", flag) && o && flag) {
             o->modal = true;
             w_->AddModal(o->ref());

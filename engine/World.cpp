@@ -720,6 +720,18 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     return best;
 }
 
+std::string World::CursorKind() const {
+    GameObject* o = Get(hovered_);
+    if (!o || !o->area || !o->area->enabled || !o->activeInHierarchy()) return "pointer";
+    if (!o->cursor.empty()) return o->cursor;
+    if (o->area->shape == AreaShape::Box) {
+        Mat4 m = o->worldMatrix();
+        float sx = Length(Vec2{m.m[0], m.m[1]}), sy = Length(Vec2{m.m[4], m.m[5]});
+        if (o->area->size.x * sx > 0.9f * kScreenWidth && o->area->size.y * sy > 0.9f * kScreenHeight) return "pointer";
+    }
+    return "hand";
+}
+
 std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {
     std::vector<ClickSpot> out;
     GameObject* cam = Get(mainCamera());

@@ -101,6 +101,10 @@ public:
     RayHit Linecast(Vec2 a, Vec2 b, uint32_t layerMask = 0xFFFFFFFFu) const;
     ObjRef pressed() const { return pressed_; }
     ObjRef hovered() const { return hovered_; }
+    // The pointer's look over what it is on: "hand" over a click area, "arrow" (or "pointer")
+    // where the object says so, "pointer" over nothing and over covers wider and taller than
+    // nine tenths of the screen.
+    std::string CursorKind() const;
 
     // audio
     Mixer& mixer() { return mixer_; }

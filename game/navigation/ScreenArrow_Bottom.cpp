@@ -126,6 +126,11 @@ Seq ScreenArrow_Bottom::RunMouse1() {
     gm.ScreenArrowBottom();
 }
 
+bool ScreenArrow_Bottom::RunMouse1IfDue() {
+    if (!Obj(50)->activeSelf()) return false;
+    return bool(StartSequence(RunMouse1()));
+}
+
 // The mouse in the vent runs off as the view returns to the pipe room.
 Seq ScreenArrow_Bottom::RunMouse2() {
     GameManager& gm = *GameManager::instance;

@@ -24,6 +24,11 @@ public:
     // the events of the way back
     engine::Seq FlyPigeon();
     engine::Seq RunMouse1();
+    // The mouse behind cubicle 1's toilet runs off (RunMouse1) if it has not yet (object 50 on).
+    // The way back from "Pipe Room Door Password" does this; so does the door's opening, which
+    // leaves that view by itself, so that the run (and the mouse hole's hand after it) happens
+    // in every order of play. Returns whether it started.
+    bool RunMouse1IfDue();
     engine::Seq RunMouse2();
     engine::Seq RemoveTree();
     engine::Seq RotateLever();

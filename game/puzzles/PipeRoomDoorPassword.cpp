@@ -2,6 +2,7 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
+#include "game/navigation/ScreenArrow_Bottom.h"
 #include "game/puzzles/DigitWheel.h"
 #include "game/puzzles/PuzzleSwitches.h"
 #include "game/puzzles/ViewPlacement.h"
@@ -59,6 +60,11 @@ engine::Seq PipeRoomDoorPassword::Open() {
     gm->ActiveOff(mouseHoleHand);
     gm->ScreenArrowBottom();
     StartSequence(gm->FadeOut(kFade));
+
+    // The mouse behind the toilet runs off on the way back from this view; the open door leaves
+    // the view without the way back, so the run follows here when it is still due.
+    if (gm->screenArrow.size() > 1 && gm->screenArrow[1])
+        if (auto* bottom = gm->screenArrow[1]->GetComponent<ScreenArrow_Bottom>()) bottom->RunMouse1IfDue();
 }
 
 PORCELAIN_COMPONENT(PipeRoomDoorPassword)

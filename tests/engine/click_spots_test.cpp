@@ -52,4 +52,26 @@ TEST_F(Spots, OnlyWhatAClickCouldReachOnTheCamerasPicture) {
     for (auto& s : w.ClickableSpots()) EXPECT_NEAR(s.at.x, 3000, 1e-3);
 }
 
+// The pointer's look follows what it is over.
+TEST_F(Spots, ThePointerShowsAHandOverWhatReactsAndAnArrowOverTheWayOn) {
+    ObjRef cam = w.CreateObject("Main Camera");
+    w.Get(cam)->camera = CameraPart{};
+    w.Get(cam)->setLocalPosition({0, 0, -10});
+    w.setScreenSize(1920, 1080);
+    Area("tap", {-500, 0, 0}, {200, 200});
+    ObjRef arrow = Area("arrow", {0, -900, 0}, {200, 100});
+    w.Get(arrow)->cursor = "arrow";
+    ObjRef veil = Area("veil", {0, 0, 5}, {3840, 2160});  // far behind: catches what nothing else does
+    auto over = [&](Vec2 at) {
+        w.input().SetPointer(w.WorldToScreen({at.x, at.y, 0}), false);
+        w.Step(1.0f / 60);
+        return w.CursorKind();
+    };
+    EXPECT_EQ(over({-500, 0}), "hand");
+    EXPECT_EQ(over({0, -900}), "arrow");
+    EXPECT_EQ(over({800, 300}), "pointer") << "a full-screen catcher is no thing to click";
+    w.Get(veil)->SetActive(false);
+    EXPECT_EQ(over({800, 300}), "pointer") << "over nothing";
+}
+
 }  // namespace

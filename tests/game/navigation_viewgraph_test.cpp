@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "game/puzzles/PipeRoomDoorPassword.h"
 #include "navigation_fixture.h"
 
 using namespace engine;
@@ -256,6 +257,49 @@ TEST_F(NavigationViewGraph, RunMouse1FollowsTheWayBackFromTheDoorPassword) {
     EXPECT_FALSE(Active(restroom[50]));
     EXPECT_EQ(gm->nowPosition, "Toilet Cubicle 1");
     EXPECT_EQ(ShownArrows(), (std::vector<bool>{false, true, false, false, false, false}));
+}
+
+// The door's wheels leave "Pipe Room Door Password" by themselves once solved, without the way
+// back that runs the mouse: the run follows the opening then, if the mouse is still behind the
+// toilet, and not a second time.
+TEST_F(NavigationViewGraph, SolvingTheDoorWheelsRunsTheMouseThatHasNotRunYet) {
+    for (bool due : {true, false}) {
+        SCOPED_TRACE(due ? "the mouse still behind the toilet" : "the mouse ran already");
+        Prepare("Pipe Room Door Password");
+        restroom[50]->SetActive(due);
+        restroom[52]->SetActive(due);
+        ObjRef hand = Obj("PaleHand", {0, 0, 7});
+        ObjRef doorShut = Obj("DoorShut", {0, 0, 7});
+        ObjRef doorOpen = Obj("DoorOpen", {0, 0, 7}, false);
+        ObjRef head = Obj("HeadGone", {0, 0, 7}, false);
+        auto* wheel = Make<game::PipeRoomDoorPassword>("Wheel", {0, 0, 0});
+        ObjRef zero = Obj("Zero", {}, true, wheel->object()), one = Obj("One", {}, false, wheel->object());
+        wheel->nowPosition = "Pipe Room Door Password";
+        wheel->numbers = {zero, one};
+        wheel->answers = {one};
+        wheel->moveTime = 0.3f;
+        wheel->doors = {doorShut, doorOpen};
+        wheel->mouseHoleHand = hand;
+        wheel->ifOffClear = head;
+        StepFrames(1);
+
+        Click(wheel->object());
+        StepSeconds(0.3 + 0.15 + 0.05);  // the slide, the door's sound (no clip here), the fade in
+        EXPECT_TRUE(Active(doorOpen));
+        if (!due) {
+            EXPECT_EQ(gm->nowPosition, "Toilet Cubicle 1");
+            EXPECT_TRUE(Shown(arrows[1]));
+            continue;
+        }
+        EXPECT_EQ(gm->nowPosition, "Run Mouse");
+        EXPECT_EQ(ShownArrows(), std::vector<bool>(6, false));
+        StepSeconds(0.15 + 1.75 + 1 + 0.05);
+        EXPECT_FALSE(Active(restroom[52]));
+        EXPECT_TRUE(Active(restroom[53]));  // the hand in the mouse hole
+        EXPECT_FALSE(Active(restroom[50]));
+        EXPECT_EQ(gm->nowPosition, "Toilet Cubicle 1");
+        EXPECT_TRUE(Shown(arrows[1]));
+    }
 }
 
 TEST_F(NavigationViewGraph, RunMouse2ReplacesTheWayBackFromTheVent) {

@@ -177,7 +177,7 @@ def skull():
     picture("skull_fire", fx, fy + 14, 50, 60, flame)
 
 
-NOTE = (5150, 125)       # where the note hangs once it has fallen: over the shelf's front edge
+NOTE = (5150, 132)       # where the note hangs once it has fallen: over the shelf's front edge
 
 
 def notes():

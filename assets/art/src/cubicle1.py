@@ -288,9 +288,7 @@ def lever_mounts():
 def closeup():
     inside = ref.cubicle_inside(lever_mount=False, hatch=False, flytrap_pot=False, basket=False)
     extras = poster() + marker_row() + little_door() + lever_mounts() + flytrap_pot()
-    # the basket stands where cubicle_inside has it; here it is three pictures (back, paper and
-    # sheep between, front), so the closed scene shows only its shadow
-    extras.append(ellipse(-564, 644, 150, 26, fill=C["shadow"], opacity=0.4))
+    # the basket is three pictures of its own (back, paper and sheep between, front)
     return ref.cubicle1_closeup(inside=inside, extras=extras)
 
 
@@ -437,24 +435,30 @@ def flytrap():
 
 
 # ---------------------------------------------------------------- the waste basket and the sheep
-BASKET_X, BASKET_BOTTOM, BASKET_RIM = -580, 640, 330
-SHEEP = (-585, 150)        # centre of a sheep's picture, risen
+# The basket stands in the doorway, nearer than the bay's floor: the close-ups of the basket
+# (2.2, then 2.8 once the sheep is up, 3 after the teeth) centre on its rim and the sheep's mouth.
+BASKET_X, BASKET_BOTTOM, BASKET_RIM = -600, 900, 540
+BASKET_RX = 144
+SHEEP = (-605, 405)        # centre of a sheep's picture, risen
+SHEEP_SCALE = 1.15
 
 
 def basket():
-    x, b, r = BASKET_X, BASKET_BOTTOM, BASKET_RIM
-    back = [ellipse(x, r, 125, 30, fill="#2a3134", **ol(LU))]
-    put("basket_back", x - 140, r - 40, 280, 80, ref.grad_defs(), back)
-    front = [path("M%d %dL%d %dL%d %dL%d %dA125 30 0 0 1 %d %dZ" % (x - 125, r, x - 95, b, x + 95, b, x + 125, r, x - 125, r),
+    x, b, r, R = BASKET_X, BASKET_BOTTOM, BASKET_RIM, BASKET_RX
+    bw = R * 0.76
+    back = [ellipse(x, r, R, 34, fill="#2a3134", **ol(LU))]
+    put("basket_back", x - R - 15, r - 45, 2 * R + 30, 90, ref.grad_defs(), back)
+    front = [ellipse(x + 18, b + 4, R + 30, 28, fill=C["shadow"], opacity=0.4),
+             path("M%s %sL%s %sL%s %sL%s %sA%s 34 0 0 1 %s %sZ" % tuple(f(v) for v in (x - R, r, x - bw, b, x + bw, b, x + R, r, R, x - R, r)),
                   fill="url(#steel)", **ol(LU)),
-             path("".join("M%d %dL%d %d" % (x - 125 + 250 * t / 6, r + 24, x - 95 + 190 * t / 6, b - 10) for t in range(1, 6)),
+             path("".join("M%s %sL%s %s" % (f(x - R + 2 * R * t / 7), f(r + 30), f(x - bw + 2 * bw * t / 7), f(b - 12)) for t in range(1, 7)),
                   **inner(LUI, C["steel_lo"])),
-             path("M%d %dA125 30 0 0 0 %d %d" % (x - 125, r, x + 125, r), fill="none", **ol(LU)),
-             path("M%d %dA125 30 0 0 0 %d %d" % (x - 118, r + 6, x + 118, r + 6), fill="none", stroke=C["steel_hi"], stroke_width=4)]
-    put("basket_front", x - 140, r - 10, 280, b - r + 20, ref.grad_defs(), front)
+             path("M%s %sA%s 34 0 0 0 %s %s" % (f(x - R), f(r), f(R), f(x + R), f(r)), fill="none", **ol(LU)),
+             path("M%s %sA%s 34 0 0 0 %s %s" % (f(x - R + 7), f(r + 7), f(R - 7), f(x + R - 7), f(r + 7)), fill="none", stroke=C["steel_hi"], stroke_width=4)]
+    put("basket_front", x - R - 15, r - 15, 2 * R + 60, b - r + 50, ref.grad_defs(), front)
     # crumpled paper heaped in the opening
     paper = []
-    for cx, cy, rx, ry, tone in [(-50, 0, 60, 30, "#ebe6d8"), (40, -6, 64, 32, "#f4f0e4"), (-4, -22, 56, 30, "#fbf8ef")]:
+    for cx, cy, rx, ry, tone in [(-56, 0, 66, 32, "#ebe6d8"), (48, -6, 70, 34, "#f4f0e4"), (-4, -24, 60, 32, "#fbf8ef")]:
         paper.append(ellipse(cx, cy, rx, ry, fill=tone, **ol(LUI)))
         paper.append(path("M%d %dL%d %dL%d %dL%d %d" % (cx - rx * 0.6, cy - 4, cx - rx * 0.2, cy + 8, cx + rx * 0.1, cy - 6, cx + rx * 0.5, cy + 6),
                           **inner(3, C["porcelain_sh"])))
@@ -470,8 +474,8 @@ def sheep_defs():
 def sheep_picture(second):
     """A sheep's head and neck. The first looks at you with square pupils and a mouth just open on
     a row of very human teeth; the second, risen after the teeth, has its eyes shut, smug."""
-    out = [path("M-70 150L-60 40L60 40L70 150Z", fill="url(#wool)", **ol(LU))]          # the neck into the basket
-    puffs = [(-80, -60, 54), (-30, -100, 58), (30, -100, 58), (80, -60, 54), (100, 0, 44), (-100, 0, 44), (0, -120, 50)]
+    out = [path("M-66 120L-60 40L60 40L66 120Z", fill="url(#wool)", **ol(LU))]          # the neck into the basket
+    puffs = [(0, -120, 50), (-76, -60, 52), (76, -60, 52), (-30, -100, 58), (30, -100, 58), (-84, 0, 40), (84, 0, 40)]
     for cx, cy, r in puffs:
         out.append(circle(cx, cy, r, fill="url(#wool)", **ol(LUI)))
     # ears
@@ -504,7 +508,8 @@ def sheep_picture(second):
 
 def sheep():
     for name, second in (("sheep1", False), ("sheep2", True)):
-        put_at(name, SHEEP[0], SHEEP[1], 340, 360, sheep_defs(), sheep_picture(second))
+        k = SHEEP_SCALE
+        put_at(name, SHEEP[0], SHEEP[1], 340 * k, 360 * k, sheep_defs(), [g(sheep_picture(second), transform="scale(%s)" % f(k))])
 
 
 # ---------------------------------------------------------------- the sheep's mouth
@@ -539,7 +544,8 @@ def tooth(letters, upper):
         shape = "M-130 190L130 190L136 -80Q130 -180 0 -186Q-130 -180 -136 -80Z"
     out = [path(shape, fill="url(#enamel)", **ol(LU)),
            path("M-96 %dQ-100 0 -90 %d" % (-120 if upper else 120, 90 if upper else -90), **inner(10, "#ffffff"))]
-    out.append(ink(lettering(letters.replace(" ", "_"), 0, 30 if upper else -10, 150), 17))
+    size = 150 if len(letters) < 3 else 118
+    out.append(ink(lettering(letters.replace(" ", "_"), 0, 30 if upper else -10, size), 17 * size / 150))
     defs = [lin_grad("enamel", 0, 0, 1, 1, [(0, "#ffffff", None), (0.5, TOOTH, None), (1, TOOTH_LO, None)])]
     return svg(-w / 2, -h / 2 - 10, w, h + 20, defs, out)
 
@@ -640,6 +646,29 @@ def little_door_open():
     put("little_door_open", x - 10, y - 34, w + 100, h + 50, ref.grad_defs(), out)
 
 
+# ---------------------------------------------------------------- the mouse behind the toilet
+MOUSE_GREY, MOUSE_LO = "#9a958f", "#6f6a66"
+
+
+def mouse():
+    """The tail that shows from behind the toilet's foot until the mouse runs, and the mouse
+    running (drawn facing right; the scene mirrors its way so that it runs off to the left)."""
+    tail = [path("M-60 10Q-10 14 20 -6Q50 -26 80 -8Q96 4 90 16", fill="none", stroke=C["ink"], stroke_width=12, stroke_linecap="round"),
+            path("M-60 10Q-10 14 20 -6Q50 -26 80 -8Q96 4 90 16", fill="none", stroke="#d9a7a0", stroke_width=6, stroke_linecap="round")]
+    put_at("mouse_tail", 200, 452, 200, 60, [], tail)
+    defs = [lin_grad("fur", 0, 0, 0, 1, [(0, "#bdb8b1", None), (1, MOUSE_LO, None)])]
+    body = [ellipse(0, 44, 70, 10, fill=C["shadow"], opacity=0.35),
+            path("M-70 20Q-120 30 -150 0", fill="none", stroke=C["ink"], stroke_width=10, stroke_linecap="round"),
+            path("M-70 20Q-120 30 -150 0", fill="none", stroke="#d9a7a0", stroke_width=5, stroke_linecap="round"),
+            path("M-74 30Q-80 -30 -10 -34Q50 -36 80 10Q60 36 -74 30Z", fill="url(#fur)", **ol(LUI)),
+            ellipse(10, -34, 18, 22, fill="#d9a7a0", **ol(LUI)),
+            circle(52, 0, 6, fill=C["ink"]),
+            path("M50 -8Q56 -12 62 -8", **inner(3, C["ink"])),                         # a worried brow
+            circle(82, 10, 6, fill="#d98f8f", stroke=C["ink"], stroke_width=2.5),
+            path("M-40 32L-52 44M20 32L32 44", **inner(4, C["ink"]))]
+    write("cubicle1/mouse_run.svg", svg(-160, -70, 260, 130, defs, body))
+
+
 # ---------------------------------------------------------------- items (panel units, 600 square)
 H = ITEM = 600
 PL = 15
@@ -724,6 +753,7 @@ if __name__ == "__main__":
     wheel_digits()
     pale_hand()
     little_door_open()
+    mouse()
     write("items/faucet_handle.svg", faucet_handle())
     write("items/eyeball.svg", eyeball())
     write("items/dropper.svg", dropper())

@@ -71,7 +71,55 @@ def hotspot():
     return svg(-R - 10, -R - 10, 2 * R + 20, 2 * R + 20, [], body)
 
 
+# ---------------------------------------------------------------- the pointer
+# Each cursor is drawn on a 64-unit square, shown 48 pixels big; where it points (its hot spot)
+# is listed in engine/sdl/Cursors.cpp.
+
+def cursor_pointer():
+    """The plain pointer: a porcelain-white arrow with the ink outline and a soft shadow."""
+    pts = [(8, 6), (8, 50), (19, 40), (27, 57), (35, 53), (27, 37), (42, 37)]
+    body = [
+        poly([(x + 3, y + 3) for x, y in pts], fill=C["shadow"], opacity=0.35),
+        poly(pts, fill=C["porcelain"], **ol(4)),
+        path("M12 14 L12 40", **inner(2.5, C["porcelain_lo"])),
+    ]
+    return svg(0, 0, 64, 64, [], body)
+
+
+def cursor_hand():
+    """Over a thing that reacts: a white hand, index finger up, as the restroom's hands are
+    drawn (round joints, the ink outline)."""
+    hand = ("M22 6 C26 6 28 9 28 12 L28 27 C29 25 33 24 35 26 C37 24 41 24 42 27 C44 26 48 27 48 31"
+            " L48 44 C48 53 42 59 34 59 L30 59 C24 59 20 56 17 51 L9 39 C7 36 8 33 11 32"
+            " C13 31 15 32 17 34 L17 12 C17 9 19 6 22 6 Z")
+    body = [
+        path(hand, fill=C["shadow"], opacity=0.35, transform="translate(3 3)"),
+        path(hand, fill=C["porcelain"], **ol(3.5)),
+        path("M28 27 L28 38 M35 26 L35 38 M42 28 L42 38", **inner(2.5)),
+        path("M21 12 Q22 10 24 11", **inner(2, C["porcelain_lo"])),
+    ]
+    return svg(0, 0, 64, 64, [], body)
+
+
+def cursor_arrow():
+    """Over the arrows that lead to another view: the pointer with a small green chevron beside
+    it, the colour of the restroom's trim."""
+    pts = [(8, 6), (8, 50), (19, 40), (27, 57), (35, 53), (27, 37), (42, 37)]
+    body = [
+        poly([(x + 3, y + 3) for x, y in pts], fill=C["shadow"], opacity=0.35),
+        poly(pts, fill=C["porcelain"], **ol(4)),
+        path("M44 44 L54 52 L44 60", fill="none", stroke=C["ink"], stroke_width=9, stroke_linecap="round",
+             stroke_linejoin="round"),
+        path("M44 44 L54 52 L44 60", fill="none", stroke=C["tile_hi"], stroke_width=4.5, stroke_linecap="round",
+             stroke_linejoin="round"),
+    ]
+    return svg(0, 0, 64, 64, [], body)
+
+
 if __name__ == "__main__":
+    write("ui/cursor_pointer.svg", cursor_pointer())
+    write("ui/cursor_hand.svg", cursor_hand())
+    write("ui/cursor_arrow.svg", cursor_arrow())
     write("ui/hotspot.svg", hotspot())
     write("ui/icon.svg", icon())
     write("ui/skip_hint.svg", skip_hint())
