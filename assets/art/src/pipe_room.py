@@ -759,7 +759,8 @@ def stone_hand(angle):
     return g(out, transform="rotate(%s)" % f(float(angle)))
 
 
-HANDS = [((-640, -330), 135), ((0, -560), 270), ((640, -330), 45)]   # face-local, y up; angle clockwise from up
+HANDS = [((-730, -250), 135), ((0, -840), 270), ((730, -250), 45)]   # face-local, y up; angle clockwise from up
+HAND_SCALE = 1.8
 
 
 def face_whole():
@@ -777,8 +778,11 @@ def stone_hands():
     """The three stone hands that come out of the wall below the whole face (face-local)."""
     out = []
     for (hx, hy), a in HANDS:
-        out.append(g([stone_hand(a)], transform="translate(%s %s)" % (f(hx), f(-hy))))
-    return svg(-900, -760, 1800, 1600, grads(), out)
+        # a round stone boss in the wall that each hand comes out of
+        out.append(circle(hx + 14, -hy + 18, 70, fill=C["shadow"], opacity=0.3))
+        out.append(circle(hx, -hy, 70, fill="url(#stone)", **ol(L)))
+        out.append(g([stone_hand(a)], transform="translate(%s %s) scale(%s)" % (f(hx), f(-hy), f(HAND_SCALE))))
+    return svg(-1150, -1200, 2300, 2400, grads(), out)
 
 
 def face_socket():
@@ -916,10 +920,10 @@ def wire_panel():
                 out.append(line(p[0], p[1], q[0], q[1], stroke=col, stroke_width=22 * GRID_SCALE, stroke_linecap="round"))
     out += terminals(to_svg, 22 * GRID_SCALE)
     # a blood drop engraved by the inputs, a little cabin by the outputs
-    out.append(path("M%s %sq-40 60 0 90q40 -30 0 -90z" % (f(-half - 160), f(-80)), fill=P["blood"], **ol(LI)))
-    ex = half + 160
-    out.append(rect(ex - 40, 30, 80, 110, rx=6, fill="none", stroke=P["brass_hi"], stroke_width=8))
-    out.append(line(ex, 30, ex, -60, stroke=P["brass_hi"], stroke_width=8))
+    out.append(path("M%s %sq-40 60 0 90q40 -30 0 -90z" % (f(-half - 140), f(half - 120)), fill=P["blood"], **ol(LI)))
+    ex = half + 140
+    out.append(rect(ex - 40, half - 110, 80, 110, rx=6, fill="none", stroke=P["brass_hi"], stroke_width=8))
+    out.append(line(ex, half - 110, ex, half - 200, stroke=P["brass_hi"], stroke_width=8))
     # the red and green lamps' sockets on top
     for lx in (-120, 120):
         out.append(circle(lx, -half - 70, 30, fill="#1c1618", **ol(LI)))
