@@ -221,6 +221,9 @@ TEST_F(PipeRoomScene, TheWiresBringTheCabinDownAndAContinuedGameCanStillRideIt) 
     SaveAndContinue();
     EXPECT_TRUE(On(kCabin));
     EXPECT_TRUE(On(kRoom + "/Blood"));
+    EXPECT_TRUE(On(kRoom + "/FaucetRunning"));
+    EXPECT_TRUE(On(kRoom + "/HandlesSolved"));
+    EXPECT_FALSE(On(kRoom + "/Handles"));
     EXPECT_TRUE(On("/Wire Puzzle/Solved"));
     EnterPipeRoom();
     EXPECT_TRUE(Clickable(kCabin));
@@ -358,6 +361,7 @@ TEST_F(PipeRoomScene, TheArmShutsTheDoorInTheCubicleAndTheShutDoorStillLeadsIn) 
         gm().backGround_Restroom->setLocalScale({1.5f, 1.5f, 1});
         w.mainCamera()->setLocalPosition({1510, 0, w.mainCamera()->localPosition().z});
         gm().ScreenArrowBottom();
+        gm().ColliderOff(O("/backGround_Restroom/Cubicle1Zoom"));   // as its zoom leaves it
         Step(2);
     };
     inCubicle();
@@ -366,12 +370,12 @@ TEST_F(PipeRoomScene, TheArmShutsTheDoorInTheCubicleAndTheShutDoorStillLeadsIn) 
     EXPECT_TRUE(WaitView("Toilet Cubicle 1", 4));
     EXPECT_NEAR(w.mainCamera()->position().x, 1510, 1);   // the view and the camera agree
     EXPECT_FALSE(On(way + "/Look"));
-    EXPECT_TRUE(Clickable(way + "/DoorShut"));
+    EXPECT_TRUE(Clickable("/backGround_Restroom/PipeRoomDoorShut"));
     EXPECT_TRUE(On("/Vent/VentMouse"));
     // the door's face ended mirrored over the doorway
     EXPECT_NEAR(O(way + "/Look/Leaf")->localScale().x, -1, 1e-3);
 
-    Click(way + "/DoorShut");
+    Click("/backGround_Restroom/PipeRoomDoorShut");
     EXPECT_TRUE(WaitView("Pipe Room", 3));
     EXPECT_NEAR(w.mainCamera()->position().x, 15360, 1);
     EXPECT_NEAR(w.mainCamera()->position().y, 2160, 1);
@@ -379,11 +383,11 @@ TEST_F(PipeRoomScene, TheArmShutsTheDoorInTheCubicleAndTheShutDoorStillLeadsIn) 
     SaveAndContinue();
     EXPECT_FALSE(On("/backGround_Restroom/Cubicle1Door/Closed"));
     EXPECT_FALSE(O(way + "/Look")->activeSelf());
-    EXPECT_TRUE(O(way + "/DoorShut")->activeSelf());
+    EXPECT_TRUE(O("/backGround_Restroom/PipeRoomDoorShut")->activeSelf());
     EXPECT_TRUE(On("/Vent/VentMouse"));
     O("/backGround_Restroom/Toilet Cubicle 1")->SetActive(true);
     inCubicle();
-    Click(way + "/DoorShut");
+    Click("/backGround_Restroom/PipeRoomDoorShut");
     EXPECT_TRUE(WaitView("Pipe Room", 3));
 }
 
