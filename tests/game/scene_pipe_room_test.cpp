@@ -221,6 +221,9 @@ TEST_F(PipeRoomScene, TheWiresBringTheCabinDownAndAContinuedGameCanStillRideIt) 
     SaveAndContinue();
     EXPECT_TRUE(On(kCabin));
     EXPECT_TRUE(On(kRoom + "/Blood"));
+    EXPECT_TRUE(On(kRoom + "/FaucetRunning"));
+    EXPECT_TRUE(On(kRoom + "/HandlesSolved"));
+    EXPECT_FALSE(On(kRoom + "/Handles"));
     EXPECT_TRUE(On("/Wire Puzzle/Solved"));
     EnterPipeRoom();
     EXPECT_TRUE(Clickable(kCabin));

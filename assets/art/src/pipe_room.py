@@ -328,7 +328,8 @@ def shaft_front():
     out.append(rect(cx - 60, top - fw + 14, 120, fw - 28, rx=8, fill="#2f2627", **ol(LI)))
     out.append(path("M%s %sl%s %sl%s %sz" % (f(cx - 26), f(top - fw / 2 + 10), f(26), f(-22), f(26), f(22)),
                     fill=P["brass"], stroke="none"))
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the wall round the opening: centre (700, 215) of the room
+    return svg(lx0 - 10, -H / 2, lx1 - lx0 + 20, sy(FLOOR_Y) + 10 + H / 2, grads(), out)
 
 
 def pipe_room():
@@ -429,8 +430,8 @@ def blood_flow(frame):
         x += step
     out.append(path("".join(d), fill="none", stroke=P["blood_lo"], stroke_width=10, stroke_linecap="round", opacity=0.8))
     out.append(line(x0 + 6, y - r * 0.5, x1 - 6, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
-    # the down-pipe from the header to the glass run is glass too at its end
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the run's strip: centre (785, 420) of the room
+    return svg(x0 - 2, y - r - 4, x1 - x0 + 4, 2 * r + 8, grads(), out)
 
 
 def blood_right():
@@ -440,7 +441,8 @@ def blood_right():
     x1 = PANEL_R[0] - 200
     out = [rect(-W / 2, y - r, x1 - (-W / 2) + r, 2 * r, fill="url(#blood)")]
     out.append(line(-W / 2, y - r * 0.5, x1, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the run's strip: centre (-1374, 420) of "Pipe Room Right"
+    return svg(-W / 2 - 2, y - r - 4, x1 + r - (-W / 2) + 4, 2 * r + 8, grads(), out)
 
 
 def pigeon(flying=False):
@@ -586,7 +588,8 @@ def doorway_arm():
     out.append(path("M26 -22Q74 -30 80 -6Q84 18 62 26Q36 30 24 18Z", fill="#c9c5be", **ol(LI)))
     out.append(path("M62 -16q5 12 0 30M50 -22q5 14 0 36", **inner(3, "#8f8a83")))
     out.append(path("M40 -22Q42 -46 26 -45Q14 -43 20 -20Z", fill="#c9c5be", **ol(LI)))
-    return svg(-160, -60, 250, 100, grads(), out)
+    # the picture's middle is the hand (what is clicked)
+    return svg(-212, -60, 424, 120, grads(), [g(out, transform="translate(-52 0)")])
 
 
 # ---------------------------------------------------------------- Pipe Room Left: the stone face
@@ -759,7 +762,8 @@ def stone_hand(angle):
     return g(out, transform="rotate(%s)" % f(float(angle)))
 
 
-HANDS = [((-640, -330), 135), ((0, -560), 270), ((640, -330), 45)]   # face-local, y up; angle clockwise from up
+HANDS = [((-730, -250), 135), ((0, -840), 270), ((730, -250), 45)]   # face-local, y up; angle clockwise from up
+HAND_SCALE = 1.8
 
 
 def face_whole():
@@ -777,8 +781,11 @@ def stone_hands():
     """The three stone hands that come out of the wall below the whole face (face-local)."""
     out = []
     for (hx, hy), a in HANDS:
-        out.append(g([stone_hand(a)], transform="translate(%s %s)" % (f(hx), f(-hy))))
-    return svg(-900, -760, 1800, 1600, grads(), out)
+        # a round stone boss in the wall that each hand comes out of
+        out.append(circle(hx + 14, -hy + 18, 70, fill=C["shadow"], opacity=0.3))
+        out.append(circle(hx, -hy, 70, fill="url(#stone)", **ol(L)))
+        out.append(g([stone_hand(a)], transform="translate(%s %s) scale(%s)" % (f(hx), f(-hy), f(HAND_SCALE))))
+    return svg(-1150, -1200, 2300, 2400, grads(), out)
 
 
 def face_socket():
@@ -916,10 +923,10 @@ def wire_panel():
                 out.append(line(p[0], p[1], q[0], q[1], stroke=col, stroke_width=22 * GRID_SCALE, stroke_linecap="round"))
     out += terminals(to_svg, 22 * GRID_SCALE)
     # a blood drop engraved by the inputs, a little cabin by the outputs
-    out.append(path("M%s %sq-40 60 0 90q40 -30 0 -90z" % (f(-half - 160), f(-80)), fill=P["blood"], **ol(LI)))
-    ex = half + 160
-    out.append(rect(ex - 40, 30, 80, 110, rx=6, fill="none", stroke=P["brass_hi"], stroke_width=8))
-    out.append(line(ex, 30, ex, -60, stroke=P["brass_hi"], stroke_width=8))
+    out.append(path("M%s %sq-40 60 0 90q40 -30 0 -90z" % (f(-half - 140), f(half - 120)), fill=P["blood"], **ol(LI)))
+    ex = half + 140
+    out.append(rect(ex - 40, half - 110, 80, 110, rx=6, fill="none", stroke=P["brass_hi"], stroke_width=8))
+    out.append(line(ex, half - 110, ex, half - 200, stroke=P["brass_hi"], stroke_width=8))
     # the red and green lamps' sockets on top
     for lx in (-120, 120):
         out.append(circle(lx, -half - 70, 30, fill="#1c1618", **ol(LI)))
