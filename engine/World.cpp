@@ -207,6 +207,13 @@ ObjRef World::Instantiate(ObjRef original, std::optional<Vec3> worldPos, std::op
         n->audio = s.audio;
         if (n->audio) { n->audio->playing = false; n->audio->voice = -1; }
         n->animator = s.animator;
+        n->camera = s.camera;
+        n->persistent = s.persistent;
+        n->cursor = s.cursor;
+        if (s.modal) {
+            n->modal = true;
+            modals_.push_back(nr);
+        }
         objMap[s.self_.index] = nr;
         for (auto& c : s.components_) {
             const ComponentClass* k = Registry::Get().Find(typeid(*c));

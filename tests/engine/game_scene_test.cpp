@@ -82,6 +82,8 @@ TEST_F(GameScene, FirstRunToQuitThenContinue) {
                                            "wait 0.3\n"
                                            "expect position \"Main Camera\" -7680 -2160\n"
                                            "expect active Title/MenuFade\n"
+                                           // the title's buttons take clicks a second after it shows
+                                           "wait 1\n"
                                            "click Title/Play\n"
                                            "wait until position \"Main Camera\" 0 0 timeout 4\n"
                                            "wait until inactive \"Main Camera/UI/Fade\" timeout 5\n"

@@ -23,17 +23,22 @@ protected:
     static constexpr float kDt = 1.0f / 60;
     engine::World w;
     std::filesystem::path data;
+    std::vector<std::string> savedAssetDirs;
 
     RealScene() {
         data = std::filesystem::temp_directory_path() / ("porcelain-real-scene-" + std::to_string(::getpid()) + "-" +
                                                          std::to_string(reinterpret_cast<uintptr_t>(this)));
         std::filesystem::create_directories(data);
         engine::SetDataDir(data.string());
+        // the scene's files and pictures, and the sounds the build makes
+        savedAssetDirs = engine::AssetDirs();
+        engine::SetAssetDirs({std::string(PORCELAIN_SOURCE_DIR) + "/assets", std::string(PORCELAIN_BINARY_DIR) + "/assets"});
         w.makeCurrent();
         w.setScreenSize(1920, 1080);
         engine::InstallSceneLoader(w);
     }
     ~RealScene() override {
+        engine::SetAssetDirs(savedAssetDirs);
         std::error_code ec;
         std::filesystem::remove_all(data, ec);
     }

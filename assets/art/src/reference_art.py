@@ -341,56 +341,10 @@ def hand_dryer(x0=-20, y0=-170):
 
 
 def painting(cx=480, cy=-390):
-    """The portrait: a woman with heavy eyebrows and a cigar, in a gold frame."""
-    out = []
+    """The portrait's flat shadow on the wall. The frame, the canvas and everything on it, and
+    the safe behind it are their own pictures (restroom.py): they burn, fall and open."""
     W, H = 480, 620
-    x0, y0 = cx - W / 2, cy - H / 2
-    out.append(rect(x0 + 16, y0 + 22, W, H, fill=C["shadow"], opacity=0.3))
-    out.append(rect(x0, y0, W, H, fill="url(#gold)", **ol()))
-    out.append(rect(x0 + 22, y0 + 22, W - 44, H - 44, fill="none", stroke=C["gold_lo"], stroke_width=8))
-    for sx, sy in [(x0 + 11, y0 + 11), (x0 + W - 11, y0 + 11), (x0 + 11, y0 + H - 11), (x0 + W - 11, y0 + H - 11)]:
-        out.append(circle(sx, sy, 16, fill=C["gold_hi"], **ol(LINE_IN)))
-    ix0, iy0, iw, ih = x0 + 44, y0 + 44, W - 88, H - 88
-    out.append(rect(ix0, iy0, iw, ih, fill="url(#canvas)", **ol(LINE_IN)))
-    # a winding road through a far, greenish land
-    out.append(path("M%s %sq60 -40 120 -10t130 -20t142 0v70h-392Z" % (f(ix0), f(iy0 + 250)), fill="#56613c"))
-    out.append(path("M%s %sq-40 30 10 60t-20 60" % (f(ix0 + 60), f(iy0 + 230)), fill="none", stroke="#b7a66a", stroke_width=10, opacity=0.7))
-    # dress and shoulders
-    out.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sV%sH%sZ" % (
-        f(cx - 170), f(iy0 + ih), f(cx - 150), f(cy - 20), f(cx - 40), f(cy - 40),
-        f(cx + 140), f(cy - 30), f(cx + 170), f(iy0 + ih), f(iy0 + ih), f(cx - 170)), fill=C["dress"], **ol(LINE_IN)))
-    out.append(path("M%s %sq40 40 100 0" % (f(cx - 50), f(cy - 38)), fill="#d9ad88", **ol(LINE_IN)))
-    # folded hands
-    hy = cy + 160
-    out.append(path("M%s %sq20 -40 90 -36q40 4 50 30q-10 34 -70 34q-50 0 -70 -28Z" % (f(cx - 120), f(hy)), fill="url(#skin)", **ol(LINE_IN)))
-    out.append(path("M%s %sq30 -30 80 -26q50 6 56 34q-6 26 -60 26q-50 -4 -76 -34Z" % (f(cx - 20), f(hy + 6)), fill="url(#skin)", **ol(LINE_IN)))
-    out.append(path("M%s %sq18 8 36 6M%s %sq18 8 36 6" % (f(cx + 40), f(hy + 10), f(cx + 50), f(hy + 24)), **inner(LINE_IN, C["skin_lo"])))
-    # hair behind the face
-    fy = cy - 130
-    out.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sZ" % (
-        f(cx - 120), f(cy - 20), f(cx - 140), f(fy - 160), f(cx), f(fy - 150),
-        f(cx + 140), f(fy - 160), f(cx + 120), f(cy - 20), f(cx), f(cy - 70), f(cx - 120), f(cy - 20)), fill=C["hair"], **ol(LINE_IN)))
-    # face
-    out.append(ellipse(cx, fy, 82, 106, fill="url(#skin)", **ol(LINE_IN)))
-    out.append(path("M%s %sQ%s %s %s %sQ%s %s %s %s" % (f(cx - 84), f(fy - 20), f(cx - 60), f(fy - 120), f(cx), f(fy - 104),
-                                                        f(cx + 60), f(fy - 120), f(cx + 84), f(fy - 20)), fill=C["hair"]))
-    # half-closed eyes, nose, the small knowing mouth
-    for ex in (-32, 32):
-        out.append(path("M%s %sq18 -10 36 0" % (f(cx + ex - 18), f(fy - 4)), fill="#fbf3e6", **ol(LINE_IN)))
-        out.append(path("M%s %sq18 8 36 0" % (f(cx + ex - 18), f(fy - 4)), fill="none", stroke=C["ink"], stroke_width=LINE_IN))
-        out.append(circle(cx + ex + 3, fy - 3, 5, fill=C["ink"]))
-    out.append(path("M%s %sq-8 30 4 34" % (f(cx + 2), f(fy + 2)), **inner(LINE_IN, C["skin_lo"])))
-    out.append(path("M%s %sq20 8 40 -2" % (f(cx - 22), f(fy + 58)), **inner(LINE_IN, C["ink"])))
-    # the eyebrows: thick, dark, almost joined
-    for s in (-1, 1):
-        out.append(path("M%s %sq%s -26 %s -6q%s -10 %s 4Z" % (f(cx + s * 8), f(fy - 30), f(s * 30), f(s * 66), f(-s * 30), f(-s * 66)),
-                        fill="#1f1614", stroke="#1f1614", stroke_width=6, stroke_linejoin="round"))
-    # the cigar, lit end to the right, a curl of smoke
-    out.append(path("M%s %sl118 -22l6 22l-118 16Z" % (f(cx + 14), f(fy + 54)), fill="#7a4a2a", **ol(LINE_IN)))
-    out.append(path("M%s %sl20 -4l6 22l-20 3Z" % (f(cx + 112), f(fy + 36)), fill="#e8dccb", **ol(LINE_IN)))
-    out.append(path("M%s %sq30 -40 0 -70t10 -70" % (f(cx + 140), f(fy + 30)), fill="none", stroke="#d8d8cc", stroke_width=8, opacity=0.6, stroke_linecap="round"))
-    out.append(rect(ix0, iy0, iw, ih, fill="url(#tiles_shade)", opacity=0.6))
-    return out
+    return [rect(cx - W / 2 + 16, cy - H / 2 + 22, W, H, fill=C["shadow"], opacity=0.3)]
 
 
 def mouse_hole(cx=60):

@@ -376,6 +376,330 @@ def mouse_hand():
     return prop(400, 280, defs, b)
 
 
+# ---------------------------------------------------------------- fingers in four poses (portrait hand, wooden hand)
+# Poses in cycling order: 0 straight, 1 first joint bent, 2 bent twice, 3 folded.
+POSES = ("straight", "bent1", "bent2", "folded")
+
+
+def finger(pose, x, base_y, wdt, length, fill, crease, angle=0, nail=True, vis=None):
+    """One finger standing up from (x, base_y) (SVG, y down), as a rounded capsule. A bent joint
+    folds the tip towards the viewer: the finger looks shorter and ends in the knuckle's
+    rounded top with the folded tip drawn as a darker pad below it."""
+    k = POSES.index(pose) if isinstance(pose, str) else pose
+    if vis is None:
+        vis = [1.0, 0.7, 0.48, 0.22][k]
+    h = length * vis
+    r = wdt / 2
+    out = []
+    body = "M%s %sV%sA%s %s 0 0 1 %s %sV%sZ" % (f(x - r), f(base_y), f(base_y - h + r), f(r), f(r), f(x + r), f(base_y - h + r), f(base_y))
+    out.append(path(body, fill=fill, **o()))
+    # creases of the joints that are still straight
+    for t in ([0.33, 0.66] if k == 0 else [0.45] if k == 1 else []):
+        yy = base_y - length * t
+        out.append(path("M%s %sq%s %s %s 0" % (f(x - r * 0.6), f(yy), f(r * 0.6), f(r * 0.25), f(r * 1.2)), **soft(LI, crease)))
+    if k == 0 and nail:
+        out.append(path("M%s %sq%s %s %s 0" % (f(x - r * 0.5), f(base_y - h + r * 1.1), f(r * 0.5), f(-r * 0.7), f(r)), fill="#f6e4d2", **o(LI)))
+    if k in (1, 2):
+        # the folded tip: a pad hanging from the knuckle
+        pad = length * (0.26 if k == 1 else 0.3)
+        top = base_y - h + r * 0.6
+        out.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(x - r * 0.85), f(top), f(x - r * 0.9), f(top + pad), f(x), f(top + pad),
+                                                          f(x + r * 0.9), f(top + pad), f(x + r * 0.85), f(top)), fill=crease, opacity=0.55))
+        out.append(path("M%s %sq%s %s %s 0" % (f(x - r * 0.7), f(top + pad * 0.15), f(r * 0.7), f(r * 0.35), f(r * 1.4)), **soft(LI, C["ink"])))
+    if k == 3:
+        out.append(path("M%s %sq%s %s %s 0" % (f(x - r * 0.7), f(base_y - h * 0.4), f(r * 0.7), f(r * 0.4), f(r * 1.4)), **soft(LI, C["ink"])))
+    if angle:
+        return [g(out, transform="rotate(%s %s %s)" % (f(angle), f(x), f(base_y)))]
+    return out
+
+
+def thumb(pose, x, y, wdt, length, fill, crease, side=1):
+    """The thumb from the palm's side at (x, y): straight it points up and out; folded it lies
+    across the palm."""
+    k = POSES.index(pose) if isinstance(pose, str) else pose
+    ang = [-40, -15, 30, 96][k] * side
+    # a folded thumb lies across the palm at its whole length: its fold is the angle
+    return finger(k if k < 3 else 0, x, y, wdt, length, fill, crease, angle=ang, vis=[1.0, 0.8, 0.7, 0.95][k],
+                  nail=k in (0, 3))
+
+
+# The portrait's hand pose, the clue of the wooden hand: thumb 3, index 0, middle 1, ring 2, little 0.
+HAND_ANSWER = (3, 0, 1, 2, 0)
+FINGER_X = (-105, -35, 35, 105)         # index, middle, ring, little (SVG x, a right hand seen palm on)
+FINGER_L = (230, 260, 240, 190)
+
+
+def portrait_hand():
+    """The portrait's hand that comes down beside her face, palm towards you, making the sign
+    the wooden hand in the drawer must copy. Portrait units (2.4 to a background unit)."""
+    defs = skin_defs()
+    b = []
+    palm_top, palm_bot = -20, 230
+    b.append(path("M-150 %sQ-160 %s -110 %sQ0 %s 110 %sQ160 %s 150 %sZ" % (palm_top, palm_bot, palm_bot + 40, palm_bot + 60,
+                                                                      palm_bot + 40, palm_bot, palm_top), fill="url(#skin)", **o()))
+    # the sleeve at the wrist
+    b.append(path("M-110 270Q0 300 110 270L130 360H-130Z", fill=C["dress"], **o()))
+    for i, (fx, fl) in enumerate(zip(FINGER_X, FINGER_L)):
+        b += finger(HAND_ANSWER[i + 1], fx, palm_top + 30, 62, fl, "url(#skin)", C["skin_lo"])
+    b += thumb(HAND_ANSWER[0], -150, 160, 66, 170, "url(#skin)", C["skin_lo"], side=1)
+    b.append(path("M-90 120Q0 150 90 110", **soft(LI, C["skin_lo"])))
+    return prop(420, 760, defs, b)
+
+
+def portrait_ring():
+    defs = [lin_grad("gold", 0, 0, 1, 1, [(0, C["gold_hi"], None), (0.5, C["gold"], None), (1, C["gold_lo"], None)])]
+    return prop(90, 70, defs, [rect(-38, -14, 76, 28, rx=12, fill="url(#gold)", **o(LI + 1)),
+                               circle(0, -16, 14, fill=C["blood"], **o(LI)), circle(-4, -20, 4, fill="#ffffff", opacity=0.7)])
+
+
+# ---------------------------------------------------------------- the portrait (zoom 2.4)
+# Portrait units are 2.4 to a background unit around the portrait's centre (480, 390); the
+# canvas is 392 x 532 background units inside the gold frame (480 x 620).
+PZ = 2.4
+CW, CH = 392 * PZ, 532 * PZ          # 940.8 x 1276.8
+FW, FH = 480 * PZ, 620 * PZ
+FACE_Y = -312                        # the face's centre (background y 520)
+
+
+def portrait_frame():
+    defs = [lin_grad("gold", 0, 0, 1, 1, [(0, C["gold_hi"], None), (0.5, C["gold"], None), (1, C["gold_lo"], None)])]
+    ow, oh, iw, ih = FW / 2, FH / 2, CW / 2, CH / 2
+    d = "M%s %sH%sV%sH%sZM%s %sV%sH%sV%sZ" % (f(-ow), f(-oh), f(ow), f(oh), f(-ow), f(-iw), f(-ih), f(ih), f(iw), f(-ih))
+    b = [path(d, fill="url(#gold)", fill_rule="evenodd", **o())]
+    b.append(rect(-ow + 50, -oh + 50, FW - 100, FH - 100, fill="none", stroke=C["gold_lo"], stroke_width=16))
+    b.append(rect(-iw, -ih, CW, CH, fill="none", stroke=C["ink"], stroke_width=LI + 2))
+    for sx in (-1, 1):
+        for sy in (-1, 1):
+            b.append(circle(sx * (ow - 26), sy * (oh - 26), 36, fill=C["gold_hi"], **o(LI)))
+    b.append(path("M%s %sH%s" % (f(-ow + 30), f(-oh + 22), f(ow - 80)), stroke="#fff3c4", stroke_width=10, opacity=0.6, stroke_linecap="round"))
+    return prop(FW + 20, FH + 20, defs, b)
+
+
+def portrait_canvas():
+    """The painting without her face (the face, brows, cigar and the eyes are their own pictures):
+    a far green land with a road, her hair, shoulders and the folded hands."""
+    defs = skin_defs() + [lin_grad("canvas", 0, 0, 0, 1, [(0, C["canvas_hi"], None), (1, C["canvas_lo"], None)])]
+    iw, ih = CW / 2, CH / 2
+    b = [rect(-iw, -ih, CW, CH, fill="url(#canvas)")]
+    b.append(path("M%s %sq150 -90 290 -30t300 -50t350 0V%sH%sZ" % (f(-iw), f(-ih + 600), f(-ih + 780), f(-iw)), fill="#56613c"))
+    b.append(path("M%s %sq-90 70 30 140t-40 150" % (f(-iw + 150), f(-ih + 560)), fill="none", stroke="#b7a66a", stroke_width=22, opacity=0.7))
+    b.append(path("M%s %sq120 -40 200 10" % (f(iw - 300), f(-ih + 520)), fill="none", stroke="#7d8a57", stroke_width=16, opacity=0.7))
+    # hair behind the face
+    fy = FACE_Y
+    b.append(path("M-290 %sQ-340 %s 0 %sQ340 %s 290 %sQ0 %s -290 %sZ" % (f(fy + 260), f(fy - 420), f(fy - 380), f(fy - 420), f(fy + 260),
+                                                                     f(fy + 120), f(fy + 260)), fill=C["hair"], **o(LI)))
+    # neck, shoulders and dress
+    b.append(path("M-80 %sV%sH80V%sZ" % (f(fy + 200), f(fy + 330), f(fy + 200)), fill="url(#skin)", **o(LI)))
+    b.append(path("M-410 %sQ-370 %s -100 %sQ0 %s 100 %sQ370 %s 410 %sZ" % (f(ih), f(fy + 330), f(fy + 300), f(fy + 380), f(fy + 300),
+                                                                       f(fy + 330), f(ih)), fill=C["dress"], **o(LI)))
+    b.append(path("M-120 %sq120 100 240 0" % f(fy + 306), fill="#d9ad88", **o(LI)))
+    # the folded hands in her lap
+    hy = 380
+    b.append(path("M-290 %sq50 -96 216 -86q96 10 120 72q-24 82 -168 82q-120 0 -168 -68Z" % f(hy), fill="url(#skin)", **o(LI)))
+    b.append(path("M-50 %sq72 -72 192 -62q120 14 134 82q-14 62 -144 62q-120 -10 -182 -82Z" % f(hy + 14), fill="url(#skin)", **o(LI)))
+    b.append(path("M96 %sq43 19 86 14M120 %sq43 19 86 14" % (f(hy + 24), f(hy + 58)), **soft(LI, C["skin_lo"])))
+    b.append(rect(-iw, -ih, CW, CH, fill=C["shadow"], opacity=0.08))
+    return prop(CW, CH, defs, b)
+
+
+def portrait_face(kind):
+    """Her face: 'calm' (the knowing half smile, half-closed eyes) or 'startled' (after the first
+    eyebrow: eyes wide, the mouth a small o around the cigar)."""
+    defs = skin_defs()
+    b = [ellipse(0, 0, 197, 254, fill="url(#skin)", **o(LI + 1))]
+    b.append(path("M-202 -48Q-150 -290 0 -250Q150 -290 202 -48Q190 -170 0 -190Q-190 -170 -202 -48Z", fill=C["hair"]))
+    for ex in (-77, 77):
+        if kind == "calm":
+            b.append(path("M%s %sq43 -24 86 0q-43 20 -86 0Z" % (f(ex - 43), -10), fill="#fbf3e6", **o(LI)))
+            b.append(circle(ex + 6, -8, 12, fill=C["ink"]))
+            b.append(path("M%s %sq43 -30 86 0" % (f(ex - 46), -14), fill="none", stroke=C["ink"], stroke_width=LI + 3))
+        else:
+            b.append(ellipse(ex, -10, 44, 30, fill="#fbf3e6", **o(LI)))
+            b.append(circle(ex, -10, 13, fill=C["ink"]))
+            b.append(path("M%s %sq44 -40 88 0" % (f(ex - 44), -40), **soft(LI, C["skin_lo"])))
+    b.append(path("M4 10q-20 72 10 82", **soft(LI + 1, C["skin_lo"])))
+    if kind == "calm":
+        b.append(path("M-60 142q50 22 100 -4", **soft(LI + 1, C["ink"])))
+    else:
+        b.append(ellipse(-4, 142, 34, 26, fill="#6a2a2a", **o(LI)))
+    b.append(path("M-150 60q20 30 50 30M100 90q30 0 50 -30", **soft(LI, "#e9a58a")))
+    return prop(420, 540, defs, b)
+
+
+def portrait_eyes(look):
+    """Eyes that follow the pointer: the calm eyes looking to the left or the right."""
+    b = []
+    dx = -16 if look == "left" else 16
+    for ex in (-77, 77):
+        b.append(path("M%s %sq43 -24 86 0q-43 20 -86 0Z" % (f(ex - 43), 0), fill="#fbf3e6", **o(LI)))
+        b.append(circle(ex + dx, 2, 12, fill=C["ink"]))
+        b.append(path("M%s %sq43 -30 86 0" % (f(ex - 46), -4), fill="none", stroke=C["ink"], stroke_width=LI + 3))
+    return prop(260, 60, [], b)
+
+
+def portrait_brow(side):
+    """One of her heavy eyebrows, its own picture: it comes off with the tweezers."""
+    s = -1 if side == "left" else 1
+    d = "M%s 12Q%s -44 %s -6Q%s -22 %s 20Z" % (f(-s * 70), f(s * 0), f(s * 86), f(s * 20), f(-s * 70))
+    return prop(200, 90, [], [path(d, fill="#1f1614", stroke="#1f1614", stroke_width=12, stroke_linejoin="round"),
+                               path("M%s 4Q%s -22 %s -6" % (f(-s * 40), f(s * 10), f(s * 60)), **soft(4, "#4a3a36"))])
+
+
+def portrait_cigar():
+    defs = [lin_grad("cg", 0, 0, 0, 1, [(0, "#9a6034", None), (1, "#5e3519", None)])]
+    b = [path("M-140 18L150 -34L160 -4L-132 42Z", fill="url(#cg)", **o(LI + 1)),
+         path("M70 -18l8 38M100 -24l8 38", **soft(LI, C["gold"])),
+         path("M150 -34l22 -4l8 30l-20 4Z", fill="#e8dccb", **o(LI))]
+    return prop(360, 100, defs, b)
+
+
+def portrait_fire():
+    defs = [rad_grad("glow", 0.5, 0.5, 0.5, [(0, "#fff3b0", None), (0.5, "#f08a2a", 0.9), (1, "#9e1f2a", 0)])]
+    return prop(220, 340, defs, [circle(0, 120, 60, fill="url(#glow)"),
+                                 path("M-6 100q-50 -60 0 -120t10 -120", fill="none", stroke="#d8d8cc", stroke_width=16,
+                                      stroke_linecap="round", opacity=0.7)])
+
+
+def burn_blob(dark):
+    """The burn that spreads from the cigar's lit end: the shape of the canvas as seen from that
+    end (the picture's centre), ragged at its edge. It is scaled up from nothing."""
+    tipx, tipy = 300, -230           # the cigar's lit end, canvas SVG units
+    iw, ih = CW / 2 + 40, CH / 2 + 40
+    x0, y0, x1, y1 = -iw - tipx, -ih - tipy, iw - tipx, ih - tipy
+    pts = []
+    n = 9
+    for i in range(n):
+        pts.append((x0 + (x1 - x0) * i / n, y0 + (18 if i % 2 else -10)))
+    for i in range(n):
+        pts.append((x1 + (14 if i % 2 else -12), y0 + (y1 - y0) * i / n))
+    for i in range(n):
+        pts.append((x1 - (x1 - x0) * i / n, y1 + (-16 if i % 2 else 10)))
+    for i in range(n):
+        pts.append((x0 + (12 if i % 2 else -14), y1 - (y1 - y0) * i / n))
+    w = 2 * max(abs(x0), abs(x1)) + 40
+    h = 2 * max(abs(y0), abs(y1)) + 40
+    if dark:
+        return prop(w, h, [], [poly(pts, fill="#1a1412", stroke="#3a2418", stroke_width=30, stroke_linejoin="round")])
+    return prop(w, h, [], [poly(pts, fill="#6b3a1c", stroke="#f0902a", stroke_width=60, stroke_linejoin="round")])
+
+
+
+def portrait_back():
+    """The frame's back board, seen once the canvas has burnt: old boards, a stamp."""
+    iw, ih = CW / 2, CH / 2
+    b = [rect(-iw, -ih, CW, CH, fill="#6e4529")]
+    for k in range(1, 5):
+        x = -iw + CW * k / 5
+        b.append(line(x, -ih, x, ih, stroke="#4e2f1b", stroke_width=8))
+    b.append(path("M%s %sq200 30 400 -10" % (f(-iw + 60), f(-ih + 300)), **soft(LI, "#8a5a36")))
+    return prop(CW, CH, [], b)
+
+
+# ---------------------------------------------------------------- the safe behind the canvas
+DIAL_X = (-300, -160, -20, 120)      # the four dial windows (canvas units), at the canvas's middle
+DIAL_PITCH = 70                      # one digit of a strip; the strip runs 0..9 and 0 again
+
+
+def safe_inside():
+    defs = [lin_grad("box", 0, 0, 1, 1, [(0, "#4a5357", None), (1, "#1f2427", None)])]
+    iw, ih = CW / 2, CH / 2
+    b = [rect(-iw, -ih, CW, CH, fill="#3b4346"),
+         poly([(-iw, -ih), (iw, -ih), (iw - 120, -ih + 120), (-iw + 120, -ih + 120)], fill="#2a3033"),
+         poly([(-iw, -ih), (-iw + 120, -ih + 120), (-iw + 120, ih - 120), (-iw, ih)], fill="#50595d"),
+         rect(-iw + 120, -ih + 120, CW - 240, CH - 240, fill="url(#box)", **o(LI)),
+         rect(-iw + 120, 120, CW - 240, 24, fill=C["steel_lo"], **o(LI))]
+    return prop(CW, CH, defs, b)
+
+
+def safe_door_closed():
+    defs = [lin_grad("door", 0, 0, 1, 1, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)])]
+    iw, ih = CW / 2, CH / 2
+    d = "M%s %sH%sV%sH%sZ" % (f(-iw), f(-ih), f(iw), f(ih), f(-iw))
+    for x in DIAL_X:
+        d += "M%s %sV%sH%sV%sZ" % (f(x - 40), f(-34), f(34), f(x + 40), f(-34))
+    b = [path(d, fill="url(#door)", fill_rule="evenodd", **o())]
+    b.append(rect(-iw + 40, -ih + 40, CW - 80, CH - 80, rx=20, **soft(LI, C["steel_lo"])))
+    for x in DIAL_X:
+        b.append(rect(x - 52, -46, 104, 92, rx=10, fill="none", stroke=C["ink"], stroke_width=LI + 2))
+        b.append(rect(x - 40, -34, 80, 68, fill="none", stroke="#2a3033", stroke_width=6))
+    for hy in (-ih + 160, ih - 160):
+        b.append(rect(-iw + 10, hy - 50, 40, 100, rx=10, fill=C["steel_lo"], **o(LI)))
+    b.append(circle(iw - 140, 260, 60, fill=C["steel_lo"], **o(LI)))
+    b.append(path("M%s 260h120" % f(iw - 200), stroke=C["ink"], stroke_width=30, stroke_linecap="round"))
+    b.append(path("M%s 260h120" % f(iw - 200), stroke=C["steel_hi"], stroke_width=14, stroke_linecap="round"))
+    b.append(path("M%s %sl200 -200h80l-200 200Z" % (f(-iw + 80), f(ih - 100)), fill="#ffffff", opacity=0.18))
+    return prop(CW, CH, defs, b)
+
+
+def safe_door_open():
+    """The door swung open to the left on its hinges, its inside towards you."""
+    defs = [lin_grad("door", 0, 0, 1, 0, [(0, C["steel_lo"], None), (1, C["steel"], None)])]
+    iw, ih = CW / 2, CH / 2
+    b = [poly([(-iw, -ih), (-iw - 160, -ih - 90), (-iw - 160, ih + 90), (-iw, ih)], fill="url(#door)", **o()),
+         path("M%s %sV%s" % (f(-iw - 80), f(-ih + 40), f(ih - 40)), **soft(LI, C["steel_hi"]))]
+    return prop(2 * (iw + 180), CH + 200, defs, b)
+
+
+def safe_strip():
+    """A dial's strip of digits 0 to 9 and 0 again, 70 apart, read through its window."""
+    h = DIAL_PITCH * 11
+    b = [rect(-38, -h / 2, 76, h, fill="#f1ecdc")]
+    for k in range(11):
+        y = DIAL_PITCH * k - DIAL_PITCH * 5
+        b.append(digit_strokes(k % 10, 0, y, 52, stroke=C["ink"], stroke_width=9))
+    return prop(80, h, [], b)
+
+
+def safe_arrow(up):
+    pts = [(-34, 20), (0, -22), (34, 20)] if up else [(-34, -20), (0, 22), (34, -20)]
+    return prop(90, 60, [], [poly(pts, fill=C["steel_hi"], **o(LI + 1))])
+
+
+# ---------------------------------------------------------------- eyebrows on the floor
+def floor_brow(angle):
+    d = "M-70 12Q0 -44 86 -6Q20 -22 -70 20Z"
+    return prop(220, 160, [], [ellipse(6, 30, 80, 10, fill=C["shadow"], opacity=0.35),
+                               g([path(d, fill="#1f1614", stroke="#1f1614", stroke_width=12, stroke_linejoin="round")],
+                                 transform="rotate(%d)" % angle)])
+
+
+def floor_eyebrow_screen():
+    """'Floor Eyebrow': the floor tiles under the portrait seen from close above. Four tiles carry a
+    number painted long ago: 3 1 0 7; the eyebrows have settled like brackets around them."""
+    defs = [lin_grad("shade", 0, 0, 0, 1, [(0, C["shadow"], 0.35), (0.5, C["shadow"], 0.05), (1, C["shadow"], 0.3)])]
+    W, H = 3840, 2160
+    b = [rect(-W / 2, -H / 2, W, H, fill=C["floor_lt"])]
+    t = 520
+    d = []
+    for r in range(-3, 3):
+        for c in range(-5, 5):
+            if (r + c) % 2 == 0:
+                d.append("M%s %sh%sv%sh%sZ" % (f(c * t + 40), f(r * t + 200), t, t, -t))
+    b.append(path("".join(d), fill=C["floor_dk"]))
+    gr = "".join("M%s %sV%s" % (f(c * t + 40), f(-H / 2), f(H / 2)) for c in range(-4, 5)) + \
+         "".join("M%s %sH%s" % (f(-W / 2), f(r * t + 200), f(W / 2)) for r in range(-2, 3))
+    b.append(path(gr, stroke="#8f8a78", stroke_width=8, fill="none", opacity=0.6))
+    # the four numbered tiles in a row: 3 1 0 7, painted in dull red, a little worn
+    for i, n in enumerate((3, 1, 0, 7)):
+        cx = (i - 2) * t + 40 + t / 2
+        cy = -t + 200 + t / 2
+        light = ((i - 2) + (-1)) % 2 != 0
+        b.append(digit_strokes(n, cx, cy, 300, stroke=C["blood"] if light else "#e4dcc3", stroke_width=46, opacity=0.9))
+    b.append(rect(-W / 2, -H / 2, W, H, fill="url(#shade)"))
+    return svg(-W / 2, -H / 2, W, H, defs, b)
+
+
+def floor_eyebrow_pair():
+    """The two eyebrows on the floor screen: a bracket either side of the four tiles."""
+    b = []
+    for s in (-1, 1):
+        d = "M%s -250Q%s 0 %s 250Q%s 0 %s -250Z" % (f(s * 1000), f(s * 1200), f(s * 1000), f(s * 1120), f(s * 1000))
+        b.append(ellipse(s * 1090 + 30, 40, 90, 260, fill=C["shadow"], opacity=0.3))
+        b.append(path(d, fill="#1f1614", stroke="#1f1614", stroke_width=40, stroke_linejoin="round"))
+        b.append(path("M%s -180Q%s 0 %s 180" % (f(s * 1030), f(s * 1140), f(s * 1030)), **soft(8, "#4a3a36")))
+    return prop(2500, 600, [], b)
+
+
 if __name__ == "__main__":
     write("restroom/mirror.svg", mirror())
     write("restroom/mirror_steam.svg", mirror_steam())
@@ -385,6 +709,31 @@ if __name__ == "__main__":
     write("restroom/pot_earthworm.svg", pot_earthworm())
     write("restroom/pot_crumbs.svg", pot_crumbs())
     write("restroom/mouse_hand.svg", mouse_hand())
+    write("restroom/portrait_hand.svg", portrait_hand())
+    write("restroom/portrait_ring.svg", portrait_ring())
+    write("restroom/portrait_frame.svg", portrait_frame())
+    write("restroom/portrait.svg", portrait_canvas())
+    write("restroom/portrait_face_calm.svg", portrait_face("calm"))
+    write("restroom/portrait_face_startled.svg", portrait_face("startled"))
+    write("restroom/portrait_eyes_left.svg", portrait_eyes("left"))
+    write("restroom/portrait_eyes_right.svg", portrait_eyes("right"))
+    write("restroom/portrait_brow_left.svg", portrait_brow("left"))
+    write("restroom/portrait_brow_right.svg", portrait_brow("right"))
+    write("restroom/portrait_cigar.svg", portrait_cigar())
+    write("restroom/portrait_fire.svg", portrait_fire())
+    write("restroom/portrait_burn.svg", burn_blob(False))
+    write("restroom/portrait_burnt.svg", burn_blob(True))
+    write("restroom/portrait_back.svg", portrait_back())
+    write("restroom/safe_inside.svg", safe_inside())
+    write("restroom/safe_door.svg", safe_door_closed())
+    write("restroom/safe_door_open.svg", safe_door_open())
+    write("restroom/safe_strip.svg", safe_strip())
+    write("restroom/safe_arrow_up.svg", safe_arrow(True))
+    write("restroom/safe_arrow_down.svg", safe_arrow(False))
+    write("restroom/floor_brow_1.svg", floor_brow(-20))
+    write("restroom/floor_brow_2.svg", floor_brow(160))
+    write("screens/floor_eyebrow.svg", floor_eyebrow_screen())
+    write("restroom/floor_eyebrow_pair.svg", floor_eyebrow_pair())
     write("items/tweezers.svg", tweezers_item())
     write("items/earthworm.svg", earthworm_item())
     write("items/ring.svg", ring_item())
