@@ -31,6 +31,15 @@ protected:
         Seconds(seconds);
     }
     void Back() { ClickAndWait("/Main Camera/UI/ArrowBottom"); }
+    // A click at a world offset from the object's place (where its area lies beside another's).
+    void ClickBeside(const std::string& path, float dx, float dy) {
+        engine::Vec3 p = Obj(path)->position();
+        engine::Vec2 at = w.WorldToScreen({p.x + dx, p.y + dy, p.z});
+        w.input().SetPointer(at, true);
+        Step(1);
+        w.input().SetPointer(at, false);
+        Step(1);
+    }
     bool Has(const std::string& item) {
         for (auto& it : gm().inventory.haveItem)
             if (it && *it == item) return true;
@@ -167,8 +176,10 @@ TEST_F(Cubicle1, EverythingInItIsPlayedAndAContinuedGameShowsItAsLeft) {
     EXPECT_TRUE(gm().IsView("Toilet Cubicle 1 Waste Basket"));
     EXPECT_NEAR(Obj("/backGround_Restroom")->localScale().x, 3, 1e-4);
     Back();
-    ClickAndWait(C + "LittleDoorOpen", 2.5);
-    EXPECT_TRUE(gm().IsView("Pipe Room"));
+    // (above the arm that waits in the doorway and pulls the door shut: the pipe room's)
+    ClickBeside(C + "LittleDoorOpen", -40, 75);
+    Seconds(3.5);  // the fade, and the pigeon's flight if it waits there
+    EXPECT_TRUE(gm().IsView("Pipe Room")) << (gm().nowPosition ? *gm().nowPosition : "null");
 }
 
 // The head's wheels come back with a continued game saved between the head and the door: the
