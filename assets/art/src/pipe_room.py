@@ -588,7 +588,8 @@ def doorway_arm():
     out.append(path("M26 -22Q74 -30 80 -6Q84 18 62 26Q36 30 24 18Z", fill="#c9c5be", **ol(LI)))
     out.append(path("M62 -16q5 12 0 30M50 -22q5 14 0 36", **inner(3, "#8f8a83")))
     out.append(path("M40 -22Q42 -46 26 -45Q14 -43 20 -20Z", fill="#c9c5be", **ol(LI)))
-    return svg(-160, -60, 250, 100, grads(), out)
+    # the picture's middle is the hand (what is clicked)
+    return svg(-212, -60, 424, 120, grads(), [g(out, transform="translate(-52 0)")])
 
 
 # ---------------------------------------------------------------- Pipe Room Left: the stone face
