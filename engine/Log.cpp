@@ -111,3 +111,11 @@ void SetLogToStderr(bool on) { S().toStderr = on; }
 void SetLogFreeSpaceProbe(std::function<uint64_t(const std::string& file)> probe) { S().freeSpace = std::move(probe); }
 
 }  // namespace engine
+
+#ifdef PORCELAIN_SANITIZED
+// In the sanitizer builds a fault stops the program with an abort, whatever the environment
+// says: a sanitizer stop can never pass for the exit code of an expected failure. (The log is
+// linked into every program, so these defaults are too.)
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1:halt_on_error=1:abort_on_error=1"; }
+extern "C" const char* __asan_default_options() { return "abort_on_error=1:detect_leaks=1"; }
+#endif

@@ -128,6 +128,14 @@ public:
         windowedW_ = w;
         windowedH_ = h;
         if (fullScreen) {
+            // the window first covers its display by itself: without a window manager the
+            // full-screen request alone never resizes it, and SDL would draw a display-sized
+            // picture into the smaller window
+            SDL_Rect r;
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(win_)), &r) == 0) {
+                SDL_SetWindowPosition(win_, r.x, r.y);
+                SDL_SetWindowSize(win_, r.w, r.h);
+            }
             SDL_SetWindowFullscreen(win_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
             SDL_SetWindowFullscreen(win_, 0);
@@ -156,17 +164,17 @@ public:
     SDL_Window* window() const override { return win_; }
     void SetLanguage(const std::string& code) override { lang_ = code; }
 
+    // Art asked for ahead: every sprite on screen or within one screen of its edges, at
+    // the size it has there. At a scene's first frame and then every few frames, so the art
+    // near the view follows the player instead of the whole scene waiting in memory.
     void Prewarm(World& world) override {
         View v = view(world);
-        for (ObjRef r : world.AllObjects()) {
-            GameObject* o = world.Get(r);
-            if (!o || !o->sprite || o->sprite->picture.empty()) continue;
-            const SvgCache::Picture* pic = svg_->Find(o->sprite->picture);
-            if (!pic) continue;
-            Mat4 m = o->worldMatrix();
-            float ppu = std::max(ColumnLength(m, 0) * v.ppuX, ColumnLength(m, 1) * v.ppuY);
-            svg_->Prefetch(o->sprite->picture, ppu);
-        }
+        const float w = v.x1 - v.x0, h = v.y1 - v.y0;
+        if (w <= 0 || h <= 0) return;
+        SDL_Rect near{int(v.x0 - w), int(v.y0 - h), int(3 * w), int(3 * h)};
+        Mat4 identity;
+        for (ObjRef r : world.Roots())
+            if (GameObject* o = world.Get(r)) prewarmNear(world, o, identity, v, near);
     }
 
     const FrameStats& stats() const override { return stats_; }
@@ -218,6 +226,25 @@ private:
         }
         return maxX <= float(clip.x) || minX >= float(clip.x + clip.w) || maxY <= float(clip.y) ||
                minY >= float(clip.y + clip.h) || maxX - minX <= 0 || maxY - minY <= 0;
+    }
+
+    // switched-off sprites count too: near the view they are what appears next (a pickup, the
+    // props of a close-up), at the size they would have now
+    void prewarmNear(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& near) {
+        Mat4 m = parent * o->localMatrix();
+        if (o->sprite && o->sprite->visible && !o->sprite->picture.empty()) {
+            if (const SvgCache::Picture* pic = svg_->Find(o->sprite->picture)) {
+                float hw = pic->box.w * 0.5f, hh = pic->box.h * 0.5f;
+                SDL_FPoint p[4] = {project(v, m.Point({-hw, hh, 0})), project(v, m.Point({hw, hh, 0})),
+                                   project(v, m.Point({hw, -hh, 0})), project(v, m.Point({-hw, -hh, 0}))};
+                if (!offScreen(p, 4, near)) {
+                    auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
+                    svg_->Prefetch(o->sprite->picture, std::max(len(p[0], p[1]) / pic->box.w, len(p[0], p[3]) / pic->box.h));
+                }
+            }
+        }
+        for (ObjRef c : o->children())
+            if (GameObject* child = world.Get(c)) prewarmNear(world, child, m, v, near);
     }
 
     void collect(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& clip) {
@@ -381,6 +408,8 @@ private:
             lastWorld_ = &world;
             lastScene_ = world.sceneName();
             Prewarm(world);
+        } else if (opt_.asyncArt && world.frame() % kPrewarmEvery == 0) {
+            Prewarm(world);
         }
         View v = view(world);
         SDL_RenderSetClipRect(ren_, nullptr);
@@ -418,6 +447,7 @@ private:
         text_->EndFrame();
     }
 
+    static constexpr uint64_t kPrewarmEvery = 12;  // frames between two looks around the view
     SDL_Window* win_;
     SDL_Renderer* ren_;
     SDL_Surface* target_;

@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -377,6 +380,7 @@ void SvgCache::BeginFrame() {
 }
 
 void SvgCache::EndFrame() {
+    const uint64_t evictedBefore = stats_.evicted;
     while (stats_.bytes > opt_.budgetBytes) {
         Rec* victimRec = nullptr;
         size_t victim = 0;
@@ -396,6 +400,10 @@ void SvgCache::EndFrame() {
         stats_.evicted++;
         victimRec->entries.erase(victimRec->entries.begin() + long(victim));
     }
+#ifdef __GLIBC__
+    // what the evicted textures held goes back to the system, not into the allocator's free lists
+    if (stats_.evicted != evictedBefore) malloc_trim(0);
+#endif
 }
 
 void SvgCache::Release() {

@@ -46,7 +46,7 @@ bool ParseSvgBox(const std::string& svg, SvgBox& box);
 class SvgCache {
 public:
     struct Options {
-        size_t budgetBytes = size_t(384) << 20;
+        size_t budgetBytes = size_t(160) << 20;
         int maxTextureSide = 4096;
         bool async = false;
     };

@@ -2,6 +2,8 @@
 // repetition, text tables, and the check that reports every error before anything is built.
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -536,6 +538,7 @@ struct BrokenCase {
     const char* field;
     const char* message;   // a part of the message
 };
+inline void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.what; }  // a failure names its case
 
 class BrokenScenes : public SceneData, public ::testing::WithParamInterface<BrokenCase> {};
 

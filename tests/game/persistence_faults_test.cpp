@@ -6,6 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
+#include <random>
+
 #include "persistence_fixture.h"
 #include "game/persistence/SaveData.h"
 #include "game/persistence/SaveFiles.h"
@@ -99,6 +102,47 @@ TEST_F(PersistenceFaults, TwoWritersNeverTearTheFile) {
     EXPECT_TRUE(t == big || t == small) << t.size() << " bytes";
     EXPECT_EQ(torn, 0);
     EXPECT_EQ(Files(), (std::vector<std::string>{"save1"}));
+}
+
+TEST_F(PersistenceFaults, AGameKilledWhileSavingLeavesTheOldOrTheNewSave) {
+    Build();
+    ObjRef camera = w.mainCamera();
+    // a bigger record, so a kill often lands inside a write
+    for (size_t i = 0; i < gm->inventory.haveItemNames.size(); ++i)
+        for (int s = 0; s < game::kInventorySlots; ++s) gm->inventory.haveItemNames[i][s] = std::string(200, 'n');
+    std::mt19937 rng(7);
+    int lastSeen = -1, saves = 0;
+    for (int round = 0; round < 25; ++round) {
+        pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            // saving again and again, each save with its own number as the camera height
+            for (int n = lastSeen + 1;; ++n) {
+                camera->setLocalPosition({0, float(n), -10});
+                dm->SaveData(game::kGameSlot);
+            }
+        }
+        ::usleep(std::uniform_int_distribution<int>(500, 20000)(rng));
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        if (!Exists("save1")) continue;  // killed before its first save
+        // the file is a whole record, the last one written or the one before (never a piece)
+        game::GameData d;
+        ASSERT_EQ(game::ReadGameFile(File("save1"), d), game::SaveFileState::Ok) << "round " << round;
+        ASSERT_EQ(d.haveItemNames.size(), gm->inventory.haveItemNames.size() * game::kInventorySlots);
+        EXPECT_EQ(d.haveItemNames[0], std::string(200, 'n'));
+        int n = int(d.cameraPositionY);
+        EXPECT_GE(n, lastSeen) << "an older save came back";
+        lastSeen = n;
+        ++saves;
+    }
+    EXPECT_GT(saves, 0);
+    // what a kill left half-written is a temporary of its own, cleared when the folder is taken
+    std::string why;
+    engine::SetDataDir(dataDir + "/..");
+    engine::SetDataDir(dataDir);
+    ASSERT_TRUE(engine::TryLockDataDir(why)) << why;
+    EXPECT_EQ(Files(), (std::vector<std::string>{"porcelain.lock", "save1"}));
 }
 
 TEST_F(PersistenceFaults, ADamagedSavePassesOverTakenNamesAndIsNeverOverwritten) {

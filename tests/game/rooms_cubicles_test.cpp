@@ -106,6 +106,9 @@ struct DoorCase {
     std::optional<std::string> view;
     bool opens;
 };
+inline void PrintTo(const DoorCase& c, std::ostream* os) {  // a failure names its case
+    *os << "view " << (c.view ? "\"" + *c.view + "\"" : std::string("null")) << (c.opens ? ", opens" : ", stays shut");
+}
 
 class RoomsToiletDoor : public RoomsFixture, public ::testing::WithParamInterface<DoorCase> {};
 
@@ -369,6 +372,7 @@ struct FlytrapCase {
     bool leftOpen;    // else the right head is open
     bool feeds;
 };
+inline void PrintTo(const FlytrapCase& c, std::ostream* os) { *os << c.name; }  // a failure names its case
 
 class RoomsFlytrapRefusal : public RoomsFlytrap, public ::testing::WithParamInterface<FlytrapCase> {};
 

@@ -390,6 +390,7 @@ struct LookCase {
     const char* name;
     std::vector<int> shownBefore, shownAfter;
 };
+inline void PrintTo(const LookCase& c, std::ostream* os) { *os << c.name; }  // a failure names its case
 
 class RoomsOctopusLooks : public RoomsOctopus, public ::testing::WithParamInterface<LookCase> {};
 

@@ -93,6 +93,7 @@ struct KnockCase {
     const char* name;
     bool clear1Active, clear2Active;
 };
+inline void PrintTo(const KnockCase& c, std::ostream* os) { *os << c.name; }  // a failure names its case
 
 class RoomsKnocks : public RoomsFixture, public ::testing::WithParamInterface<KnockCase> {
 protected:

@@ -221,6 +221,9 @@ TEST_F(PipeRoomScene, TheWiresBringTheCabinDownAndAContinuedGameCanStillRideIt) 
     SaveAndContinue();
     EXPECT_TRUE(On(kCabin));
     EXPECT_TRUE(On(kRoom + "/Blood"));
+    EXPECT_TRUE(On(kRoom + "/FaucetRunning"));
+    EXPECT_TRUE(On(kRoom + "/HandlesSolved"));
+    EXPECT_FALSE(On(kRoom + "/Handles"));
     EXPECT_TRUE(On("/Wire Puzzle/Solved"));
     EnterPipeRoom();
     EXPECT_TRUE(Clickable(kCabin));
@@ -343,6 +346,49 @@ TEST_F(PipeRoomScene, TheVentsMouseFallsRunsToTheHoleAndTenClicksOpenAnEye) {
     SaveAndContinue();
     EXPECT_FALSE(On(kRoom + "/PipeMouseHole"));
     EXPECT_TRUE(On(kRoom + "/HoleMouse"));
+}
+
+TEST_F(PipeRoomScene, TheArmShutsTheDoorInTheCubicleAndTheShutDoorStillLeadsIn) {
+    const std::string door = "/backGround_Restroom/Toilet Cubicle 1/LittleDoorOpen";
+    const std::string way = door + "/PipeRoomDoorway";
+    // cubicle 1 open (its locked door gone), the steel door open
+    O("/backGround_Restroom/Cubicle1Door/Closed")->SetActive(false);
+    O("/backGround_Restroom/Toilet Cubicle 1")->SetActive(true);
+    O(door)->SetActive(true);
+    auto inCubicle = [&] {
+        gm().nowPosition = "Toilet Cubicle 1";
+        gm().backGround_Restroom->setLocalPosition({-635, 240, 0});
+        gm().backGround_Restroom->setLocalScale({1.5f, 1.5f, 1});
+        w.mainCamera()->setLocalPosition({1510, 0, w.mainCamera()->localPosition().z});
+        gm().ScreenArrowBottom();
+        gm().ColliderOff(O("/backGround_Restroom/Cubicle1Zoom"));   // as its zoom leaves it
+        Step(2);
+    };
+    inCubicle();
+    Click(way + "/Look/Arm");
+    EXPECT_EQ(View(), "PipeRoomDoor");
+    EXPECT_TRUE(WaitView("Toilet Cubicle 1", 4));
+    EXPECT_NEAR(w.mainCamera()->position().x, 1510, 1);   // the view and the camera agree
+    EXPECT_FALSE(On(way + "/Look"));
+    EXPECT_TRUE(Clickable("/backGround_Restroom/PipeRoomDoorShut"));
+    EXPECT_TRUE(On("/Vent/VentMouse"));
+    // the door's face ended mirrored over the doorway
+    EXPECT_NEAR(O(way + "/Look/Leaf")->localScale().x, -1, 1e-3);
+
+    Click("/backGround_Restroom/PipeRoomDoorShut");
+    EXPECT_TRUE(WaitView("Pipe Room", 3));
+    EXPECT_NEAR(w.mainCamera()->position().x, 15360, 1);
+    EXPECT_NEAR(w.mainCamera()->position().y, 2160, 1);
+
+    SaveAndContinue();
+    EXPECT_FALSE(On("/backGround_Restroom/Cubicle1Door/Closed"));
+    EXPECT_FALSE(O(way + "/Look")->activeSelf());
+    EXPECT_TRUE(O("/backGround_Restroom/PipeRoomDoorShut")->activeSelf());
+    EXPECT_TRUE(On("/Vent/VentMouse"));
+    O("/backGround_Restroom/Toilet Cubicle 1")->SetActive(true);
+    inCubicle();
+    Click("/backGround_Restroom/PipeRoomDoorShut");
+    EXPECT_TRUE(WaitView("Pipe Room", 3));
 }
 
 TEST_F(PipeRoomScene, TheLongWayBackLandsInCubicleOne) {

@@ -178,4 +178,27 @@ expect arrows bottom
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
+// The left end's service door and the blank plate above it answer from the panorama; once the
+// camera has panned away, the same place of the world is off screen and a click there (in the
+// letterbox of a wide window it would be) reaches nothing.
+TEST_F(CleaningCorner, TheServiceDoorAnswersOnlyWhileOnScreen) {
+    auto r = Play("scene Game\n" + Step("start/start.step") + R"(
+click at world -1700 70
+expect text "no handle"
+wait 1.2
+click at world -1700 800
+expect text "no exit sign"
+wait 3.5
+expect not text "exit sign"
+key down Right
+wait until position "Main Camera" 3738 0 timeout 5
+key up Right
+wait frame
+click at world -1700 70
+wait frame
+expect not text "no handle"
+)");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
 }  // namespace

@@ -64,7 +64,8 @@ def door1():
     shade += ra.toilet_foot_1()
     picture("door1_gap_shade", DOOR_CX, -510, 940, 190, shade)
     picture("door1_open_frame", DOOR_CX, 170, 940, 1420, open_frame())
-    picture("door1_open_leaf", 2000, 170, 260, 1420, open_leaf())
+    # the leaf reaches from the hinge (x 1894) to x 2190, and past the top of the screen
+    picture("door1_open_leaf", 2045, 230, 320, 1700, open_leaf(), ra.closeup_defs()[len(ra.grad_defs()):])
 
 
 def open_frame():
@@ -83,17 +84,10 @@ def open_frame():
 
 
 def open_leaf():
-    """Door 1 swung out towards the room on its right hinge, seen nearly edge on."""
-    hx = R1 - 10
-    top, bot = ra.DOOR_TOP, ra.DOOR_BOT
-    far = hx + 190
-    pts = [(hx, top), (far, top - 60), (far, bot + 70), (hx, bot)]
-    out = [poly([(hx + 20, bot + 10), (far + 30, bot + 90), (far + 40, bot + 110), (hx + 20, bot + 30)], fill=C["shadow"], opacity=0.3)]
-    out.append(poly(pts, fill="url(#door)", **ol(DOOR_LW)))
-    out.append(poly([(hx + 24, top + 40), (far - 24, top - 6), (far - 24, bot + 20), (hx + 24, bot - 40)], **inner(DOOR_LI)))
-    out.append(rect(far - 40, -40, 26, 90, rx=10, fill="url(#steel)", **ol(DOOR_LI)))     # the inner turn-lock
-    out.append(rect(far - 4, -10, 16, 60, rx=6, fill=C["porcelain"], **ol(DOOR_LI)))     # the edge, pale
-    return out
+    """Door 1 swung out towards the room on its right hinge: the very leaf cubicle 1's close-up
+    draws (reference_art.open_door_panel), brought back to panorama size, so the two agree."""
+    k = 1 / ra.CU_ZOOM
+    return [g(ra.open_door_panel(), transform="translate(%s %s) scale(%s)" % (f(ra.CU_CX), f(ra.CU_CY), f(k)))]
 
 
 def hand():

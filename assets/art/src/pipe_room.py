@@ -328,7 +328,8 @@ def shaft_front():
     out.append(rect(cx - 60, top - fw + 14, 120, fw - 28, rx=8, fill="#2f2627", **ol(LI)))
     out.append(path("M%s %sl%s %sl%s %sz" % (f(cx - 26), f(top - fw / 2 + 10), f(26), f(-22), f(26), f(22)),
                     fill=P["brass"], stroke="none"))
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the wall round the opening: centre (700, 215) of the room
+    return svg(lx0 - 10, -H / 2, lx1 - lx0 + 20, sy(FLOOR_Y) + 10 + H / 2, grads(), out)
 
 
 def pipe_room():
@@ -429,8 +430,8 @@ def blood_flow(frame):
         x += step
     out.append(path("".join(d), fill="none", stroke=P["blood_lo"], stroke_width=10, stroke_linecap="round", opacity=0.8))
     out.append(line(x0 + 6, y - r * 0.5, x1 - 6, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
-    # the down-pipe from the header to the glass run is glass too at its end
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the run's strip: centre (785, 420) of the room
+    return svg(x0 - 2, y - r - 4, x1 - x0 + 4, 2 * r + 8, grads(), out)
 
 
 def blood_right():
@@ -440,7 +441,8 @@ def blood_right():
     x1 = PANEL_R[0] - 200
     out = [rect(-W / 2, y - r, x1 - (-W / 2) + r, 2 * r, fill="url(#blood)")]
     out.append(line(-W / 2, y - r * 0.5, x1, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the run's strip: centre (-1374, 420) of "Pipe Room Right"
+    return svg(-W / 2 - 2, y - r - 4, x1 + r - (-W / 2) + 4, 2 * r + 8, grads(), out)
 
 
 def pigeon(flying=False):
@@ -538,41 +540,56 @@ def call_lamp(lit, red=False):
     return svg(-64, -64, 128, 128, [], out)
 
 
-# ---------------------------------------------------------------- the door from cubicle 1 (close-up units)
-HATCH_W, HATCH_H = 205, 235
+# ---------------------------------------------------------------- the steel door in cubicle 1 (close-up units)
+# The little door low on cubicle 1's back wall, as the cubicle's close-up places it: its doorway
+# x 250 ... 420, y 178 ... 370 (SVG), hinged on the right. The close-up paints the door shut; open,
+# these pictures lie over it: the dark doorway, the door swung out towards you on its hinge, and
+# the arm in the dark that pulls it shut again.
+DOORWAY = (250, 178, 170, 192)       # x, y, w, h (SVG, close-up units)
+HINGE_X = 420
+LEAF_W = 70                          # how wide the swung-out door looks
 
 
-def hatch_face(plain=True):
-    """The little steel door face (the hatch of cubicle 1, pulled shut from the other side)."""
-    w, h = HATCH_W, HATCH_H
-    out = [rect(-w / 2, -h / 2, w, h, rx=10, fill="url(#steel)", **ol(L))]
-    out.append(rect(-w / 2 + 18, -h / 2 + 18, w - 36, h - 36, rx=6, **inner(LI)))
-    for rx_, ry_ in [(-w / 2 + 22, -h / 2 + 22), (w / 2 - 22, -h / 2 + 22), (-w / 2 + 22, h / 2 - 22), (w / 2 - 22, h / 2 - 22)]:
-        out.append(circle(rx_, ry_, 7, fill=C["steel_lo"]))
-    out.append(circle(0, 0, 62, fill=C["steel_lo"], **ol(LI)))
-    out.append(circle(0, 0, 44, fill="#3d474b"))
-    # scratch marks round the edge where fingers held it from inside
-    out.append(path("M%s %sl-4 26M%s %sl-6 22M%s %sl-2 24" % (f(w / 2 - 30), f(-40), f(w / 2 - 44), f(-30), f(w / 2 - 36), f(10)),
-                    **inner(3, C["steel_hi"])))
-    return svg(-w / 2 - 10, -h / 2 - 10, w + 20, h + 20, grads(), out)
+def doorway():
+    """The open doorway: dark, a floor going on into the pipe room's red."""
+    x, y, w, h = DOORWAY
+    out = [rect(-w / 2, -h / 2, w, h, rx=5, fill="#131719", **ol(L)),
+           rect(-w / 2 + 6, h / 2 - 40, w - 12, 36, fill="#2c2224"),
+           ellipse(0, h / 2 - 30, w * 0.35, 10, fill=P["blood_hi"], opacity=0.18)]
+    return svg(-w / 2 - 8, -h / 2 - 8, w + 16, h + 16, [], out)
 
 
-def hatch_edge():
-    """The steel door swung fully open towards you: only its thick edge shows."""
-    h = HATCH_H
-    out = [rect(-14, -h / 2, 28, h, rx=6, fill="url(#steel_v)", **ol(LI))]
-    return svg(-22, -h / 2 - 8, 44, h + 16, grads(), out)
+def door_leaf():
+    """The door's face, drawn from its hinge (the picture's middle) to the right. The door stands
+    open edge-on (scale x 0, only its edge shows); shutting, it grows mirrored over the doorway
+    (scale x -1), the face the close-up paints shut."""
+    x, y, w, h = DOORWAY
+    out = [rect(0, -h / 2, w, h, rx=5, fill="url(#steel_v)", **ol(L))]
+    for i in range(4):                                   # the four wheel windows, shuttered
+        out.append(rect(16 + i * 36, -h / 2 + 70, 28, 40, rx=4, fill="#5b6569", **ol(LI * 0.7)))
+    for rx_, ry_ in [(12, -h / 2 + 12), (w - 12, -h / 2 + 12), (12, h / 2 - 12), (w - 12, h / 2 - 12)]:
+        out.append(circle(rx_, ry_, 5, fill=C["steel_lo"]))
+    return svg(-w - 8, -h / 2 - 8, 2 * w + 16, h + 16, grads(), out)
+
+
+def door_edge():
+    """The swung door's thick free edge, which travels across the doorway as it shuts."""
+    h = DOORWAY[3]
+    out = [rect(-9, -h / 2 - 4, 18, h + 8, rx=4, fill="url(#steel_v)", **ol(LI)),
+           line(-3, -h / 2 + 4, -3, h / 2 - 4, stroke=C["steel_hi"], stroke_width=3)]
+    return svg(-14, -h / 2 - 10, 28, h + 20, grads(), out)
 
 
 def doorway_arm():
     """A long grey arm reaching out of the dark doorway, its open hand waiting for the door."""
-    out = [path("M160 -30Q60 -40 -40 -26L-40 26Q60 40 160 30Z", fill="#b7b3ad", **ol(L))]
-    out.append(path("M120 -8Q40 -14 -20 -6", **inner(LI, "#8f8a83")))
+    out = [path("M-150 -16Q-60 -22 30 -14L30 14Q-60 22 -150 16Z", fill="#b7b3ad", **ol(LI))]
+    out.append(path("M-120 -4Q-50 -8 10 -3", **inner(3, "#8f8a83")))
     # the hand: a soft mitten, palm towards the door, thumb up
-    out.append(path("M-40 -40Q-120 -54 -130 -10Q-136 30 -100 44Q-60 52 -34 34Z", fill="#c9c5be", **ol(L)))
-    out.append(path("M-110 -30q-8 20 0 50M-92 -40q-8 24 0 62", **inner(LI, "#8f8a83")))
-    out.append(path("M-58 -40Q-60 -80 -34 -78Q-14 -74 -26 -36Z", fill="#c9c5be", **ol(LI)))
-    return svg(-150, -100, 330, 200, grads(), out)
+    out.append(path("M26 -22Q74 -30 80 -6Q84 18 62 26Q36 30 24 18Z", fill="#c9c5be", **ol(LI)))
+    out.append(path("M62 -16q5 12 0 30M50 -22q5 14 0 36", **inner(3, "#8f8a83")))
+    out.append(path("M40 -22Q42 -46 26 -45Q14 -43 20 -20Z", fill="#c9c5be", **ol(LI)))
+    # the picture's middle is the hand (what is clicked)
+    return svg(-212, -60, 424, 120, grads(), [g(out, transform="translate(-52 0)")])
 
 
 # ---------------------------------------------------------------- Pipe Room Left: the stone face
@@ -745,7 +762,8 @@ def stone_hand(angle):
     return g(out, transform="rotate(%s)" % f(float(angle)))
 
 
-HANDS = [((-640, -330), 135), ((0, -560), 270), ((640, -330), 45)]   # face-local, y up; angle clockwise from up
+HANDS = [((-730, -250), 135), ((0, -840), 270), ((730, -250), 45)]   # face-local, y up; angle clockwise from up
+HAND_SCALE = 1.8
 
 
 def face_whole():
@@ -763,8 +781,11 @@ def stone_hands():
     """The three stone hands that come out of the wall below the whole face (face-local)."""
     out = []
     for (hx, hy), a in HANDS:
-        out.append(g([stone_hand(a)], transform="translate(%s %s)" % (f(hx), f(-hy))))
-    return svg(-900, -760, 1800, 1600, grads(), out)
+        # a round stone boss in the wall that each hand comes out of
+        out.append(circle(hx + 14, -hy + 18, 70, fill=C["shadow"], opacity=0.3))
+        out.append(circle(hx, -hy, 70, fill="url(#stone)", **ol(L)))
+        out.append(g([stone_hand(a)], transform="translate(%s %s) scale(%s)" % (f(hx), f(-hy), f(HAND_SCALE))))
+    return svg(-1150, -1200, 2300, 2400, grads(), out)
 
 
 def face_socket():
@@ -902,10 +923,10 @@ def wire_panel():
                 out.append(line(p[0], p[1], q[0], q[1], stroke=col, stroke_width=22 * GRID_SCALE, stroke_linecap="round"))
     out += terminals(to_svg, 22 * GRID_SCALE)
     # a blood drop engraved by the inputs, a little cabin by the outputs
-    out.append(path("M%s %sq-40 60 0 90q40 -30 0 -90z" % (f(-half - 160), f(-80)), fill=P["blood"], **ol(LI)))
-    ex = half + 160
-    out.append(rect(ex - 40, 30, 80, 110, rx=6, fill="none", stroke=P["brass_hi"], stroke_width=8))
-    out.append(line(ex, 30, ex, -60, stroke=P["brass_hi"], stroke_width=8))
+    out.append(path("M%s %sq-40 60 0 90q40 -30 0 -90z" % (f(-half - 140), f(half - 120)), fill=P["blood"], **ol(LI)))
+    ex = half + 140
+    out.append(rect(ex - 40, half - 110, 80, 110, rx=6, fill="none", stroke=P["brass_hi"], stroke_width=8))
+    out.append(line(ex, half - 110, ex, half - 200, stroke=P["brass_hi"], stroke_width=8))
     # the red and green lamps' sockets on top
     for lx in (-120, 120):
         out.append(circle(lx, -half - 70, 30, fill="#1c1618", **ol(LI)))
@@ -1226,9 +1247,9 @@ def main():
     for k in range(3):
         write("props/blood_%d.svg" % (k + 1), blood_flow(k))
     write("props/pigeon_pipe_room.svg", pigeon())
-    write("props/pipe_door_shut.svg", hatch_face())
-    write("props/pipe_door_leaf.svg", hatch_face())
-    write("props/pipe_door_edge.svg", hatch_edge())
+    write("props/pipe_doorway.svg", doorway())
+    write("props/pipe_door_leaf.svg", door_leaf())
+    write("props/pipe_door_edge.svg", door_edge())
     write("props/pipe_door_arm.svg", doorway_arm())
     write("props/sculpture_socket.svg", face_socket())
     write("props/sculpture_whole.svg", face_whole())

@@ -1,0 +1,133 @@
+// The monkey: seeded random clicks, drags and key taps over the whole scene "Game", headless,
+// with the game's invariants checked after every frame:
+//   - at most one fade cover is up, and a cover that goes up clears again;
+//   - the inventory's slots and pictures agree (an item has its picture up, an empty slot none,
+//     no picture in two slots);
+//   - no log line tells of a fault (a destroyed or empty reference used, a missing text, ...);
+//   - the arrows shown match the view (the plain panorama shows its scroll arrows and nothing
+//     else; a close-up shows a way out and no scroll arrow).
+// The first break is reported with the seed, the event and the last events as input-script
+// lines, and the run fails. Usage:
+//   porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose]
+// --verbose also lists the views reached and every distinct log line at the end.
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <iostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/RandomInput.h"
+#include "engine/SceneLoader.h"
+#include "engine/World.h"
+#include "game/core/GameManager.h"
+#include "tools/monkey/Invariants.h"
+
+namespace {
+constexpr float kDt = 1.0f / 60;
+}  // namespace
+
+
+int main(int argc, char** argv) {
+    uint64_t events = 2000, seed = 1;
+    bool quiet = false, verbose = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        auto value = [&]() -> uint64_t {
+            if (i + 1 >= argc) {
+                std::cerr << "monkey: " << a << " needs a number\n";
+                std::exit(2);
+            }
+            return std::strtoull(argv[++i], nullptr, 10);
+        };
+        if (a == "--events") events = value();
+        else if (a == "--seed") seed = value();
+        else if (a == "--quiet") quiet = true;
+        else if (a == "--verbose") verbose = true;
+        else {
+            std::cerr << "usage: porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose]\n";
+            return 2;
+        }
+    }
+    namespace fs = std::filesystem;
+    fs::path data = fs::temp_directory_path() / ("porcelain-monkey-" + std::to_string(::getpid()));
+    fs::create_directories(data);
+    engine::SetDataDir(data.string());
+    std::string why;
+    engine::TryLockDataDir(why);
+    engine::SetLogToStderr(false);
+
+    engine::World w;
+    w.makeCurrent();
+    w.Seed(static_cast<uint32_t>(seed));
+    w.setScreenSize(1920, 1080);
+    engine::InstallSceneLoader(w);
+    uint64_t quits = 0, links = 0, resets = 0;
+    auto& p = w.platform();
+    p.quit = [&] { ++quits; };  // the monkey plays on
+    p.openUrl = [&](const std::string&) { ++links; return true; };
+    p.setResolution = [&](int width, int height, bool) { w.setScreenSize(width / 2, height / 2); };
+    if (!w.LoadSceneNow("Game")) {
+        std::cerr << "monkey: the scene Game did not load\n";
+        return 1;
+    }
+
+    engine::RandomInputGenerator gen(seed);
+    engine::RandomInputPlayer player(w, gen);
+    monkey::Invariants m(w);
+    std::deque<std::string> recent;  // the last events, as script lines
+    std::string scene = w.sceneName();
+    game::GameManager* gmBefore = game::GameManager::instance;
+    uint64_t lastEvents = 0;
+    std::set<std::string> views, logLines;
+    size_t seenLines = 0;
+    while (player.events() < events || player.events() == lastEvents) {
+        player.BeforeFrame();
+        if (player.events() != lastEvents) {
+            lastEvents = player.events();
+            recent.push_back(engine::ToScript(player.current()));
+            if (recent.size() > 20) recent.pop_front();
+            if (!quiet && lastEvents % 100000 == 0)
+                std::cerr << "monkey: " << lastEvents << " events, " << w.frame() << " frames\n";
+        }
+        w.Step(kDt);
+        if (verbose) {
+            if (game::GameManager* gm = game::GameManager::instance) views.insert(gm->nowPosition.value_or("(panorama)"));
+            const auto& lines = engine::LogLines();
+            for (size_t i = seenLines > lines.size() ? 0 : seenLines; i < lines.size(); ++i) logLines.insert(lines[i]);
+            seenLines = lines.size();
+        }
+        if (game::GameManager::instance != gmBefore) {
+            gmBefore = game::GameManager::instance;
+            ++resets;
+        }
+        if (!m.Check()) {
+            std::cerr << "monkey: seed " << seed << ": after event " << player.events() << " (frame " << w.frame()
+                      << ", " << w.time() << " s): " << m.failure << "\nthe last events:\n";
+            for (auto& l : recent) std::cerr << l;
+            std::error_code ec;
+            fs::remove_all(data, ec);
+            return 1;
+        }
+        if (player.events() >= events && player.current().kind == engine::RandomEvent::Pause) break;
+    }
+    std::cerr << "monkey: seed " << seed << ": " << player.events() << " events, " << w.frame() << " frames ("
+              << int(w.time()) << " s of play), " << resets << " scene loads, " << quits << " quits asked, " << links
+              << " links, no invariant broken\n";
+    if (verbose) {
+        std::cerr << "views reached:";
+        for (auto& v : views) std::cerr << " \"" << v << "\"";
+        std::cerr << "\nlog lines:\n";
+        for (auto& l : logLines) std::cerr << "  " << l << "\n";
+    }
+    std::error_code ec;
+    fs::remove_all(data, ec);
+    return 0;
+}
