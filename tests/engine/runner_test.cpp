@@ -1,6 +1,7 @@
 // The runner: flags, input scripts, recorded replays, the web-address guard and atomic writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -190,7 +191,7 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"wait 2.5 frames", "t.script:1: expected a number of frames (a whole number)"},
         {"wait until active Door timeout x", "t.script:1: expected a timeout in seconds"},
         {"key press Escape", "t.script:1: expected \"down\", \"up\" or \"tap\""},
-        {"key tap Tab", "t.script:1: unknown key \"Tab\""},
+        {"key tap F5", "t.script:1: unknown key \"F5\""},
         {"log \"ok\"\nexpect text \"open", "t.script:2: unterminated quoted text"},
         {"drag A B", "t.script:1: expected \"to\""},
         {"click Door\nseed 3", "t.script:2: \"seed\" belongs at the top"},
@@ -391,6 +392,40 @@ TEST_F(ScriptRun, GameCommandsRunTheCommandsTheyGiveOverManyFrames) {
     EXPECT_EQ(err, "t.script:2: refuse: the button is gone");
     UnregisterScriptCommand("clicks");
     UnregisterScriptCommand("refuse");
+}
+
+TEST_F(ScriptRun, IfRunsItsLinesOnlyWhenItsConditionHolds) {
+    std::string err;
+    ASSERT_EQ(Run("if active Door\n"
+                  "  click Panel/Button\n"
+                  "  if inactive Door\n"  // nested, skipped with the outer one
+                  "    log never\n"
+                  "  end\n"
+                  "end\n"
+                  "if not active Door\n"
+                  "  click Panel/Button\n"
+                  "  wait until active Door timeout 1\n"
+                  "end\n"
+                  "if active Door\n"
+                  "  log the door is open\n"
+                  "end\n"
+                  "if not not inactive Door\n"  // a wrapped "not inactive Door"
+                  "  log never\n"
+                  "end\n",
+                  err),
+              kExitOk)
+        << err;
+    // one click: the first block was skipped, the second ran
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"Button:down", "Button:click", "Button:up"}));
+    auto log = LogLines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "script: the door is open"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "script: never"), log.end());
+
+    Script s;
+    EXPECT_FALSE(ParseScript("wait 1\nend\n", "t.script", s, err));
+    EXPECT_EQ(err, "t.script:2: \"end\" without an \"if\"");
+    EXPECT_FALSE(ParseScript("if active Door\nif active Door\nend\n", "t.script", s, err));
+    EXPECT_EQ(err, "t.script:1: this \"if\" has no \"end\"");
 }
 
 TEST_F(ScriptRun, WaitsLastTheirTimeInFrames) {
