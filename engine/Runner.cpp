@@ -257,7 +257,6 @@ int Session::Loop(const Script* script, std::string& error) {
         } else if (!limited && !windowed && (player || w.frame() - startFrame >= 1)) {
             break;  // headless without a script or a limit: one frame
         }
-        raw.ApplyTo(w.input());
         float dt = o.dt ? *o.dt : kDefaultDt;
         if (player && player->frameDt()) {
             dt = *player->frameDt();
@@ -268,7 +267,8 @@ int Session::Loop(const Script* script, std::string& error) {
             dt = firstFrame ? kDefaultDt : std::min(std::max(real, 0.0001f), kMaxRealDt);
         }
         firstFrame = false;
-        recorder.Frame(raw, w.screenWidth(), w.screenHeight(), dt);
+        recorder.Frame(raw, w.screenWidth(), w.screenHeight(), dt);  // before the changes are used up
+        raw.ApplyTo(w.input());
         w.Step(dt);
         if (windowed) {
             if (!cursors) cursors = std::make_unique<Cursors>();
