@@ -193,7 +193,7 @@ public:
     ScriptCond cond() {
         ScriptCond c;
         size_t first = i_;
-        if (accept("not")) c.negate = true;
+        while (accept("not")) c.negate = !c.negate;  // "not not X" (a wrapped "not X") is X
         std::string kind = next("a condition");
         if (kind == "active" || kind == "inactive") {
             c.kind = kind == "active" ? ScriptCond::Active : ScriptCond::Inactive;
@@ -234,7 +234,8 @@ private:
     size_t i_ = 0;
 };
 
-void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, bool& started) {
+void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, bool& started,
+               std::vector<size_t>& openIfs) {
     std::string verb = p.next("a command");
     auto add = [&](ScriptCommand c) {
         c.line = line;
@@ -371,6 +372,19 @@ void ParseLine(LineParser& p, const std::string& rawLine, int line, Script& s, b
         size_t e = rest.find_last_not_of(" \t\r");
         c.text = b == std::string::npos ? "" : rest.substr(b, e - b + 1);
         add(c);
+    } else if (verb == "if") {
+        c.op = ScriptCommand::If;
+        c.cond = p.cond();
+        p.end();
+        openIfs.push_back(s.commands.size());
+        add(c);
+    } else if (verb == "end") {
+        p.end();
+        if (openIfs.empty()) throw ParseError{"\"end\" without an \"if\""};
+        c.op = ScriptCommand::End;
+        add(c);
+        s.commands[openIfs.back()].jump = s.commands.size();
+        openIfs.pop_back();
     } else if (HasScriptCommand(verb)) {
         c.op = ScriptCommand::Custom;
         c.text = verb;
@@ -415,17 +429,22 @@ bool ParseScript(const std::string& text, const std::string& file, Script& out, 
     std::string line;
     int n = 0;
     bool started = false;
+    std::vector<size_t> openIfs;
     while (std::getline(in, line)) {
         ++n;
         try {
             if (line.find('\n') != std::string::npos) continue;
             LineParser p(Words(line));
             if (!p.more()) continue;
-            ParseLine(p, line, n, out, started);
+            ParseLine(p, line, n, out, started, openIfs);
         } catch (const ParseError& e) {
             error = file + ":" + std::to_string(n) + ": " + e.msg;
             return false;
         }
+    }
+    if (!openIfs.empty()) {
+        error = file + ":" + std::to_string(out.commands[openIfs.back()].line) + ": this \"if\" has no \"end\"";
+        return false;
     }
     return true;
 }
@@ -539,7 +558,8 @@ bool ScriptPlayer::Holds(const ScriptCond& c, std::string* why, bool* fatal) con
             }
             r = res.holds;
             // said of the condition itself: "view is Mirror does not hold", also under a "not"
-            std::string bare = c.negate && c.describe.rfind("not ", 0) == 0 ? c.describe.substr(4) : c.describe;
+            std::string bare = c.describe;
+            while (bare.rfind("not ", 0) == 0) bare = bare.substr(4);
             state = bare + (r ? " holds" : " does not hold") + (res.seen.empty() ? "" : ": " + res.seen);
             break;
         }
@@ -672,6 +692,18 @@ ScriptPlayer::Exec ScriptPlayer::Run(const ScriptCommand& c) {
         case ScriptCommand::Custom:
             Fail(c, "\"" + c.text + "\" cannot run inside another game command");
             return Exec::Error;
+        case ScriptCommand::If: {
+            bool fatal = false;
+            std::string why;
+            skip_ = !Holds(c.cond, &why, &fatal);
+            if (fatal) {
+                Fail(c, why);
+                return Exec::Error;
+            }
+            break;
+        }
+        case ScriptCommand::End:
+            break;
     }
     return Exec::Next;
 }
@@ -687,7 +719,7 @@ bool ScriptPlayer::BeforeFrame() {
             Exec r = Run(c);
             if (r == Exec::Error) return false;
             if (r == Exec::Yield) return true;
-            ++pc_;
+            pc_ = c.op == ScriptCommand::If && skip_ ? c.jump : pc_ + 1;
             continue;
         }
         // a game command: its task gives commands until it is done
@@ -702,10 +734,11 @@ bool ScriptPlayer::BeforeFrame() {
             taskPc_ = 0;
         }
         if (taskPc_ < taskScript_.commands.size()) {
-            Exec r = Run(taskScript_.commands[taskPc_]);
+            const ScriptCommand& t = taskScript_.commands[taskPc_];
+            Exec r = Run(t);
             if (r == Exec::Error) return false;
             if (r == Exec::Yield) return true;
-            ++taskPc_;
+            taskPc_ = t.op == ScriptCommand::If && skip_ ? t.jump : taskPc_ + 1;
             continue;
         }
         if (++asks > 100) return Fail(c, "it kept giving commands that take no time");

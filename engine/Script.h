@@ -104,6 +104,7 @@ struct ScriptCommand {
         Screen,                      // the window size in pixels (recorded scripts)
         Expect, Dump, Screenshot, LogLine,
         Custom,                      // a command the game registered (RegisterScriptCommand)
+        If, End,                     // if COND ... end: the lines between run only when COND holds
     } op = WaitFrames;
     int line = 0;
     ScriptTarget target;        // Press, Move (Release: optional)
@@ -117,6 +118,7 @@ struct ScriptCommand {
     ScriptCond cond;            // WaitUntil, Expect
     std::string text;           // Dump/Screenshot file, log message; Custom: the verb
     std::vector<std::string> words;  // Custom: the words after the verb
+    size_t jump = 0;            // If: the command after its end
 };
 
 struct Script {
@@ -186,6 +188,7 @@ private:
     Script taskScript_;
     size_t taskPc_ = 0;
     std::string taskPrefix_;  // "go Mirror: " before the messages of its commands
+    bool skip_ = false;       // the last "if" did not hold
 };
 
 }  // namespace engine

@@ -327,6 +327,7 @@ SeqHandle World::startSequence(Component& c, Seq s) {
         return {};
     }
     uint64_t id = nextSeqId_++;
+    noteActed(c);
     seqs_.push_back({id, c.id_, s.release()});
     size_t i = seqs_.size() - 1;
     seqs_[i].running = true;
@@ -437,7 +438,10 @@ void World::runScheduled() {
         if (best == scheduled_.size()) break;
         auto fn = std::move(scheduled_[best].fn);
         scheduled_[best].fn = nullptr;
-        if (GetComponent(scheduled_[best].owner)) fn();
+        if (Component* owner = GetComponent(scheduled_[best].owner)) {
+            noteActed(*owner);
+            fn();
+        }
     }
     std::erase_if(scheduled_, [](const Scheduled& s) { return !s.fn; });
 }
@@ -454,6 +458,7 @@ void World::startPending() {
             if (!c->owner_->notifiedActive_) continue;
             c->started_ = true;
             any = true;
+            startedKinds_.insert(&c->className());
             c->Start();
         }
         if (!any) break;
@@ -492,13 +497,20 @@ void World::deliverPointer() {
     auto send = [this](ObjRef target, void (Component::*ev)()) {
         GameObject* o = Get(target);
         if (!o || !o->notifiedActive_) return;
+        // a hover alone is not an act
+        const bool acts = ev != &Component::OnPointerEnter && ev != &Component::OnPointerExit;
         std::vector<uint64_t> ids;
         for (auto& c : o->components_) ids.push_back(c->id_);
         for (uint64_t id : ids) {
             Component* c = GetComponent(id);
             o = Get(target);
             if (!c || !o || !o->notifiedActive_ || !c->enabled) continue;
-            if (!c->started_) { c->started_ = true; c->Start(); }
+            if (!c->started_) {
+                c->started_ = true;
+                startedKinds_.insert(&c->className());
+                c->Start();
+            }
+            if (acts) noteActed(*c);
             (c->*ev)();
         }
     };
@@ -916,6 +928,20 @@ nlohmann::json V3(Vec3 v) { return nlohmann::json::array({v.x, v.y, v.z}); }
 nlohmann::json C4(Color c) { return nlohmann::json::array({c.r, c.g, c.b, c.a}); }
 }  // namespace
 
+void World::Note(const std::string& list, const std::string& item) { notes_[list].insert(item); }
+
+void World::DumpRecord(nlohmann::json& out) const {
+    auto names = [](const std::set<const std::string*>& kinds) {
+        std::set<std::string> n;
+        for (const std::string* k : kinds) n.insert(*k);
+        return nlohmann::json(std::vector<std::string>(n.begin(), n.end()));
+    };
+    out = nlohmann::json::object();
+    out["componentsStarted"] = names(startedKinds_);
+    out["componentsActed"] = names(actedKinds_);
+    for (auto& [list, items] : notes_) out[list] = std::vector<std::string>(items.begin(), items.end());
+}
+
 void World::DumpState(nlohmann::json& out) const {
     using nlohmann::json;
     out["time"] = time_;
@@ -962,6 +988,7 @@ void World::DumpState(nlohmann::json& out) const {
         if (mixer_.GetFloat(p, v)) out["mixer"][p] = v;
     }
     out["log"] = LogLines();
+    DumpRecord(out["record"]);
     for (auto& [k, fn] : dumpHooks_) {
         json j;
         fn(j);

@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -139,6 +140,12 @@ public:
     void addDumpHook(std::string key, std::function<void(nlohmann::json&)> fn);
     void DumpState(nlohmann::json& out) const;
 
+    // The run's record, in the dump under "record": the component kinds that started and those
+    // that acted (got a press, click, release or drag, started a sequence or ran a scheduled
+    // call), and lists the game notes itself (Note("views", "Mirror")). Kept across scene loads.
+    void Note(const std::string& list, const std::string& item);
+    void DumpRecord(nlohmann::json& out) const;
+
     // internal: used by GameObject and Component
     void onAttach(GameObject& o, Component& c);
     void refreshActivation(GameObject& o);
@@ -229,6 +236,10 @@ private:
     std::string sceneName_;
     int loading_ = 0;
     std::vector<std::pair<std::string, std::function<void(nlohmann::json&)>>> dumpHooks_;
+    // the record: kinds by their registry name (stable storage), the game's notes
+    std::set<const std::string*> startedKinds_, actedKinds_;
+    std::map<std::string, std::set<std::string>> notes_;
+    void noteActed(const Component& c) { actedKinds_.insert(&c.className()); }
 };
 
 // Shorthands for the current world.

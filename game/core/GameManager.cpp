@@ -4,10 +4,12 @@
 
 #include <iterator>
 #include <nlohmann/json.hpp>
+#include <set>
 
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "game/audio/AudioManager.h"
+#include "game/navigation/ViewGraph.h"
 
 namespace game {
 
@@ -47,6 +49,12 @@ void DumpGame(nlohmann::json& j) {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     j["view"] = Nullable(gm->nowPosition);
+    // every view the way-back table knows, for the walkthrough's report of the views entered
+    std::set<std::string> graph;
+    for (const auto& row : viewgraph::Table())
+        for (const char* v : {row.view, row.alsoView, row.next})
+            if (v) graph.insert(v);
+    j["viewGraph"] = std::vector<std::string>(graph.begin(), graph.end());
     j["languageNumber"] = gm->languageNumber;
     const Inventory& inv = gm->inventory;
     nlohmann::json slots = nlohmann::json::array(), names = nlohmann::json::array();
@@ -117,6 +125,11 @@ void GameManager::Update() {
     }
     // the page nudge of an item placed on page 2; its first step sets inventoryMoveInt back to 0
     if (inventoryMoveInt >= 5) StartSequence(InventoryMove());
+    // the views the run has been in, for the walkthrough's report (the dump's "record")
+    if (!notedView_ || *notedView_ != nowPosition) {
+        notedView_ = nowPosition;
+        world().Note("views", nowPosition ? *nowPosition : "null");
+    }
 }
 
 void GameManager::PlaySFX(int number) {

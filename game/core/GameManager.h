@@ -170,6 +170,7 @@ public:
 
 private:
     int shownLanguage_ = -1;  // the language the world's texts were last given
+    std::optional<std::optional<std::string>> notedView_;  // the view last noted in the run's record
     engine::ObjRef Arrow(int i) const;
     engine::ObjRef PageArrow(int i) const;
     void ShowArrows(const bool shown[6]);

@@ -1,7 +1,10 @@
 #include "game/navigation/GoCommand.h"
 
+#include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <deque>
+#include <set>
 #include <map>
 #include <memory>
 #include <sstream>
@@ -109,6 +112,30 @@ std::string Fmt(engine::Vec2 p) {
     return s.str();
 }
 
+// `gallery FOLDER`: every view `go` reaches is drawn once, the first time, into FOLDER as
+// NN-<slug>.png (NN the order of arrival, the slug the view's name in lower case and dashes; the
+// panorama is "panorama").
+struct Gallery {
+    std::string folder;
+    std::set<std::string> shot;
+    int count = 0;
+};
+Gallery& TheGallery() {
+    static Gallery g;
+    return g;
+}
+
+std::string Slug(const View& v) {
+    if (!v) return "panorama";
+    std::string s;
+    for (char c : *v) {
+        if (std::isalnum(static_cast<unsigned char>(c))) s += char(std::tolower(static_cast<unsigned char>(c)));
+        else if (!s.empty() && s.back() != '-') s += '-';
+    }
+    while (!s.empty() && s.back() == '-') s.pop_back();
+    return s;
+}
+
 class GoTask : public engine::ScriptTask {
 public:
     explicit GoTask(View target) : target_(std::move(target)) {}
@@ -131,7 +158,7 @@ public:
             case Phase::Plan: return Plan(w, *gm, cur, now, commands, error);
             case Phase::Pan: return Pan(w, now, commands, error);
             case Phase::Await: return Await(w, *gm, cur, now, commands, error);
-            case Phase::Settle: return Settle(w, *gm, cur, now);
+            case Phase::Settle: return Settle(w, *gm, cur, now, commands);
         }
         return Status::Done;
     }
@@ -275,6 +302,12 @@ private:
         if (arrived) {
             trail_ += " -> " + Name(cur);
             phase_ = Phase::Plan;
+            // on the way, a view the gallery has no picture of yet is drawn once it keeps still
+            if (!TheGallery().folder.empty() && !TheGallery().shot.count(Slug(cur))) {
+                phase_ = Phase::Settle;
+                Deadline(now, 5);
+                stable_ = 0;
+            }
             return Status::More;
         }
         if (now >= deadline_) {
@@ -291,11 +324,7 @@ private:
         return Status::More;
     }
 
-    Status Settle(engine::World& w, GameManager& gm, const View& cur, double now) {
-        if (cur != target_) {  // something took the player on
-            phase_ = Phase::Plan;
-            return Status::More;
-        }
+    Status Settle(engine::World& w, GameManager& gm, const View& cur, double now, std::string& commands) {
         engine::Vec3 cam = Pos(w, w.mainCamera());
         engine::Vec3 bg = Pos(w, gm.backGround_Restroom);
         engine::Vec3 bgs = gm.backGround_Restroom->localScale();
@@ -304,7 +333,17 @@ private:
         lastBg_ = bg;
         lastBgScale_ = bgs;
         stable_ = still && CoverClear(gm) ? stable_ + 1 : 0;
-        if (stable_ >= kStableFrames || now >= deadline_) return Status::Done;
+        if (stable_ < kStableFrames && now < deadline_) return Status::More;
+        Gallery& g = TheGallery();
+        if (!g.folder.empty() && !g.shot.count(Slug(cur))) {
+            g.shot.insert(Slug(cur));
+            char num[16];
+            std::snprintf(num, sizeof num, "%02d", ++g.count);
+            commands = "screenshot " + engine::QuoteScriptWord(g.folder + "/" + num + "-" + Slug(cur) + ".png") + "\n";
+            return Status::More;  // the picture, then on
+        }
+        if (cur == target_) return Status::Done;
+        phase_ = Phase::Plan;  // a view on the way, or something took the player on
         return Status::More;
     }
 
@@ -352,6 +391,15 @@ struct Registration {
                     return nullptr;
                 }
                 return std::make_unique<GoTask>(a[0] == "null" ? View() : View(a[0]));
+            });
+        engine::RegisterScriptCommand(
+            "gallery", [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<engine::ScriptTask> {
+                if (a.size() != 1) {
+                    error = "\"gallery\" takes the folder the pictures of the views go to";
+                    return nullptr;
+                }
+                if (TheGallery().folder != a[0]) TheGallery() = Gallery{a[0], {}, 0};
+                return std::make_unique<DoneTask>();
             });
         engine::RegisterScriptCommand(
             "views", [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<engine::ScriptTask> {

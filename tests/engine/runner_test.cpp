@@ -1,6 +1,7 @@
 // The runner: flags, input scripts, recorded replays, the web-address guard and atomic writes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -425,6 +426,40 @@ TEST(Recording, ATapBetweenTwoFramesIsRecordedAndParses) {
     std::string err;
     EXPECT_TRUE(ParseScript(text, "tap.script", s, err)) << err;
     fs::remove_all(dir);
+}
+
+TEST_F(ScriptRun, IfRunsItsLinesOnlyWhenItsConditionHolds) {
+    std::string err;
+    ASSERT_EQ(Run("if active Door\n"
+                  "  click Panel/Button\n"
+                  "  if inactive Door\n"  // nested, skipped with the outer one
+                  "    log never\n"
+                  "  end\n"
+                  "end\n"
+                  "if not active Door\n"
+                  "  click Panel/Button\n"
+                  "  wait until active Door timeout 1\n"
+                  "end\n"
+                  "if active Door\n"
+                  "  log the door is open\n"
+                  "end\n"
+                  "if not not inactive Door\n"  // a wrapped "not inactive Door"
+                  "  log never\n"
+                  "end\n",
+                  err),
+              kExitOk)
+        << err;
+    // one click: the first block was skipped, the second ran
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"Button:down", "Button:click", "Button:up"}));
+    auto log = LogLines();
+    EXPECT_NE(std::find(log.begin(), log.end(), "script: the door is open"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "script: never"), log.end());
+
+    Script s;
+    EXPECT_FALSE(ParseScript("wait 1\nend\n", "t.script", s, err));
+    EXPECT_EQ(err, "t.script:2: \"end\" without an \"if\"");
+    EXPECT_FALSE(ParseScript("if active Door\nif active Door\nend\n", "t.script", s, err));
+    EXPECT_EQ(err, "t.script:1: this \"if\" has no \"end\"");
 }
 
 TEST_F(ScriptRun, WaitsLastTheirTimeInFrames) {

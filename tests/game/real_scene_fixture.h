@@ -10,7 +10,11 @@
 #include <filesystem>
 #include <string>
 
+#include <fstream>
+#include <sstream>
+
 #include "engine/Files.h"
+#include "engine/Script.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
 #include "game/core/GameManager.h"
@@ -75,6 +79,27 @@ protected:
         Step(1);
     }
     void Hold(engine::Key k, bool held) { w.input().SetKey(k, held); }
+
+    // Plays a walkthrough step (tests/walkthrough/<rel>) from the state the world is in now, with
+    // the view entries of tests/walkthrough/views; "" when it ran to its end, else the failure.
+    std::string PlayStep(const std::string& rel, double maxSeconds = 120) {
+        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
+        std::ifstream in(root + rel);
+        std::stringstream text;
+        text << "views \"" << root << "views\"\n" << in.rdbuf();
+        engine::Script script;
+        std::string error;
+        if (!engine::ParseScript(text.str(), rel, script, error)) return error;
+        engine::RawInput raw;
+        engine::ScriptPlayer player(w, script, raw, {});
+        for (int frame = 0; frame < int(maxSeconds / kDt); ++frame) {
+            if (!player.BeforeFrame()) return player.error();
+            if (player.finished()) return "";
+            raw.ApplyTo(w.input());
+            w.Step(kDt);
+        }
+        return rel + ": still running after " + std::to_string(maxSeconds) + " s";
+    }
 };
 
 }  // namespace gametest

@@ -95,4 +95,15 @@ TEST_F(EndingScene, TheFigureWalksThePavementAndStopsAtItsEdges) {
     EXPECT_EQ(gm().nowPosition.value_or(""), "Ending");
 }
 
+// The walkthrough's last step, played in the real scene from the pipe room with the cabin down.
+TEST_F(EndingScene, TheWalkthroughsEndingStepPlays) {
+    gm().ActiveOn(Obj(kCabin));
+    gm().nowPosition = "Pipe Room";
+    gm().ScreenArrowBottom();
+    w.mainCamera()->setLocalPosition({15360, 2160, w.mainCamera()->localPosition().z});
+    Step(2);
+    EXPECT_EQ(PlayStep("ending/ending.step"), "");
+    EXPECT_EQ(gm().nowPosition.value_or(""), "Ending");
+}
+
 }  // namespace

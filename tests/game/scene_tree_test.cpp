@@ -212,4 +212,16 @@ TEST_F(TreeScene, ASolvedMazeAndATakenScrapSurviveSaveAndContinue) {
     EXPECT_TRUE(Active("Inside Tree4/MazeSolved"));
 }
 
+// The walkthrough's own steps, played in the real scene from inside the tree: the maze and its
+// photo corner, then (the fig taken, as step tree-fig does) the tree going down the toilet.
+TEST_F(TreeScene, TheWalkthroughStepsOfTheMazeAndTheTreesEndPlay) {
+    EnterTree();
+    EXPECT_EQ(PlayStep("tree/tree-maze.step"), "");
+    EXPECT_TRUE(Has("Photo Scrap 1"));
+    auto* bottom = Obj("Main Camera/UI/ArrowBottom")->GetComponent<game::ScreenArrow_Bottom>();
+    bottom->restroomObjects.at(44)->SetActive(false);
+    EXPECT_EQ(PlayStep("tree/tree-down.step"), "");
+    EXPECT_EQ(View(), "Toilet Cubicle 3");
+}
+
 }  // namespace

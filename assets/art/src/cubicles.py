@@ -195,12 +195,14 @@ def closeup(k, interior, janitor=False):
     body += shell()
     body += interior
     body.append(g(cubicles_front(), transform=pano))
+    defs = closeup_defs() + prop_defs() + [
+        lin_grad("door_open_j", 0, 0, 1, 0, [(0, C["janitor"], None), (1, C["janitor_hi"], None)])]
+    # the door swung open is its own picture: it stands in front of the neighbour's door and the
+    # cleaning corner, whose props and open doors are pictures of their own over the close-up
     panel = open_door_panel()
     if janitor:
         panel = [p.replace("url(#door_open)", "url(#door_open_j)") for p in panel]
-    body += panel
-    defs = closeup_defs() + prop_defs() + [
-        lin_grad("door_open_j", 0, 0, 1, 0, [(0, C["janitor"], None), (1, C["janitor_hi"], None)])]
+    write("props/cubicle%d_door_swung.svg" % (k + 1), svg(680, -1080, 500, 2160, defs, panel))
     return svg(-1920, -1080, 3840, 2160, defs, body)
 
 
@@ -572,20 +574,236 @@ def cubicle3_closeup():
 
 
 # ---------------------------------------------------------------- cubicle 4 (janitor's)
+SINK_X0, SINK_X1, SINK_TOP = -440, 240, 10
+
+
 def cleaning_sink_body():
-    """The deep cleaning sink on its legs, against the back wall (close-up units)."""
+    """The deep cleaning sink on its legs, against the back wall, and the pipes above it
+    (close-up units; the faucet, the water, the octopus and the pigeons are their own pictures)."""
     out = []
-    out.append(ellipse(-100, 470, 360, 40, fill=C["shadow"], opacity=0.4))
-    for x in (-380, 180):
+    out.append(ellipse(-100, 470, 380, 40, fill=C["shadow"], opacity=0.4))
+    for x in (-400, 190):
         out.append(rect(x, 200, 34, 270, rx=8, fill="url(#steel_v)", **ol(UP)))
-    out.append(path("M-420 40H220L190 230H-390Z", fill="url(#porcelain_v)", **ol(UP)))
-    out.append(rect(-440, 10, 680, 44, rx=12, fill=C["porcelain"], **ol(UP)))
-    out.append(path("M-400 50H200L180 200H-380Z", fill=C["porcelain_sh"], **ol(UP_IN)))
-    # the wall pipes and the faucet's spout (its handle and the water are their own pictures)
-    out.append(rect(-140, -300, 24, 250, fill="url(#steel_v)", **ol(UP_IN)))
-    out.append(rect(-60, -300, 24, 250, fill="url(#steel_v)", **ol(UP_IN)))
-    out.append(path("M-150 -300H-30", **ol(UP_IN)))
+    out.append(rect(-390, 380, 600, 20, rx=6, fill="url(#steel_v)", **ol(UP_IN)))
+    out.append(path("M-420 40H220L196 240H-396Z", fill="url(#porcelain_v)", **ol(UP)))
+    out.append(path("M-380 70H180M-370 110H170", **inner(UP_IN, C["porcelain_lo"])))
+    out.append(rect(SINK_X0, SINK_TOP, SINK_X1 - SINK_X0, 44, rx=12, fill=C["porcelain"], **ol(UP)))
+    out.append(path("M-420 20H220", stroke="#ffffff", stroke_width=5, opacity=0.7, stroke_linecap="round"))
+    # the pipes down the back wall, the faucet's spout sticks out of them
+    for x in (-160, -60):
+        out.append(rect(x, -330, 26, 340, fill="url(#steel_v)", **ol(UP_IN)))
+    out.append(rect(-178, -340, 142, 24, rx=8, fill="url(#steel)", **ol(UP_IN)))
+    # the high shelf on the right partition, where a pigeon can perch
+    out.append(path("M330 -200L470 -230V-200L330 -170Z", fill="url(#wood)", **ol(UP_IN)))
+    out.append(path("M440 -198l0 50l-40 -40Z", fill=C["steel_lo"], **ol(UP_IN)))
+    # a mop in a bucket by the left partition
+    out.append(ellipse(-610, 640, 120, 20, fill=C["shadow"], opacity=0.4))
+    out.append(path("M-700 470L-680 630H-530L-510 470Z", fill=C["mustard"], **ol(UP)))
+    out.append(ellipse(-605, 470, 96, 18, fill="#6e5a2c", **ol(UP_IN)))
+    out.append(path("M-600 470L-520 -120", stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
+    out.append(path("M-600 470L-520 -120", stroke="#a8744a", stroke_width=14, stroke_linecap="round"))
     return out
+
+
+def sink_front():
+    """The cleaning sink's slab and front: over the pigeon that rises out of the basin."""
+    b = [path("M-420 40H220L196 240H-396Z", fill="url(#porcelain_v)", **ol(UP)),
+         path("M-380 70H180M-370 110H170", **inner(UP_IN, C["porcelain_lo"])),
+         rect(SINK_X0, SINK_TOP, SINK_X1 - SINK_X0, 44, rx=12, fill=C["porcelain"], **ol(UP)),
+         path("M-420 20H220", stroke="#ffffff", stroke_width=5, opacity=0.7, stroke_linecap="round")]
+    piece("props/sink_front.svg", -450, 0, 700, 250, b)
+
+
+def cubicle4_closeup():
+    return closeup(3, cleaning_sink_body(), janitor=True)
+
+
+FAUCET_AT = (-100, -40)
+
+
+def faucet(state):
+    """The faucet on the pipes over the sink: without a handle, with it, running (close-up units
+    around the faucet)."""
+    b = [path("M-60 -20H20Q44 -20 44 4V40", fill="none", stroke=C["ink"], stroke_width=34, stroke_linecap="round"),
+         path("M-60 -20H20Q44 -20 44 4V40", fill="none", stroke=C["steel"], stroke_width=20, stroke_linecap="round"),
+         rect(30, 36, 28, 14, rx=4, fill=C["steel_lo"], **ol(UP_IN)),
+         circle(-20, -20, 16, fill="url(#steel)", **ol(UP_IN))]
+    if state == "bare":
+        b.append(rect(-26, -56, 12, 36, fill=C["steel_lo"], **ol(UP_IN)))
+    else:
+        b.append(rect(-26, -50, 12, 30, fill=C["steel_lo"], **ol(UP_IN)))
+        b.append(path("M-70 -64H30", stroke=C["ink"], stroke_width=30, stroke_linecap="round"))
+        b.append(path("M-70 -64H30", stroke="#b8372f", stroke_width=18, stroke_linecap="round"))
+        b.append(circle(-20, -64, 12, fill="url(#steel)", **ol(UP_IN)))
+    if state == "running":
+        b.append(path("M36 50Q40 150 34 260", fill="none", stroke="#7fb0c0", stroke_width=22, opacity=0.85, stroke_linecap="round"))
+        b.append(path("M40 60Q44 150 40 250", fill="none", stroke="#ffffff", stroke_width=6, opacity=0.6, stroke_linecap="round"))
+    piece("props/faucet_%s.svg" % state, -100, -100, 200, 380, b)
+
+
+def sink_water(drained):
+    """The basin's water seen over its front edge, or the wet basin once it has drained."""
+    if drained:
+        b = [path("M-400 40H200", stroke="#8fa7a8", stroke_width=6, opacity=0.7),
+             ellipse(-100, 28, 40, 8, fill="#3d474b", **ol(UP_IN))]
+    else:
+        b = [path("M-410 42Q-100 22 210 42V50H-410Z", fill=C2["water"], opacity=0.85, **ol(UP_IN)),
+             path("M-300 36q60 -8 140 0M20 34q60 -6 120 2", **inner(UP_IN, "#a9c9cc")),
+             path("M210 50q6 30 0 60", fill="none", stroke="#7fb0c0", stroke_width=8, stroke_linecap="round", opacity=0.8)]
+    piece("props/sink_%s.svg" % ("drained" if drained else "water"), -420, 0, 640, 120, b)
+
+
+SUCKERS = [(-470, 290, 24), (-392, 268, 27), (-308, 240, 30), (-222, 205, 33), (-138, 168, 36), (-52, 128, 39)]
+
+
+def octopus_arm():
+    """The octopus's arm over the front of the sink, its tip at the left (close-up units, the
+    suckers are their own pictures)."""
+    pts = [(-520, 300)] + [(x, y) for x, y, r in SUCKERS] + [(40, 70)]
+    d = "M" + "L".join("%s %s" % (f(x), f(y)) for x, y in pts)
+    b = [path(d, fill="none", stroke=C["ink"], stroke_width=2 * 46 + UP, stroke_linecap="round", stroke_linejoin="round"),
+         path(d, fill="none", stroke="#b45f6e", stroke_width=2 * 46, stroke_linecap="round", stroke_linejoin="round"),
+         path(d, fill="none", stroke="#cf8290", stroke_width=26, stroke_linecap="round", stroke_linejoin="round", opacity=0.7,
+              transform="translate(0 -20)")]
+    piece("props/octopus_arm.svg", -600, 0, 700, 380, b)
+
+
+def octopus_body(calm):
+    """The octopus in the basin, peeking over its edge: wary while it holds the drain, calm once
+    it has let go."""
+    b = [path("M-110 40Q-130 -110 0 -120Q130 -110 110 40Z", fill="#b45f6e", **ol(UP)),
+         path("M-70 -80Q-40 -110 0 -108", **inner(UP_IN, "#d99aa5"))]
+    for sx in (-42, 42):
+        b.append(ellipse(sx, -30, 24, 20, fill="#f4e9d0", **ol(UP_IN)))
+        if calm:
+            b.append(path("M%d -30q24 14 48 0" % (sx - 24), **inner(UP_IN, C["ink"])))
+        else:
+            b.append(ellipse(sx + 6, -28, 9, 12, fill=C["ink"]))
+            b.append(path("M%d -58l%d 10" % (sx - 22, 44 if sx < 0 else -44), **inner(UP_IN, C["ink"])) if False else
+                     path("M%d -60q24 %d 48 0" % (sx - 24, 10 if sx < 0 else 10), **inner(UP_IN, C["ink"])))
+    b.append(path("M-16 10q16 %d 32 0" % (12 if calm else -8), **inner(UP_IN, C["ink"])))
+    piece("props/octopus_%s.svg" % ("calm" if calm else "wary"), -140, -140, 280, 200, b)
+
+
+def sucker(look):
+    """One sucker of the arm (unit radius 1, scaled per sucker): closed, open, with a tooth."""
+    w = 0.12
+    b = [circle(0, 0, 1, fill="#e7b3bc", stroke=C["ink"], stroke_width=w)]
+    if look == "closed":
+        b.append(circle(0, 0, 0.55, fill="#b45f6e", stroke=C["ink"], stroke_width=w * 0.7))
+        b.append(path("M-0.3 0h0.6M0 -0.3v0.6", fill="none", stroke="#7d3a47", stroke_width=0.1, stroke_linecap="round"))
+    elif look == "open":
+        b.append(circle(0, 0, 0.6, fill="#3a1d24", stroke=C["ink"], stroke_width=w * 0.7))
+    else:
+        b.append(circle(0, 0, 0.6, fill="#3a1d24", stroke=C["ink"], stroke_width=w * 0.7))
+        b.append(path("M-0.25 -0.45L0 0.35L0.25 -0.45Z", fill="#fbf6ea", stroke=C["ink"], stroke_width=0.06))
+    b.append(path("M-0.7 -0.55Q-0.4 -0.85 0 -0.9", fill="none", stroke="#ffffff", stroke_width=0.1, opacity=0.5, stroke_linecap="round"))
+    write("props/sucker_%s.svg" % look, svg(-1.1, -1.1, 2.2, 2.2, [], b))
+
+
+def stencil():
+    """The stencil under pigeon 2: an arm, tip at the left, and six circles along it: filled =
+    closed, ring = open, star = with a tooth (open, closed, tooth, open, closed, tooth)."""
+    b = [rect(-120, -40, 240, 80, rx=6, fill=C2["paper"], opacity=0.35),
+         path("M-112 20Q0 -10 112 4", fill="none", stroke=C["ink_soft"], stroke_width=3, stroke_dasharray="8 6")]
+    for k, look in enumerate(["open", "closed", "tooth", "open", "closed", "tooth"]):
+        x = -90 + 36 * k
+        if look == "closed":
+            b.append(circle(x, 0, 14, fill=C["ink"]))
+        elif look == "open":
+            b.append(circle(x, 0, 12, fill="none", stroke=C["ink"], stroke_width=5))
+        else:
+            pts = []
+            for i in range(10):
+                r = 15 if i % 2 == 0 else 6.5
+                a = -math.pi / 2 + i * math.pi / 5
+                pts.append((x + r * math.cos(a), r * math.sin(a)))
+            b.append(poly(pts, fill=C["ink"]))
+    piece("props/stencil.svg", -130, -50, 260, 100, b)
+
+
+def pigeon(name, beak_open=False, eyes="open", wings="down", extra=None, facing=1):
+    """A pigeon in bg units, about 110 x 140, its beak at (-12.3, 53.2) (y up): the cleaning sink's
+    pigeons look left. Eyes: open, shut, wide; wings: down, up."""
+    b = []
+    if wings == "up":
+        b.append(path("M10 10Q80 120 140 110Q100 40 40 -10Z", fill="#8793a0", **ol(2.4)))
+        b.append(path("M-10 10Q-80 130 -140 120Q-100 40 -40 -10Z", fill="#9aa5b1", **ol(2.4)))
+    b.append(path("M-40 -60Q-70 0 -40 30Q-30 50 -20 40Q30 50 50 0Q70 -40 60 -70Q20 -70 -40 -60Z", fill="#9aa5b1", **ol(2.4)))
+    b.append(path("M-28 -10Q-10 10 20 0", fill="none", stroke="#6e7d6a", stroke_width=6, opacity=0.7))
+    b.append(path("M-36 -2Q-20 16 8 12", fill="none", stroke="#7f5f8a", stroke_width=5, opacity=0.6))
+    if wings == "down":
+        b.append(path("M0 -10Q40 -10 62 -60Q20 -50 0 -30Z", fill="#8793a0", **ol(1.8)))
+    b.append(path("M58 -64l24 -12l-4 16Z", fill="#8793a0", **ol(1.8)))
+    # head, eye and beak
+    b.append(circle(-14, -52, 22, fill="#9aa5b1", **ol(2.4)))
+    if eyes == "shut":
+        b.append(path("M-22 -56q6 5 12 0", **inner(1.8, C["ink"])))
+    else:
+        b.append(circle(-16, -56, 6 if eyes == "wide" else 4.5, fill="#e6a23a", **ol(1)))
+        b.append(circle(-16, -56, 2.2, fill=C["ink"]))
+    if beak_open:
+        b.append(path("M-34 -56l-14 -2l12 5Z", fill="#d9a93a", **ol(1.2)))
+        b.append(path("M-34 -50l-12 6l14 -1Z", fill="#d9a93a", **ol(1.2)))
+    else:
+        b.append(path("M-34 -55l-16 3l16 3Z", fill="#d9a93a", **ol(1.2)))
+    b.append(path("M-40 64" if False else "M-14 60l-4 12M-4 60l2 12", fill="none", stroke="#c0705a", stroke_width=4, stroke_linecap="round"))
+    if extra:
+        b += extra
+    body = g(b, transform="scale(%d 1)" % facing) if facing != 1 else g(b)
+    # the picture is y down; the beak (-12.3, 53.2) in y up is (-12.3, -53.2) here, where the
+    # bill sits (-34..-50, -55)
+    piece("props/%s.svg" % name, -150, -150, 300, 300, [g([body], transform="translate(21 2)")])
+
+
+def cigarette(lit):
+    b = [rect(-22, -3.5, 44, 7, rx=2, fill="#f7f3e6", **ol(1.2)), rect(14, -3.5, 8, 7, fill="#d9a93a", **ol(1.2))]
+    if lit:
+        b.append(rect(-24, -3.5, 5, 7, fill="#e0502c"))
+        b.append(path("M-26 -6q-6 -10 0 -20t0 -20", fill="none", stroke="#d9d9d9", stroke_width=3, opacity=0.7, stroke_linecap="round"))
+    piece("props/cigarette_%s.svg" % ("lit" if lit else "unlit"), -30, -48, 60, 96, b)
+
+
+def light_wish():
+    """Pigeon 1's wish once its cigarette lies in front of it: a small bubble with a flame."""
+    b = [circle(0, 0, 22, fill="#ffffff", opacity=0.9, **ol(1.6)), circle(-20, 26, 5, fill="#ffffff", **ol(1.2)),
+         path("M0 12Q-12 2 -4 -8Q-2 -2 2 -14Q12 -2 8 6Q6 12 0 12Z", fill="#e8833a", **ol(1.2)),
+         path("M0 9Q-4 4 0 -2Q4 4 0 9Z", fill="#fbe08a")]
+    piece("props/light_wish.svg", -30, -30, 60, 64, b)
+
+
+def cigar_item():
+    s = 300
+    w = 15
+    b = [ellipse(10, 150, 240, 34, fill=C["shadow"], opacity=0.35),
+         g([rect(-230, -50, 460, 100, rx=50, fill="url(#cigar)", **ol(w)),
+            rect(40, -54, 70, 108, rx=10, fill="url(#band)", **ol(w * 0.6)),
+            circle(75, 0, 18, fill=C["gold_hi"], **ol(w * 0.4)),
+            path("M-180 -20Q-120 -40 -40 -30", fill="none", stroke="#ffffff", stroke_width=12, opacity=0.3, stroke_linecap="round"),
+            path("M-100 -48Q-90 0 -104 48M-10 -50Q0 0 -14 50", **inner(w * 0.4, "#4a2a18"))], transform="rotate(-18)")]
+    defs = [lin_grad("cigar", 0, 0, 0, 1, [(0, "#9c6646", None), (0.5, "#7a4b34", None), (1, "#4e2c20", None)]),
+            lin_grad("band", 0, 0, 0, 1, [(0, C["gold_hi"], None), (1, C["gold_lo"], None)])]
+    write("items/cigar.svg", svg(-s, -s, 600, 600, defs, b))
+
+
+def grille(bent):
+    """The air grille high over cubicle 1 (panorama units); bent open, with a feather caught in it,
+    once the pigeon has gone through."""
+    b = [rect(-64, -38, 128, 76, rx=6, fill="url(#steel)", **ol()), rect(-54, -28, 108, 56, fill="#1d2326")]
+    if bent:
+        b.append(path("M-50 -20H50M-50 -6Q0 -30 50 -6M-50 8Q10 -26 50 8M-50 22H50", fill="none", stroke=C["steel"], stroke_width=6))
+        b.append(path("M-20 -40q-30 -30 -10 -56q6 26 20 40Z", fill="#c9d0d6", **ol(2)))
+        b.append(path("M30 34q20 20 4 36q-8 -16 -16 -26Z", fill="#9aa5b1", **ol(2)))
+    else:
+        b.append(path("M-50 -20H50M-50 -6H50M-50 8H50M-50 22H50", fill="none", stroke=C["steel"], stroke_width=6))
+    piece("props/grille_%s.svg" % ("bent" if bent else "whole"), -80, -110, 160, 200, b)
+
+
+def pigeon_silhouette():
+    """The pigeon waiting in cubicle 4, seen from the panorama as a shape on the head rail."""
+    b = [path("M-30 0Q-40 -30 -20 -40Q-26 -56 -10 -60Q4 -60 4 -46Q30 -40 40 -10Q46 0 30 0Z", fill="#2a2f36", opacity=0.85),
+         path("M-24 -52l-8 2l8 3Z", fill="#2a2f36")]
+    piece("props/pigeon_silhouette.svg", -50, -70, 100, 80, b)
 
 
 if __name__ == "__main__":
@@ -618,5 +836,37 @@ if __name__ == "__main__":
     dropper()
     pickled_eyeball_item()
     write("restroom/cubicle3_closeup.svg", cubicle3_closeup())
+    write("restroom/cubicle4_closeup.svg", cubicle4_closeup())
+    for st in ("bare", "handle", "running"):
+        faucet(st)
+    sink_front()
+    sink_water(False)
+    sink_water(True)
+    octopus_arm()
+    octopus_body(False)
+    octopus_body(True)
+    for look in ("closed", "open", "tooth"):
+        sucker(look)
+    stencil()
+    cig = [g([rect(-22, -3.5, 44, 7, rx=2, fill="#f7f3e6", **ol(1.2)), rect(14, -3.5, 8, 7, fill="#d9a93a", **ol(1.2))],
+             transform="translate(-60 -52)")]
+    pigeon("pigeon1_closed", extra=cig)
+    pigeon("pigeon1_open", beak_open=True, eyes="wide")
+    pigeon("pigeon1_smoking", eyes="shut")
+    pigeon("pigeon1_spitting", beak_open=True, eyes="wide")
+    pigeon("pigeon2_waiting")
+    pigeon("pigeon2_chirping", beak_open=True)
+    worm = [path("M-48 -54q-10 20 4 34q12 14 0 30", fill="none", stroke="#c77a7a", stroke_width=7, stroke_linecap="round")]
+    pigeon("pigeon2_fed", eyes="shut", extra=worm)
+    pigeon("pigeon2_flying", wings="up", eyes="wide")
+    pigeon("pigeon2_landed", eyes="shut")
+    pigeon("pigeon_rising", wings="up", eyes="wide")
+    cigarette(False)
+    cigarette(True)
+    light_wish()
+    cigar_item()
+    grille(False)
+    grille(True)
+    pigeon_silhouette()
     for k in (1, 2, 3):
         door_open_pictures(k)

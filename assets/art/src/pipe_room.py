@@ -328,7 +328,8 @@ def shaft_front():
     out.append(rect(cx - 60, top - fw + 14, 120, fw - 28, rx=8, fill="#2f2627", **ol(LI)))
     out.append(path("M%s %sl%s %sl%s %sz" % (f(cx - 26), f(top - fw / 2 + 10), f(26), f(-22), f(26), f(22)),
                     fill=P["brass"], stroke="none"))
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the wall round the opening: centre (700, 215) of the room
+    return svg(lx0 - 10, -H / 2, lx1 - lx0 + 20, sy(FLOOR_Y) + 10 + H / 2, grads(), out)
 
 
 def pipe_room():
@@ -429,8 +430,8 @@ def blood_flow(frame):
         x += step
     out.append(path("".join(d), fill="none", stroke=P["blood_lo"], stroke_width=10, stroke_linecap="round", opacity=0.8))
     out.append(line(x0 + 6, y - r * 0.5, x1 - 6, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
-    # the down-pipe from the header to the glass run is glass too at its end
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the run's strip: centre (785, 420) of the room
+    return svg(x0 - 2, y - r - 4, x1 - x0 + 4, 2 * r + 8, grads(), out)
 
 
 def blood_right():
@@ -440,7 +441,8 @@ def blood_right():
     x1 = PANEL_R[0] - 200
     out = [rect(-W / 2, y - r, x1 - (-W / 2) + r, 2 * r, fill="url(#blood)")]
     out.append(line(-W / 2, y - r * 0.5, x1, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
-    return svg(-W / 2, -H / 2, W, H, grads(), out)
+    # only the run's strip: centre (-1374, 420) of "Pipe Room Right"
+    return svg(-W / 2 - 2, y - r - 4, x1 + r - (-W / 2) + 4, 2 * r + 8, grads(), out)
 
 
 def pigeon(flying=False):
@@ -586,7 +588,8 @@ def doorway_arm():
     out.append(path("M26 -22Q74 -30 80 -6Q84 18 62 26Q36 30 24 18Z", fill="#c9c5be", **ol(LI)))
     out.append(path("M62 -16q5 12 0 30M50 -22q5 14 0 36", **inner(3, "#8f8a83")))
     out.append(path("M40 -22Q42 -46 26 -45Q14 -43 20 -20Z", fill="#c9c5be", **ol(LI)))
-    return svg(-160, -60, 250, 100, grads(), out)
+    # the picture's middle is the hand (what is clicked)
+    return svg(-212, -60, 424, 120, grads(), [g(out, transform="translate(-52 0)")])
 
 
 # ---------------------------------------------------------------- Pipe Room Left: the stone face

@@ -1,0 +1,309 @@
+// The walkthrough player: reading steps, their orders, the seeds CI picks, the session scripts,
+// and the player itself on small sets of steps through the real game.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Walkthrough.h"
+
+using namespace walkthrough;
+namespace fs = std::filesystem;
+
+namespace {
+
+Step Make(const std::string& name, std::vector<std::string> needs, const std::string& gives = "") {
+    Step s;
+    s.name = name;
+    s.file = name + ".step";
+    s.needs = std::move(needs);
+    s.gives = gives;
+    s.lines = {"# step: " + name, "click " + name};
+    return s;
+}
+
+// start; a, b, c need start; d needs a and b; e needs d
+StepSet Diamond() {
+    StepSet set;
+    set.steps = {Make("start", {}), Make("a", {"start"}), Make("b", {"start"}), Make("c", {"start"}),
+                 Make("d", {"a", "b"}), Make("e", {"d"})};
+    std::string err;
+    EXPECT_TRUE(Link(set, err)) << err;
+    return set;
+}
+
+std::vector<std::string> Names(const StepSet& set, const std::vector<int>& order) {
+    std::vector<std::string> out;
+    for (int i : order) out.push_back(set.steps[i].name);
+    return out;
+}
+
+TEST(WalkthroughSteps, HeadersAreReadAndFaultsNamed) {
+    Step s;
+    std::string err;
+    ASSERT_TRUE(ParseStep("# step: sink-beetle\n# needs: start portrait-eyebrows\n# needs: mirror-look\n"
+                          "# gives: inactive \"/bg/Sink/Beetle\"\n# shot: beetle-out\n# what the player does\n"
+                          "go \"Sink Faucet\"\n# later comments: not headers\n",
+                          "restroom/sink-beetle.step", s, err))
+        << err;
+    EXPECT_EQ(s.name, "sink-beetle");
+    EXPECT_EQ(s.needs, (std::vector<std::string>{"start", "portrait-eyebrows", "mirror-look"}));
+    EXPECT_EQ(s.gives, "inactive \"/bg/Sink/Beetle\"");
+    EXPECT_EQ(s.shot, "beetle-out");
+    EXPECT_EQ(s.lines.size(), 8u);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"# needs: start\ngo Mirror\n", "t.step:1: no \"# step: NAME\" header"},
+        {"# step: a b\n", "t.step:1: a step's name is one word"},
+        {"# step: a\n# step: b\n", "t.step:2: a second \"step\" header"},
+        {"# step: a\n# gives: active X\n# gives: active Y\n", "t.step:3: a second \"gives\" header"},
+        {"# step: a\n# gives:\n", "t.step:2: \"gives\" names a condition"},
+        {"# step: a\ngo Mirror\n# needs: start\n", "t.step:3: the \"needs\" header belongs at the top"},
+        {"# step: a\n# shot: the end\n", "t.step:2: a shot's name is one word"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ParseStep(c.text, "t.step", s, err)) << c.text;
+        EXPECT_EQ(err.rfind(c.error, 0), 0u) << c.text << " gave " << err;
+    }
+}
+
+TEST(WalkthroughSteps, LinkingFindsTwinsAndCirclesAndLeavesOutWhatWaits) {
+    std::string err;
+    StepSet twins;
+    twins.steps = {Make("start", {}), Make("start", {})};
+    EXPECT_FALSE(Link(twins, err));
+    EXPECT_NE(err.find("the step \"start\" is also"), std::string::npos) << err;
+
+    StepSet circle;
+    circle.steps = {Make("start", {}), Make("a", {"c"}), Make("b", {"a"}), Make("c", {"b"})};
+    EXPECT_FALSE(Link(circle, err));
+    EXPECT_NE(err.find("the needs go round in a circle: a -> c -> b -> a"), std::string::npos) << err;
+
+    // a step that needs one not written yet waits, and so does what needs it
+    StepSet partial;
+    partial.steps = {Make("start", {}), Make("a", {"start", "later"}), Make("b", {"a"}), Make("c", {"start"})};
+    ASSERT_TRUE(Link(partial, err)) << err;
+    EXPECT_EQ(Names(partial, CanonicalOrder(partial)), (std::vector<std::string>{"start", "c"}));
+    EXPECT_EQ(partial.waiting, (std::vector<std::string>{"a (needs later)", "b (needs a)"}));
+    StepSet strict;
+    strict.steps = {Make("start", {}), Make("a", {"later"})};
+    EXPECT_FALSE(Link(strict, err, true));
+    EXPECT_NE(err.find("\"a\" needs \"later\", which no step is"), std::string::npos) << err;
+}
+
+TEST(WalkthroughSteps, QuarantineLeavesOutAStepAndWhatNeedsIt) {
+    StepSet set = Diamond();
+    std::string err;
+    ASSERT_TRUE(Quarantine(set, "# why they wait\nb   # its gives holds from the start\n", "q", err)) << err;
+    EXPECT_EQ(Names(set, CanonicalOrder(set)), (std::vector<std::string>{"start", "a", "c"}));
+    EXPECT_EQ(set.waiting, (std::vector<std::string>{"b (quarantined: its gives holds from the start)",
+                                                     "d (needs b, quarantined)", "e (needs b, quarantined)"}));
+    StepSet again = Diamond();
+    EXPECT_FALSE(Quarantine(again, "\nzz\n", "q", err));
+    EXPECT_EQ(err, "q:2: no step \"zz\" to leave out (take the line away)");
+}
+
+TEST(WalkthroughOrders, EveryOrderRespectsTheNeedsAndSeedsDiffer) {
+    StepSet set = Diamond();
+    std::set<std::vector<int>> seen;
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        std::vector<int> order = RandomOrder(set, seed);
+        ASSERT_EQ(order.size(), set.steps.size());
+        std::vector<size_t> at(order.size());
+        for (size_t i = 0; i < order.size(); ++i) at[order[i]] = i;
+        for (size_t s = 0; s < set.steps.size(); ++s)
+            for (int k : set.needs[s]) EXPECT_LT(at[k], at[s]) << "seed " << seed;
+        EXPECT_EQ(order, RandomOrder(set, seed));  // the same seed, the same order
+        seen.insert(order);
+    }
+    // start, a and b in either order, then d, e; c in any of the five places among them: 10
+    EXPECT_EQ(seen.size(), 10u);
+}
+
+TEST(WalkthroughOrders, TheCanonicalOrderFollowsTheChainsTable) {
+    StepSet set = Diamond();
+    set.rank = {"start", "c", "b", "a"};
+    EXPECT_EQ(Names(set, CanonicalOrder(set)), (std::vector<std::string>{"start", "c", "b", "a", "d", "e"}));
+}
+
+TEST(WalkthroughOrders, PickedSeedsPutEveryStepBeforeAndAfterTheOthers) {
+    StepSet set = Diamond();
+    const auto wanted = OrderablePairs(set);
+    // a-b, a-c, b-c, c-d, c-e, both ways round
+    EXPECT_EQ(wanted.size(), 10u);
+    std::set<std::pair<int, int>> missing;
+    std::vector<uint64_t> seeds = PickSeeds(set, 12, 400, &missing);
+    EXPECT_TRUE(missing.empty());
+    std::set<std::pair<int, int>> covered;
+    CoverPairs(CanonicalOrder(set), wanted, covered);
+    for (uint64_t s : seeds) CoverPairs(RandomOrder(set, s), wanted, covered);
+    EXPECT_EQ(covered, wanted);
+    // one seed is not enough, and a cap leaves some out
+    EXPECT_GT(seeds.size(), 1u);
+    PickSeeds(set, 1, 400, &missing);
+    EXPECT_FALSE(missing.empty());
+}
+
+TEST(WalkthroughSessions, BreaksSaveAndContinueAndLinesLeadBackToTheirSteps) {
+    StepSet set = Diamond();
+    set.steps[1].lines = {"# step: a", "# gives: active A", "click A", "expect active A"};
+    set.steps[1].gives = "active A";
+    set.steps.push_back(Make("mirror-save", {"start"}));
+    std::string err;
+    ASSERT_TRUE(Link(set, err)) << err;
+    SessionOptions o;
+    o.viewsDir = "/v";
+    o.saveStep = set.Find("mirror-save");
+    o.randomInput = "click at screen 1 1\n";
+    std::vector<int> order = {0, 1, 2, 3};
+    std::vector<bool> breaks = {false, true, false};  // after a
+    auto sessions = BuildSessions(set, order, breaks, o);
+    ASSERT_EQ(sessions.size(), 2u);
+    EXPECT_EQ(sessions[0].steps, (std::vector<int>{0, 1}));
+    EXPECT_TRUE(sessions[0].saves);
+    EXPECT_FALSE(sessions[0].continues);
+    EXPECT_TRUE(sessions[1].continues);
+    EXPECT_FALSE(sessions[1].saves);
+    // every line has its origin; "click A" leads back to line 3 of a's file
+    for (auto& s : sessions) {
+        std::istringstream in(s.script);
+        std::vector<std::string> lines;
+        for (std::string l; std::getline(in, l);) lines.push_back(l);
+        ASSERT_EQ(lines.size(), s.origin.size());
+    }
+    std::istringstream in(sessions[0].script);
+    std::vector<std::string> lines;
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    auto at = std::find(lines.begin(), lines.end(), "click A");
+    ASSERT_NE(at, lines.end());
+    const Origin& og = sessions[0].origin[size_t(at - lines.begin())];
+    EXPECT_EQ(og.step, 1);
+    EXPECT_EQ(og.line, 3);
+    // a step that gives something is skipped when it holds, and checked after
+    EXPECT_NE(sessions[0].script.find("if not active A\n"), std::string::npos);
+    EXPECT_NE(sessions[0].script.find("end\nexpect active A\n"), std::string::npos);
+    // the random input follows the first step; the save ends the first session
+    EXPECT_LT(sessions[0].script.find("click start"), sessions[0].script.find("click at screen 1 1"));
+    EXPECT_LT(sessions[0].script.find("click A"), sessions[0].script.find("click mirror-save"));
+    EXPECT_NE(sessions[1].script.find("click Title/Play"), std::string::npos);
+    EXPECT_EQ(sessions[1].script.find("click at screen 1 1"), std::string::npos);
+}
+
+TEST(WalkthroughInput, RandomInputIsSeededAndKeepsOffTheOptions) {
+    EXPECT_EQ(RandomInput(5, 200), RandomInput(5, 200));
+    EXPECT_NE(RandomInput(5, 200), RandomInput(6, 200));
+    std::istringstream in(RandomInput(9, 2000));
+    int clicks = 0;
+    for (std::string l; std::getline(in, l);) {
+        int x = 0, y = 0;
+        if (std::sscanf(l.c_str(), "click at screen %d %d", &x, &y) == 2) {
+            ++clicks;
+            EXPECT_FALSE(x > 1680 && y > 880) << l;
+            EXPECT_TRUE(x >= 0 && x < 1920 && y >= 0 && y < 1080) << l;
+        }
+    }
+    EXPECT_GT(clicks, 500);
+}
+
+TEST(WalkthroughInput, FailuresAreReadFromTheGamesMessage) {
+    int line = 0;
+    std::string msg;
+    EXPECT_TRUE(ParseFailure("log line\nporcelain: /r/s-1.script:42: go Mirror: no way\n", "/r/s-1.script", line, msg));
+    EXPECT_EQ(line, 42);
+    EXPECT_EQ(msg, "go Mirror: no way");
+    EXPECT_FALSE(ParseFailure("porcelain: /r/s-2.script:x: y\n", "/r/s-2.script", line, msg));
+}
+
+// ---------------------------------------------------------------- the player, through the game
+
+class WalkthroughPlayer : public ::testing::Test {
+protected:
+    fs::path dir;
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("porcelain-walkthrough-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir / "steps");
+        // the slice's own steps and views, and the step of each test
+        fs::copy(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/start", dir / "steps/start", fs::copy_options::recursive);
+        fs::create_directories(dir / "steps/restroom");
+        for (const char* f : {"mirror-look.step", "mirror-save.step"})
+            fs::copy(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/restroom/" + f, dir / "steps/restroom" / f);
+        fs::copy(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/views", dir / "steps/views", fs::copy_options::recursive);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    void Write(const std::string& rel, const std::string& text) {
+        fs::create_directories((dir / "steps" / rel).parent_path());
+        std::ofstream(dir / "steps" / rel) << text;
+    }
+    int Play(const std::string& args, std::string& out) {
+        std::string cmd = "'" WALKTHROUGH_EXE "' --exe '" PORCELAIN_EXE "' --steps '" + (dir / "steps").string() +
+                          "' --out '" + (dir / "out").string() + "' " + args + " > '" + (dir / "out.txt").string() + "' 2>&1";
+        int status = std::system(cmd.c_str());
+        std::ifstream f(dir / "out.txt");
+        std::stringstream s;
+        s << f.rdbuf();
+        out = s.str();
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+};
+
+TEST_F(WalkthroughPlayer, SavesQuitsContinuesAndSkipsWhatIsGiven) {
+    // a check that the mirror's steam stays once the mirror was looked at, and a second look
+    // that finds it given already
+    Write("x/steam-stays.step", "# step: steam-stays\n# needs: mirror-look\ngo Mirror\ngo null\n"
+                                "expect active \"/backGround_Restroom/Mirror/Steam\"\n");
+    Write("x/look-again.step", "# step: look-again\n# needs: mirror-look\n# gives: active \"/backGround_Restroom/Mirror/Steam\"\n"
+                               "log never played\n");
+    std::string out;
+    // a save, a quit and a new start at every step boundary
+    ASSERT_EQ(Play("--seed 4 --saves 1", out), 0) << out;
+    EXPECT_NE(out.find("seed 4 ok: 5 steps (skipped, already given: look-again), 5 sessions"), std::string::npos) << out;
+    EXPECT_NE(out.find("views entered: "), std::string::npos) << out;
+    // the folder of a run that went well is not kept
+    EXPECT_FALSE(fs::exists(dir / "out/seed-4"));
+}
+
+TEST_F(WalkthroughPlayer, AStepWhoseGivesHoldsFromTheStartFailsTheCanonicalOrder) {
+    // "inactive" of an object that is not there (or under one that is off) holds from the start
+    Write("x/pot.step", "# step: pot\n# needs: start\n# gives: inactive \"/backGround_Restroom/NoSuchProp\"\n"
+                        "go Mirror\n");
+    std::string out;
+    ASSERT_EQ(Play("--canonical", out), 1) << out;
+    EXPECT_NE(out.find("what these steps give holds already right after the first step"), std::string::npos) << out;
+    EXPECT_NE(out.find("  pot (" + (dir / "steps/x/pot.step").string() + ")"), std::string::npos) << out;
+}
+
+TEST_F(WalkthroughPlayer, AFailureNamesTheSeedTheOrderTheStepAndKeepsTheDump) {
+    Write("x/wrong-view.step", "# step: wrong-view\n# needs: mirror-look\n# gives: active \"/Nothing\"\n"
+                               "go Mirror\n\nexpect view is \"Toilet Cubicle 1\"\n");
+    std::string out;
+    ASSERT_EQ(Play("--seed 2 --saves 0", out), 1) << out;
+    EXPECT_NE(out.find("seed 2 FAILED in step \"wrong-view\" at " + (dir / "steps/x/wrong-view.step").string() + ":6"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("order: start "), std::string::npos) << out;
+    EXPECT_NE(out.find("the view is \"Mirror\""), std::string::npos) << out;
+    EXPECT_NE(out.find("again: "), std::string::npos) << out;
+    EXPECT_TRUE(fs::exists(dir / "out/seed-2/session-1.json"));
+    EXPECT_TRUE(fs::exists(dir / "out/seed-2/session-1.out"));
+    // a step whose go cannot get there says which view and entry
+    Write("views/x.views", "view \"Pot Two\" from \"Mirror\" click \"/backGround_Restroom/NoSuchPot\"\n");
+    Write("x/wrong-view.step", "# step: wrong-view\n# needs: start\ngo \"Pot Two\"\n");
+    ASSERT_EQ(Play("--canonical", out), 1) << out;
+    EXPECT_NE(out.find("no object /backGround_Restroom/NoSuchPot: click /backGround_Restroom/NoSuchPot (x.views:1), "
+                       "the entry of \"Pot Two\" from \"Mirror\""),
+              std::string::npos)
+        << out;
+}
+
+}  // namespace

@@ -1,0 +1,547 @@
+#include "Walkthrough.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace walkthrough {
+
+namespace fs = std::filesystem;
+
+uint64_t Rng::Next() {
+    uint64_t z = (s_ += 0x9E3779B97F4A7C15ull);
+    z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
+    z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
+    return z ^ (z >> 31);
+}
+
+namespace {
+
+std::string Trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    std::string l;
+    while (std::getline(in, l)) {
+        if (!l.empty() && l.back() == '\r') l.pop_back();
+        out.push_back(l);
+    }
+    return out;
+}
+
+bool ReadFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::stringstream s;
+    s << f.rdbuf();
+    out = s.str();
+    return true;
+}
+
+// A script word quoted when it needs it (as the game's scripts quote).
+std::string Quote(const std::string& w) {
+    bool plain = !w.empty() && w[0] != '#';
+    for (char c : w)
+        if (c == ' ' || c == '\t' || c == '"' || c == '\\') plain = false;
+    if (plain) return w;
+    std::string q = "\"";
+    for (char c : w) {
+        if (c == '"' || c == '\\') q += '\\';
+        q += c;
+    }
+    return q + "\"";
+}
+
+}  // namespace
+
+bool ParseStep(const std::string& text, const std::string& file, Step& out, std::string& error) {
+    out = Step{};
+    out.file = file;
+    out.lines = Lines(text);
+    bool headers = true;
+    for (size_t i = 0; i < out.lines.size(); ++i) {
+        std::string l = Trim(out.lines[i]);
+        if (l.empty()) continue;
+        if (l[0] != '#') {
+            headers = false;
+            continue;
+        }
+        std::string body = Trim(l.substr(1));
+        size_t colon = body.find(':');
+        if (colon == std::string::npos) continue;
+        std::string key = body.substr(0, colon), value = Trim(body.substr(colon + 1));
+        if (key != "step" && key != "needs" && key != "gives" && key != "shot") continue;
+        auto fail = [&](const std::string& why) {
+            error = file + ":" + std::to_string(i + 1) + ": " + why;
+            return false;
+        };
+        if (!headers) return fail("the \"" + key + "\" header belongs at the top, before the first command");
+        if (key == "step") {
+            if (!out.name.empty()) return fail("a second \"step\" header");
+            if (value.empty() || value.find_first_of(" \t\"") != std::string::npos)
+                return fail("a step's name is one word");
+            out.name = value;
+        } else if (key == "needs") {
+            std::istringstream w(value);
+            for (std::string n; w >> n;) out.needs.push_back(n);
+        } else if (key == "gives") {
+            if (!out.gives.empty()) return fail("a second \"gives\" header (a step gives one condition)");
+            if (value.empty()) return fail("\"gives\" names a condition, as after expect");
+            out.gives = value;
+        } else {
+            if (value.empty() || value.find_first_of(" \t\"/") != std::string::npos)
+                return fail("a shot's name is one word (letters, digits, -)");
+            out.shot = value;
+        }
+    }
+    if (out.name.empty()) {
+        error = file + ":1: no \"# step: NAME\" header";
+        return false;
+    }
+    return true;
+}
+
+namespace {
+
+// The step names of the chain's table in README.md, in order (names in parentheses are
+// mentions, not steps of that row).
+std::vector<std::string> ReadmeRank(const std::string& text) {
+    std::vector<std::string> out;
+    for (const std::string& l : Lines(text)) {
+        if (l.rfind("| ", 0) != 0) continue;
+        int depth = 0;
+        for (size_t i = 0; i < l.size(); ++i) {
+            if (l[i] == '(') ++depth;
+            else if (l[i] == ')') depth = std::max(0, depth - 1);
+            else if (l[i] == '`' && depth == 0) {
+                size_t e = l.find('`', i + 1);
+                if (e == std::string::npos) break;
+                out.push_back(l.substr(i + 1, e - i - 1));
+                i = e;
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+bool Link(StepSet& set, std::string& error, bool strict) {
+    // steps that wait for a step not written yet, and the steps that wait for them
+    set.waiting.clear();
+    for (bool changed = true; changed;) {
+        changed = false;
+        std::set<std::string> names;
+        for (auto& s : set.steps) names.insert(s.name);
+        for (size_t i = 0; i < set.steps.size(); ++i) {
+            for (const std::string& n : set.steps[i].needs) {
+                if (names.count(n)) continue;
+                if (strict) {
+                    error = set.steps[i].file + ": \"" + set.steps[i].name + "\" needs \"" + n + "\", which no step is";
+                    return false;
+                }
+                set.waiting.push_back(set.steps[i].name + " (needs " + n + ")");
+                set.steps.erase(set.steps.begin() + long(i));
+                changed = true;
+                break;
+            }
+            if (changed) break;
+        }
+    }
+    set.index.clear();
+    for (size_t i = 0; i < set.steps.size(); ++i) {
+        auto [it, fresh] = set.index.emplace(set.steps[i].name, int(i));
+        if (!fresh) {
+            error = set.steps[i].file + ": the step \"" + set.steps[i].name + "\" is also " + set.steps[it->second].file;
+            return false;
+        }
+    }
+    set.needs.assign(set.steps.size(), {});
+    for (size_t i = 0; i < set.steps.size(); ++i)
+        for (const std::string& n : set.steps[i].needs) {
+            int k = set.Find(n);
+            if (k < 0) {
+                error = set.steps[i].file + ": \"" + set.steps[i].name + "\" needs \"" + n + "\", which no step is";
+                return false;
+            }
+            if (k == int(i)) {
+                error = set.steps[i].file + ": \"" + n + "\" needs itself";
+                return false;
+            }
+            set.needs[i].push_back(k);
+        }
+    // everything each step needs, and no circle
+    set.before.assign(set.steps.size(), {});
+    std::vector<int> state(set.steps.size(), 0);  // 0 new, 1 on the path, 2 done
+    std::vector<int> path;
+    std::function<bool(int)> visit = [&](int i) {
+        if (state[i] == 2) return true;
+        if (state[i] == 1) {
+            std::string loop;
+            auto from = std::find(path.begin(), path.end(), i);
+            for (auto p = from; p != path.end(); ++p) loop += set.steps[*p].name + " -> ";
+            error = set.steps[i].file + ": the needs go round in a circle: " + loop + set.steps[i].name;
+            return false;
+        }
+        state[i] = 1;
+        path.push_back(i);
+        for (int k : set.needs[i]) {
+            if (!visit(k)) return false;
+            set.before[i].insert(k);
+            set.before[i].insert(set.before[k].begin(), set.before[k].end());
+        }
+        path.pop_back();
+        state[i] = 2;
+        return true;
+    };
+    for (size_t i = 0; i < set.steps.size(); ++i)
+        if (!visit(int(i))) return false;
+    return true;
+}
+
+bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool strict) {
+    out = StepSet{};
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec)) {
+        error = dir + ": no such folder of steps";
+        return false;
+    }
+    std::vector<fs::path> files;
+    for (auto& e : fs::recursive_directory_iterator(dir, ec)) {
+        if (!e.is_regular_file()) continue;
+        std::string ext = e.path().extension().string();
+        const std::string name = e.path().filename().string();
+        if (ext == ".md" || ext == ".views" || name[0] == '.' || name == "quarantine") continue;
+        files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    for (auto& f : files) {
+        std::string text;
+        if (!ReadFile(f.string(), text)) {
+            error = f.string() + ": cannot read";
+            return false;
+        }
+        Step s;
+        if (!ParseStep(text, f.string(), s, error)) return false;
+        fs::path rel = fs::relative(f, dir, ec);
+        s.area = rel.has_parent_path() ? rel.begin()->string() : "";
+        out.steps.push_back(std::move(s));
+    }
+    std::string readme;
+    if (ReadFile((fs::path(dir) / "README.md").string(), readme)) out.rank = ReadmeRank(readme);
+    return Link(out, error, strict);
+}
+
+bool Quarantine(StepSet& set, const std::string& text, const std::string& file, std::string& error) {
+    int n = 0;
+    std::vector<std::pair<std::string, std::string>> out;  // name, why
+    for (const std::string& raw : Lines(text)) {
+        ++n;
+        std::string l = raw, why;
+        if (size_t h = l.find('#'); h != std::string::npos) {
+            why = Trim(l.substr(h + 1));
+            l = l.substr(0, h);
+        }
+        l = Trim(l);
+        if (l.empty()) continue;
+        if (set.Find(l) < 0 && std::none_of(set.waiting.begin(), set.waiting.end(),
+                                            [&](const std::string& w) { return w.rfind(l + " (", 0) == 0; })) {
+            error = file + ":" + std::to_string(n) + ": no step \"" + l + "\" to leave out (take the line away)";
+            return false;
+        }
+        out.push_back({l, why});
+    }
+    // the quarantined steps and everything that needs them, directly or not
+    std::set<int> gone;
+    for (auto& [name, why] : out) {
+        int k = set.Find(name);
+        if (k < 0) continue;
+        gone.insert(k);
+        set.waiting.push_back(name + " (quarantined: " + (why.empty() ? "no reason given" : why) + ")");
+    }
+    for (size_t i = 0; i < set.steps.size(); ++i)
+        for (int k : set.before[i])
+            if (gone.count(k) && !gone.count(int(i))) {
+                gone.insert(int(i));
+                set.waiting.push_back(set.steps[i].name + " (needs " + set.steps[k].name + ", quarantined)");
+                break;
+            }
+    std::vector<Step> kept;
+    for (size_t i = 0; i < set.steps.size(); ++i)
+        if (!gone.count(int(i))) kept.push_back(std::move(set.steps[i]));
+    set.steps = std::move(kept);
+    std::vector<std::string> waiting = set.waiting;
+    bool ok = Link(set, error);
+    set.waiting.insert(set.waiting.begin(), waiting.begin(), waiting.end());
+    return ok;
+}
+
+namespace {
+
+// Kahn's order; `pick` chooses among the ready steps (sorted by index).
+std::vector<int> Order(const StepSet& set, const std::function<size_t(const std::vector<int>&)>& pick) {
+    const size_t n = set.steps.size();
+    std::vector<int> left(n, 0);
+    std::vector<std::vector<int>> users(n);
+    for (size_t i = 0; i < n; ++i) {
+        std::set<int> distinct(set.needs[i].begin(), set.needs[i].end());
+        left[i] = int(distinct.size());
+        for (int k : distinct) users[k].push_back(int(i));
+    }
+    std::vector<int> ready, out;
+    for (size_t i = 0; i < n; ++i)
+        if (left[i] == 0) ready.push_back(int(i));
+    while (!ready.empty()) {
+        std::sort(ready.begin(), ready.end());
+        size_t at = pick(ready);
+        int s = ready[at];
+        ready.erase(ready.begin() + long(at));
+        out.push_back(s);
+        for (int u : users[s])
+            if (--left[u] == 0) ready.push_back(u);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::vector<int> CanonicalOrder(const StepSet& set) {
+    auto rank = [&](int i) {
+        auto it = std::find(set.rank.begin(), set.rank.end(), set.steps[i].name);
+        return it == set.rank.end() ? set.rank.size() : size_t(it - set.rank.begin());
+    };
+    return Order(set, [&](const std::vector<int>& ready) {
+        size_t best = 0;
+        for (size_t k = 1; k < ready.size(); ++k)
+            if (rank(ready[k]) < rank(ready[best])) best = k;
+        return best;
+    });
+}
+
+std::vector<int> RandomOrder(const StepSet& set, uint64_t seed) {
+    Rng rng(seed * 2654435761ull + 1);
+    return Order(set, [&](const std::vector<int>& ready) { return size_t(rng.Below(ready.size())); });
+}
+
+std::vector<bool> SaveBreaks(size_t steps, uint64_t seed, double chance) {
+    Rng rng(seed ^ 0x5A17E5A7Eull);
+    std::vector<bool> out(steps > 0 ? steps - 1 : 0);
+    for (size_t i = 0; i < out.size(); ++i) out[i] = rng.Unit() < chance;
+    return out;
+}
+
+std::set<std::pair<int, int>> OrderablePairs(const StepSet& set) {
+    std::set<std::pair<int, int>> out;
+    const int n = int(set.steps.size());
+    for (int a = 0; a < n; ++a)
+        for (int b = 0; b < n; ++b)
+            if (a != b && !set.before[a].count(b) && !set.before[b].count(a)) out.insert({a, b});
+    return out;
+}
+
+void CoverPairs(const std::vector<int>& order, const std::set<std::pair<int, int>>& wanted,
+                std::set<std::pair<int, int>>& covered) {
+    for (size_t i = 0; i < order.size(); ++i)
+        for (size_t k = i + 1; k < order.size(); ++k)
+            if (wanted.count({order[i], order[k]})) covered.insert({order[i], order[k]});
+}
+
+std::vector<uint64_t> PickSeeds(const StepSet& set, int maxSeeds, uint64_t candidates,
+                                std::set<std::pair<int, int>>* missing) {
+    const auto wanted = OrderablePairs(set);
+    std::set<std::pair<int, int>> covered;
+    CoverPairs(CanonicalOrder(set), wanted, covered);  // the canonical order runs anyway
+    std::vector<std::set<std::pair<int, int>>> gains(candidates + 1);
+    for (uint64_t s = 1; s <= candidates; ++s) CoverPairs(RandomOrder(set, s), wanted, gains[s]);
+    std::vector<uint64_t> out;
+    while (int(out.size()) < maxSeeds && covered.size() < wanted.size()) {
+        uint64_t best = 0;
+        size_t bestGain = 0;
+        for (uint64_t s = 1; s <= candidates; ++s) {
+            size_t g = 0;
+            for (auto& p : gains[s]) g += covered.count(p) ? 0 : 1;
+            if (g > bestGain) {
+                bestGain = g;
+                best = s;
+            }
+        }
+        if (best == 0) break;
+        out.push_back(best);
+        covered.insert(gains[best].begin(), gains[best].end());
+    }
+    std::sort(out.begin(), out.end());
+    if (missing) {
+        missing->clear();
+        for (auto& p : wanted)
+            if (!covered.count(p)) missing->insert(p);
+    }
+    return out;
+}
+
+std::string RandomInput(uint64_t seed, int count) {
+    Rng rng(seed ^ 0xC1A551C5ull);
+    std::ostringstream s;
+    s << "# " << count << " random inputs, seed " << seed << "\n";
+    // a point on the 1920 x 1080 screen (y up from the bottom), away from the options icon
+    auto point = [&] {
+        for (;;) {
+            int x = int(rng.Below(1920)), y = int(rng.Below(1080));
+            if (x > 1680 && y > 880) continue;
+            return std::to_string(x) + " " + std::to_string(y);
+        }
+    };
+    static const char* const kKeys[] = {"Left", "Right", "Up", "Down", "Escape", "Return", "Space"};
+    for (int i = 0; i < count; ++i) {
+        uint64_t r = rng.Below(100);
+        if (r < 55) {
+            s << "click at screen " << point() << "\n";
+        } else if (r < 70) {
+            s << "drag at screen " << point() << " to at screen " << point() << " frames " << 3 + rng.Below(20) << "\n";
+        } else if (r < 90) {
+            s << "key tap " << kKeys[rng.Below(7)] << "\n";
+        } else {
+            const char* k = kKeys[rng.Below(2)];  // a pan held for a while
+            s << "key down " << k << "\nwait " << rng.Below(60) + 1 << " frames\nkey up " << k << "\n";
+        }
+        s << "wait " << rng.Below(40) << " frames\n";
+    }
+    return s.str();
+}
+
+std::vector<Session> BuildSessions(const StepSet& set, const std::vector<int>& order, const std::vector<bool>& breaks,
+                                   const SessionOptions& o) {
+    std::vector<Session> out(1);
+    for (size_t i = 0; i < order.size(); ++i) {
+        out.back().steps.push_back(order[i]);
+        if (i + 1 < order.size() && i < breaks.size() && breaks[i]) {
+            out.back().saves = true;
+            out.emplace_back();
+            out.back().continues = true;
+        }
+    }
+    int shotNumber = 0;
+    for (size_t k = 0; k < out.size(); ++k) {
+        Session& ses = out[k];
+        std::ostringstream s;
+        auto own = [&](const std::string& text, const std::string& what) {
+            for (const std::string& l : Lines(text)) {
+                s << l << "\n";
+                ses.origin.push_back({-1, 0, what});
+            }
+        };
+        own("scene Game\nviews " + Quote(o.viewsDir), "the header");
+        if (!o.galleryDir.empty()) own("gallery " + Quote(o.galleryDir + "/views"), "the header");
+        if (ses.continues)
+            own("# ---- a new start on the saved game: the title's play button continues it\n"
+                "log walkthrough: continue\n"
+                "wait until active Title/Play timeout 10\n"
+                "wait until cover clear timeout 10\n"
+                "wait 1.2\n"
+                "click Title/Play\n"
+                "wait until active \"Main Camera/UI/Inventory\" timeout 30\n"
+                "wait until cover clear timeout 10\n"
+                "expect saved\n",
+                "the title's play button");
+        auto body = [&](int step, bool gallery) {
+            const Step& st = set.steps[step];
+            for (size_t l = 0; l < st.lines.size(); ++l) {
+                std::string t = Trim(st.lines[l]);
+                // an extra picture of the gallery; outside the gallery nothing to draw
+                if (t.rfind("screenshot ", 0) == 0) {
+                    if (gallery) {
+                        std::string name = Trim(t.substr(11));
+                        if (name.size() > 1 && name.front() == '"') name = name.substr(1, name.size() - 2);
+                        if (name.size() > 4 && name.substr(name.size() - 4) == ".png") name.resize(name.size() - 4);
+                        s << "screenshot " << Quote(o.galleryDir + "/" + st.area + "/" + st.name + "-" + name + ".png")
+                          << "\n";
+                    } else {
+                        s << "# " << t << "\n";
+                    }
+                } else {
+                    s << st.lines[l] << "\n";
+                }
+                ses.origin.push_back({step, int(l + 1), ""});
+            }
+        };
+        for (size_t i = 0; i < ses.steps.size(); ++i) {
+            int idx = ses.steps[i];
+            const Step& st = set.steps[idx];
+            s << "# ==== step " << st.name << " (" << st.file << ")\n";
+            ses.origin.push_back({idx, 0, ""});
+            s << "log walkthrough: step " << st.name << "\n";
+            ses.origin.push_back({idx, 0, ""});
+            if (!st.gives.empty()) {
+                s << "if " << st.gives << "\nlog walkthrough: skipped " << st.name << "\nend\nif not " << st.gives << "\n";
+                for (int r = 0; r < 4; ++r) ses.origin.push_back({idx, 0, "the test of what it gives"});
+            }
+            body(idx, !o.galleryDir.empty());
+            if (!st.gives.empty()) {
+                s << "end\nexpect " << st.gives << "\n";
+                ses.origin.push_back({idx, 0, ""});
+                ses.origin.push_back({idx, 0, "what it gives (# gives: " + st.gives + ")"});
+            }
+            if (!o.galleryDir.empty()) {
+                char num[16];
+                std::snprintf(num, sizeof num, "%02d", ++shotNumber);
+                s << "wait 0.3\nscreenshot "
+                  << Quote(o.galleryDir + "/" + st.area + "/" + num + "-" + (st.shot.empty() ? st.name : st.shot) + ".png")
+                  << "\n";
+                ses.origin.push_back({idx, 0, "the gallery"});
+                ses.origin.push_back({idx, 0, "the gallery"});
+            }
+            if (k == 0 && i == 0 && o.checkGives) {
+                for (size_t other = 0; other < set.steps.size(); ++other) {
+                    const Step& os = set.steps[other];
+                    if (int(other) == idx || os.gives.empty()) continue;
+                    s << "if " << os.gives << "\nlog walkthrough: given at the start " << os.name << "\nend\n";
+                    for (int r = 0; r < 3; ++r) ses.origin.push_back({int(other), 0, "the test of what it gives"});
+                }
+            }
+            if (k == 0 && i == 0 && !o.randomInput.empty()) {
+                own("log walkthrough: random input\n" + o.randomInput + "log walkthrough: random input done", "the random input");
+            }
+        }
+        if (ses.saves) {
+            own("# ---- the save point, then this process ends\nlog walkthrough: save", "the save");
+            if (o.saveStep >= 0) {
+                const Step& st = set.steps[o.saveStep];
+                for (size_t l = 0; l < st.lines.size(); ++l) {
+                    std::string t = Trim(st.lines[l]);
+                    s << (t.rfind("screenshot ", 0) == 0 ? "# " + t : st.lines[l]) << "\n";
+                    ses.origin.push_back({-1, int(l + 1), "the save (" + st.file + ")"});
+                }
+            }
+        }
+        own("log walkthrough: session end", "the end");
+        ses.script = s.str();
+    }
+    return out;
+}
+
+bool ParseFailure(const std::string& output, const std::string& scriptFile, int& line, std::string& message) {
+    // "porcelain: FILE:LINE: message"
+    for (const std::string& l : Lines(output)) {
+        size_t at = l.find(scriptFile + ":");
+        if (at == std::string::npos) continue;
+        size_t p = at + scriptFile.size() + 1;
+        size_t colon = l.find(':', p);
+        if (colon == std::string::npos) continue;
+        std::string n = l.substr(p, colon - p);
+        if (n.empty() || n.find_first_not_of("0123456789") != std::string::npos) continue;
+        line = std::stoi(n);
+        message = Trim(l.substr(colon + 1));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace walkthrough
