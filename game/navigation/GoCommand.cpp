@@ -113,12 +113,10 @@ std::string Fmt(engine::Vec2 p) {
 }
 
 // `gallery FOLDER`: every view `go` reaches is drawn once, the first time, into FOLDER as
-// NN-<slug>.png (NN the order of arrival, the slug the view's name in lower case and dashes; the
-// panorama is "panorama").
+// <slug>.png (the view's name in lower case and dashes; the panorama is "panorama").
 struct Gallery {
     std::string folder;
     std::set<std::string> shot;
-    int count = 0;
 };
 Gallery& TheGallery() {
     static Gallery g;
@@ -337,9 +335,7 @@ private:
         Gallery& g = TheGallery();
         if (!g.folder.empty() && !g.shot.count(Slug(cur))) {
             g.shot.insert(Slug(cur));
-            char num[16];
-            std::snprintf(num, sizeof num, "%02d", ++g.count);
-            commands = "screenshot " + engine::QuoteScriptWord(g.folder + "/" + num + "-" + Slug(cur) + ".png") + "\n";
+            commands = "screenshot " + engine::QuoteScriptWord(g.folder + "/" + Slug(cur) + ".png") + "\n";
             return Status::More;  // the picture, then on
         }
         if (cur == target_) return Status::Done;
@@ -398,7 +394,7 @@ struct Registration {
                     error = "\"gallery\" takes the folder the pictures of the views go to";
                     return nullptr;
                 }
-                if (TheGallery().folder != a[0]) TheGallery() = Gallery{a[0], {}, 0};
+                if (TheGallery().folder != a[0]) TheGallery() = Gallery{a[0], {}};
                 return std::make_unique<DoneTask>();
             });
         engine::RegisterScriptCommand(

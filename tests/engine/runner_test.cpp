@@ -191,7 +191,7 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"wait 2.5 frames", "t.script:1: expected a number of frames (a whole number)"},
         {"wait until active Door timeout x", "t.script:1: expected a timeout in seconds"},
         {"key press Escape", "t.script:1: expected \"down\", \"up\" or \"tap\""},
-        {"key tap Tab", "t.script:1: unknown key \"Tab\""},
+        {"key tap F5", "t.script:1: unknown key \"F5\""},
         {"log \"ok\"\nexpect text \"open", "t.script:2: unterminated quoted text"},
         {"drag A B", "t.script:1: expected \"to\""},
         {"click Door\nseed 3", "t.script:2: \"seed\" belongs at the top"},

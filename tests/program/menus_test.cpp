@@ -273,3 +273,32 @@ expect inactive ClickableMark0
 }
 
 }  // namespace
+
+namespace {
+
+// The first-run screen and the title work from the keyboard alone: Tab to a language, Return
+// twice (a double click) to choose it, Tab to the play button, Return to play.
+TEST(KeyboardPlay, TheMenusWorkWithTabAndReturn) {
+    std::string dir = FreshTempDir("porcelain-keys", "menus");
+    std::ofstream(dir + "/run.script") << R"(scene Game
+wait 0.3
+key tap Tab
+key tap Tab
+key tap Return
+key tap Return
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.5
+expect text Title/Play/Label "시작"
+key tap Tab
+key tap Tab
+key tap Return
+wait until active "Main Camera/UI/EyeOpening" timeout 5
+)";
+    // the second language in reading order is Korean; on the title, the options icon (top right)
+    // comes first in reading order, the play button next
+    auto r = RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C SDL_AUDIODRIVER=dummy " PORCELAIN_EXE
+                        " --headless --data-dir " + dir + "/data --script " + dir + "/run.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace

@@ -428,7 +428,6 @@ std::vector<Session> BuildSessions(const StepSet& set, const std::vector<int>& o
             out.back().continues = true;
         }
     }
-    int shotNumber = 0;
     for (size_t k = 0; k < out.size(); ++k) {
         Session& ses = out[k];
         std::ostringstream s;
@@ -490,11 +489,9 @@ std::vector<Session> BuildSessions(const StepSet& set, const std::vector<int>& o
                 ses.origin.push_back({idx, 0, "what it gives (# gives: " + st.gives + ")"});
             }
             if (!o.galleryDir.empty()) {
-                char num[16];
-                std::snprintf(num, sizeof num, "%02d", ++shotNumber);
+                // named by the step, not numbered: a step added later renames no other picture
                 s << "wait 0.3\nscreenshot "
-                  << Quote(o.galleryDir + "/" + st.area + "/" + num + "-" + (st.shot.empty() ? st.name : st.shot) + ".png")
-                  << "\n";
+                  << Quote(o.galleryDir + "/" + st.area + "/" + (st.shot.empty() ? st.name : st.shot) + ".png") << "\n";
                 ses.origin.push_back({idx, 0, "the gallery"});
                 ses.origin.push_back({idx, 0, "the gallery"});
             }

@@ -209,7 +209,10 @@ void Collect(const fs::path& dump, Run& r) {
 
 void Play(const Options& o, const StepSet& set, Run& r) {
     auto t0 = std::chrono::steady_clock::now();
-    const fs::path dir = fs::path(o.out) / (r.seed ? "seed-" + std::to_string(r.seed) : "canonical");
+    const fs::path dir = fs::path(o.out) / (r.seed                 ? "seed-" + std::to_string(r.seed)
+                                            : !r.galleryDir.empty() ? std::string("gallery")
+                                            : !o.order.empty() && r.name == "the order given" ? std::string("order")
+                                                                    : std::string("canonical"));
     std::error_code ec;
     fs::remove_all(dir, ec);
     fs::create_directories(dir / "data", ec);
@@ -422,12 +425,13 @@ void Coverage(const Options& o, const Record& rec) {
 
 // ---------------------------------------------------------------- the gallery's copies
 
-// A 960 x 540 copy: each pixel the mean of a 2 x 2 block of the full picture.
+// A 960 x 540 copy: each pixel the mean of a 2 x 2 block of the full picture, without alpha
+// (the screen is opaque; the files are a quarter smaller).
 SDL_Surface* HalfSize(SDL_Surface* full) {
     SDL_Surface* src = SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_RGBA32, 0);
     if (!src) return nullptr;
     int w = src->w / 2, h = src->h / 2;
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
     if (!dst) {
         SDL_FreeSurface(src);
         return nullptr;
@@ -436,8 +440,8 @@ SDL_Surface* HalfSize(SDL_Surface* full) {
         for (int x = 0; x < w; ++x) {
             const Uint8* a = static_cast<const Uint8*>(src->pixels) + (2 * y) * src->pitch + (2 * x) * 4;
             const Uint8* b = a + src->pitch;
-            Uint8* d = static_cast<Uint8*>(dst->pixels) + y * dst->pitch + x * 4;
-            for (int c = 0; c < 4; ++c) d[c] = Uint8((a[c] + a[4 + c] + b[c] + b[4 + c] + 2) / 4);
+            Uint8* d = static_cast<Uint8*>(dst->pixels) + y * dst->pitch + x * 3;
+            for (int c = 0; c < 3; ++c) d[c] = Uint8((a[c] + a[4 + c] + b[c] + b[4 + c] + 2) / 4);
         }
     SDL_FreeSurface(src);
     return dst;
@@ -467,12 +471,6 @@ std::string Slug(const std::string& view) {
     return s;
 }
 
-std::string Title(std::string stem) {
-    // "03-mirror-look" -> "mirror-look", "view-mirror-pot" stays the view's own name (given)
-    if (stem.size() > 3 && std::isdigit(stem[0]) && std::isdigit(stem[1]) && stem[2] == '-') stem = stem.substr(3);
-    return stem;
-}
-
 int GalleryCopy(const Options& o, const StepSet& set) {
     const fs::path src = o.galleryCopySrc, dst = o.galleryCopyDst;
     std::error_code ec;
@@ -485,7 +483,22 @@ int GalleryCopy(const Options& o, const StepSet& set) {
     std::vector<fs::path> pics;
     for (auto& e : fs::recursive_directory_iterator(src, ec))
         if (e.path().extension() == ".png") pics.push_back(e.path());
-    std::sort(pics.begin(), pics.end());
+    // in the order the views files name the views, then the canonical order of the steps
+    auto rank = [&](const fs::path& p) {
+        const std::string area = fs::relative(p, src, ec).begin()->string(), stem = p.stem().string();
+        if (area == "views") {
+            for (size_t i = 0; i < views.size(); ++i)
+                if (Slug(views[i]) == stem) return std::pair<int, size_t>(0, i);
+            return std::pair<int, size_t>(stem == "panorama" ? -1 : 1, 0);
+        }
+        std::vector<int> order = CanonicalOrder(set);
+        for (size_t i = 0; i < order.size(); ++i)
+            if (set.steps[order[i]].name == stem || set.steps[order[i]].shot == stem ||
+                stem.rfind(set.steps[order[i]].name + "-", 0) == 0)
+                return std::pair<int, size_t>(2, i);
+        return std::pair<int, size_t>(3, 0);
+    };
+    std::stable_sort(pics.begin(), pics.end(), [&](const fs::path& a, const fs::path& b) { return rank(a) < rank(b); });
     for (auto& p : pics) {
         fs::path rel = fs::relative(p, src, ec);
         fs::path out = dst / rel;
@@ -510,17 +523,21 @@ int GalleryCopy(const Options& o, const StepSet& set) {
         }
         if (old) SDL_FreeSurface(old);
         SDL_FreeSurface(half);
-        std::string area = rel.begin()->string(), title = Title(p.stem().string());
+        std::string area = rel.begin()->string(), title = p.stem().string();
         if (area == "views") {
-            // "03-mirror-pot": the third view reached; its name is the view whose slug it is
+            // its name is the view whose slug it is; it is listed with the area of its views file
             std::string slug = title;
             title = slug == "panorama" ? "the panorama" : slug;
+            area = "views";
             for (auto& v : views)
                 if (Slug(v) == slug) {
                     title = "the view \"" + v + "\"";
                     area = areaOfView[v];
                 }
-            if (area == "views") area = "views";
+            // "restroom-east.views" belongs to the area "restroom"
+            for (auto& st : set.steps)
+                if (area != st.area && (area.rfind(st.area + "-", 0) == 0 || area.rfind(st.area + "_", 0) == 0))
+                    area = st.area;
         }
         byArea[area].push_back({title, (fs::path(dst.filename()) / rel).string()});
     }
@@ -532,7 +549,7 @@ int GalleryCopy(const Options& o, const StepSet& set) {
             ++removed;
         }
     // the list, by area, in the order the canonical walkthrough meets them
-    std::vector<std::string> areas;
+    std::vector<std::string> areas = {"views"};
     for (int i : CanonicalOrder(set))
         if (std::find(areas.begin(), areas.end(), set.steps[i].area) == areas.end()) areas.push_back(set.steps[i].area);
     for (auto& [a, list] : byArea)
@@ -608,6 +625,7 @@ int main(int argc, char** argv) {
         r.galleryDir = fs::absolute(o.gallery).string();
         fs::remove_all(r.galleryDir);
         fs::create_directories(r.galleryDir + "/views");
+        for (auto& st : set.steps) fs::create_directories(r.galleryDir + "/" + st.area);
         runs.push_back(r);
     }
     if (o.canonical || o.ci) runs.push_back(canonical());
