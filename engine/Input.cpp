@@ -3,7 +3,8 @@
 namespace engine {
 
 namespace {
-const char* kNames[] = {"Escape", "Left", "Right", "Up", "Down", "Return", "Space"};
+const char* kNames[] = {"Escape", "Left", "Right", "Up", "Down", "Return", "Space", "Tab", "Shift", "PageUp", "PageDown"};
+static_assert(sizeof kNames / sizeof kNames[0] == static_cast<size_t>(Key::Count));
 }
 
 const char* KeyName(Key k) { return kNames[static_cast<int>(k)]; }

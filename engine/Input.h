@@ -9,7 +9,7 @@
 
 namespace engine {
 
-enum class Key { Escape, Left, Right, Up, Down, Return, Space, Count };
+enum class Key { Escape, Left, Right, Up, Down, Return, Space, Tab, Shift, PageUp, PageDown, Count };
 
 const char* KeyName(Key k);
 bool KeyFromName(const std::string& name, Key& out);

@@ -14,6 +14,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
+#include "engine/PointerAssist.h"
 #include "engine/Replay.h"
 #include "engine/SceneLoader.h"
 #include "engine/Script.h"
@@ -197,6 +198,7 @@ struct Session {
     Recorder recorder;
     EventPump events;
     std::unique_ptr<Cursors> cursors;  // windowed: the pointer's pictures
+    PointerAssist assist;              // Tab, Shift+Tab and Return: play without a mouse
 
     Session(World& world, const RunOptions& opts) : w(world), o(opts) {}
 
@@ -257,6 +259,7 @@ int Session::Loop(const Script* script, std::string& error) {
         } else if (!limited && !windowed && (player || w.frame() - startFrame >= 1)) {
             break;  // headless without a script or a limit: one frame
         }
+        if (assist.BeforeFrame(w, raw) && windowed) events.WarpPointer(*renderer, raw.pointer);
         raw.ApplyTo(w.input());
         float dt = o.dt ? *o.dt : kDefaultDt;
         if (player && player->frameDt()) {
@@ -442,6 +445,8 @@ int RunMain(int argc, char** argv) {
         w.setScreenSize(s.shotWidth(), s.shotHeight());
         HeadlessHooks(s);
     } else {
+        // gamepads are optional: without the subsystem the keyboard and mouse still play
+        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log(std::string("no gamepads: ") + SDL_GetError());
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
             return Fail(std::string("cannot open a window: ") + SDL_GetError() +
                             ". To run without a window, use --headless.",

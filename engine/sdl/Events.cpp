@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cmath>
+
 #include "engine/World.h"
 #include "engine/sdl/Renderer.h"
 
@@ -18,7 +20,30 @@ WindowEvent::KeyCode KeyOf(SDL_Keycode k) {
         case SDLK_RETURN:
         case SDLK_KP_ENTER: return WindowEvent::Return;
         case SDLK_SPACE: return WindowEvent::Space;
+        case SDLK_TAB: return WindowEvent::Tab;
+        case SDLK_LSHIFT:
+        case SDLK_RSHIFT: return WindowEvent::Shift;
+        case SDLK_PAGEUP: return WindowEvent::PageUp;
+        case SDLK_PAGEDOWN: return WindowEvent::PageDown;
         case SDLK_F11: return WindowEvent::F11;
+        default: return WindowEvent::Other;
+    }
+}
+
+// A gamepad plays like the keyboard: the D-pad is the arrow keys, A clicks (Return), B goes back
+// (Escape), Y shows the clickable things (Space), the shoulders flip the inventory's pages.
+WindowEvent::KeyCode PadKeyOf(Uint8 b) {
+    switch (b) {
+        case SDL_CONTROLLER_BUTTON_DPAD_LEFT: return WindowEvent::Left;
+        case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: return WindowEvent::Right;
+        case SDL_CONTROLLER_BUTTON_DPAD_UP: return WindowEvent::Up;
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN: return WindowEvent::Down;
+        case SDL_CONTROLLER_BUTTON_A: return WindowEvent::Return;
+        case SDL_CONTROLLER_BUTTON_B: return WindowEvent::Escape;
+        case SDL_CONTROLLER_BUTTON_Y: return WindowEvent::Space;
+        case SDL_CONTROLLER_BUTTON_X: return WindowEvent::Tab;
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER: return WindowEvent::PageUp;
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER: return WindowEvent::PageDown;
         default: return WindowEvent::Other;
     }
 }
@@ -40,6 +65,22 @@ WindowEvent Translate(const SDL_Event& s) {
             e.key = KeyOf(s.key.keysym.sym);
             e.alt = (s.key.keysym.mod & KMOD_ALT) != 0;
             e.repeat = s.key.repeat != 0;
+            break;
+        case SDL_CONTROLLERDEVICEADDED:
+            e.type = WindowEvent::PadAdded;
+            e.pad = s.cdevice.which;
+            break;
+        case SDL_CONTROLLERBUTTONDOWN:
+        case SDL_CONTROLLERBUTTONUP:
+            e.type = s.type == SDL_CONTROLLERBUTTONDOWN ? WindowEvent::KeyDown : WindowEvent::KeyUp;
+            e.key = PadKeyOf(s.cbutton.button);
+            break;
+        case SDL_CONTROLLERAXISMOTION:
+            if (s.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX || s.caxis.axis == SDL_CONTROLLER_AXIS_LEFTY) {
+                e.type = WindowEvent::PadStick;
+                e.pad = s.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX ? 0 : 1;
+                e.x = s.caxis.value;
+            }
             break;
         case SDL_MOUSEMOTION:
             e.type = WindowEvent::MouseMove;
@@ -68,6 +109,10 @@ bool GameKey(WindowEvent::KeyCode k, Key& out) {
         case WindowEvent::Down: out = Key::Down; return true;
         case WindowEvent::Return: out = Key::Return; return true;
         case WindowEvent::Space: out = Key::Space; return true;
+        case WindowEvent::Tab: out = Key::Tab; return true;
+        case WindowEvent::Shift: out = Key::Shift; return true;
+        case WindowEvent::PageUp: out = Key::PageUp; return true;
+        case WindowEvent::PageDown: out = Key::PageDown; return true;
         default: return false;
     }
 }
@@ -109,6 +154,7 @@ bool EventPump::Pump(Renderer& r, World& w, RawInput& raw, bool takeInput) {
     // without a window manager a full-screen switch may never send a resize: the picture
     // follows what the renderer really draws into from the next frame on
     if (open && (r.width() != w.screenWidth() || r.height() != w.screenHeight())) SyncScreenSize(r, w);
+    if (open && takeInput && MoveByStick(raw)) WarpPointer(r, raw.pointer);
     return open;
 }
 
@@ -147,10 +193,34 @@ EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool ta
             raw.pointer = {float(e.x) * scaleX_, float(windowH_ - e.y) * scaleY_};
             if (e.type != WindowEvent::MouseMove) raw.Press(-1, e.type == WindowEvent::ButtonDown, raw.pointer);
             break;
+        case WindowEvent::PadAdded:
+            if (SDL_IsGameController(e.pad) && SDL_GameControllerOpen(e.pad)) break;  // closed at SDL_Quit
+            break;
+        case WindowEvent::PadStick: {
+            constexpr float kDeadZone = 0.2f;
+            float v = float(e.x) / 32767.0f;
+            if (std::fabs(v) < kDeadZone) v = 0;
+            (e.pad == 0 ? stickX_ : stickY_) = v;
+            break;
+        }
         case WindowEvent::None:
             break;
     }
     return Action::None;
+}
+
+bool EventPump::MoveByStick(RawInput& raw) {
+    if (stickX_ == 0 && stickY_ == 0) return false;
+    // full tilt crosses a 1080-pixel screen in about a second at 60 frames a second
+    constexpr float kPixelsAFrame = 18;
+    raw.pointer.x += stickX_ * kPixelsAFrame * scaleX_;
+    raw.pointer.y -= stickY_ * kPixelsAFrame * scaleY_;
+    return true;
+}
+
+void EventPump::WarpPointer(Renderer& r, Vec2 screen) {
+    if (SDL_Window* win = r.window())
+        SDL_WarpMouseInWindow(win, int(screen.x / scaleX_), int(float(windowH_) - screen.y / scaleY_));
 }
 
 }  // namespace engine

@@ -9,12 +9,14 @@ class World;
 
 // A window event, as far as the game cares (the SDL event, translated).
 struct WindowEvent {
-    enum Type { None, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Resized, FocusLost, Close } type = None;
-    enum KeyCode { Other, Escape, Left, Right, Up, Down, Return, Space, F11 } key = Other;
+    enum Type { None, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Resized, FocusLost, Close, PadAdded, PadStick }
+        type = None;
+    enum KeyCode { Other, Escape, Left, Right, Up, Down, Return, Space, Tab, Shift, PageUp, PageDown, F11 } key = Other;
     bool alt = false;     // keys: an Alt key is held
     bool repeat = false;  // keys: the key repeats while held
     bool primary = true;  // buttons: the primary (left) button
-    int x = 0, y = 0;     // mouse: window point, y down from the top
+    int x = 0, y = 0;     // mouse: window point, y down from the top; pad stick: its axes
+    int pad = -1;         // a gamepad: its device index (added) or which stick axis moved (0 x, 1 y)
 };
 
 class EventPump {
@@ -31,9 +33,14 @@ public:
     // The window size in the units of mouse events, given to the world.
     void SyncScreenSize(Renderer& r, World& w);
     void setWindowHeight(int h) { windowH_ = h; }
+    // Puts the system's pointer where the game's pointer now is (after Tab moved it).
+    void WarpPointer(Renderer& r, Vec2 screen);
+    // A gamepad's left stick moves the pointer: once a frame, from the stick's last position.
+    bool MoveByStick(RawInput& raw);  // true when it moved
 
 private:
     bool swallowReturnUp_ = false;
+    float stickX_ = 0, stickY_ = 0;  // the left stick, -1 .. 1 (y down)
     int windowH_ = 0;
     float scaleX_ = 1, scaleY_ = 1;  // drawn pixels per window unit
 };

@@ -7,6 +7,11 @@ namespace game {
 
 void InventoryMove::OnClick() { StartSequence(Slide()); }
 
+void InventoryMove::Update() {
+    const engine::Key k = moveX < 0 ? engine::Key::PageDown : engine::Key::PageUp;
+    if (world().input().GetKeyDown(k) && gameObject().area && gameObject().area->enabled) OnClick();
+}
+
 engine::Seq InventoryMove::Slide() {
     GameManager* gm = GameManager::instance;
     if (!gm) co_return;

@@ -19,6 +19,9 @@ public:
     }
 
     void OnClick() override;
+    // Page Down (a gamepad's right shoulder) works the arrow to the next page, Page Up (the left
+    // shoulder) the arrow back, while it is shown and not sliding.
+    void Update() override;
 
 private:
     engine::Seq Slide();

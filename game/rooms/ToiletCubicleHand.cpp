@@ -39,6 +39,8 @@ engine::Seq ToiletCubicleHand::TakePaper() {
     co_await engine::Wait(0.15);
 
     Sfx(4);
+    // back on the plain panorama: the gap's close-up zoomed the shared background
+    gm->ResetBackGround(gm->backGround_Restroom);
     gm->ScreenArrowScroll();
     gm->ActiveOff(At(doors, 0));
     gm->ActiveOn(At(doors, 1));

@@ -191,7 +191,7 @@ TEST(ScriptParse, ErrorsNameTheLine) {
         {"wait 2.5 frames", "t.script:1: expected a number of frames (a whole number)"},
         {"wait until active Door timeout x", "t.script:1: expected a timeout in seconds"},
         {"key press Escape", "t.script:1: expected \"down\", \"up\" or \"tap\""},
-        {"key tap Tab", "t.script:1: unknown key \"Tab\""},
+        {"key tap F5", "t.script:1: unknown key \"F5\""},
         {"log \"ok\"\nexpect text \"open", "t.script:2: unterminated quoted text"},
         {"drag A B", "t.script:1: expected \"to\""},
         {"click Door\nseed 3", "t.script:2: \"seed\" belongs at the top"},
@@ -719,6 +719,40 @@ TEST(AtomicWrite, AFailedReplaceKeepsTheOldContent) {
 }
 
 // ---------------------------------------------------------------- window events
+
+// A gamepad's left stick moves the pointer (up is up), within its dead zone not at all; its
+// buttons arrive as the keys they stand for (see PadKeyOf).
+TEST(WindowEvents, TheGamepadsStickMovesThePointer) {
+    using E = WindowEvent;
+    EventPump pump;
+    pump.setWindowHeight(720);
+    RawInput raw;
+    raw.pointer = {400, 300};
+    auto stick = [](int axis, int value) {
+        E e;
+        e.type = E::PadStick;
+        e.pad = axis;
+        e.x = value;
+        return e;
+    };
+    pump.Handle(stick(0, 3000), raw, true);  // inside the dead zone
+    EXPECT_FALSE(pump.MoveByStick(raw));
+    EXPECT_EQ(raw.pointer.x, 400);
+    pump.Handle(stick(0, 32767), raw, true);   // full right
+    pump.Handle(stick(1, -32767), raw, true);  // full up (SDL's y grows downwards)
+    EXPECT_TRUE(pump.MoveByStick(raw));
+    EXPECT_GT(raw.pointer.x, 400);
+    EXPECT_GT(raw.pointer.y, 300);
+    pump.Handle(stick(0, 0), raw, true);
+    pump.Handle(stick(1, 0), raw, true);
+    EXPECT_FALSE(pump.MoveByStick(raw));
+    // a pad button is a key: the right shoulder pages down
+    E b;
+    b.type = E::KeyDown;
+    b.key = E::PageDown;
+    pump.Handle(b, raw, true);
+    EXPECT_TRUE(raw.keys[static_cast<int>(Key::PageDown)]);
+}
 
 TEST(WindowEvents, KeysButtonAndPointerReachTheGameButFullScreenKeysDoNot) {
     using E = WindowEvent;

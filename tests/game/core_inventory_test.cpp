@@ -176,6 +176,32 @@ TEST_F(InventoryTest, ItemOnPageTwoNudgesThePanelOnce) {
     EXPECT_EQ(PanelX(), 17 - 964);
 }
 
+// Page Down and Page Up (a gamepad's shoulders) work the page arrows that are shown; a key for
+// the arrow that is not shown does nothing.
+TEST_F(InventoryTest, PageKeysFlipThePagesLikeTheArrows) {
+    for (int i = 0; i < 6; ++i) Give("Item" + std::to_string(i), i);
+    StepSeconds(0.4);
+    auto tap = [&](Key k) {
+        w.input().SetKey(k, true);
+        StepFrames(1);
+        w.input().SetKey(k, false);
+        StepFrames(1);
+    };
+    tap(Key::PageUp);
+    StepSeconds(0.6);
+    EXPECT_EQ(PanelX(), 17) << "no page before the first";
+    tap(Key::PageDown);
+    StepSeconds(0.6);
+    EXPECT_EQ(PanelX(), 17 - 964);
+    EXPECT_TRUE(Active(pageArrows[1]));
+    tap(Key::PageDown);
+    StepSeconds(0.6);
+    EXPECT_EQ(PanelX(), 17 - 964) << "no page after the second";
+    tap(Key::PageUp);
+    StepSeconds(0.6);
+    EXPECT_EQ(PanelX(), 17);
+}
+
 TEST_F(InventoryTest, PageArrowsSlideAndHandOver) {
     for (int i = 0; i < 6; ++i) Give("Item" + std::to_string(i), i);
     StepSeconds(0.4);

@@ -90,7 +90,7 @@ TEST(ViewsFile, FaultyLinesNameTheFileAndLine) {
         {"\nview A from null", "dir/t.views:2: expected \"click TARGET\" or \"key K\""},
         {"view A from null push /a", "dir/t.views:1: expected \"click TARGET\" or \"key K\", got \"push\""},
         {"view A from null click at world 1", "dir/t.views:1: expected \"at world X Y\""},
-        {"view A from null key Tab", "dir/t.views:1: unknown key \"Tab\""},
+        {"view A from null key F5", "dir/t.views:1: unknown key \"F5\""},
         {"view A from null click /a leave", "dir/t.views:1: expected \"click TARGET\" or \"key K\""},
         {"view A from null click /a now", "dir/t.views:1: unexpected \"now\""},
         {"view A from B click /a leave key Up to", "dir/t.views:1: expected the view `leave` leads to"},

@@ -59,7 +59,9 @@ const std::vector<Row> kRows = {
     {"Toilet Cubicle 1 Waste Basket", "Toilet Cubicle 1", {-635, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(19), On(24)}, Mode::Bottom},
     {"Venus Flytrap", "Toilet Cubicle 1", {-635, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(22)}, Mode::Bottom},
     {"Sheep's Mouth", "Toilet Cubicle 1 Waste Basket", {-1323, 1313, K}, {2.8f, 2.8f, 1}, {1510, K, K}, kSame, {}, Mode::Bottom, true},
-    {"Toilet Cubicle Hand", nullptr, kSame, kSame, {1510, K, K}, {1510, 0, 0}, {At(27, 166.3f, -512.1f)}, Mode::Scroll},
+    // the gap's close-up zooms the background (x 4): the way back resets it, or the panorama
+    // would stay zoomed
+    {"Toilet Cubicle Hand", nullptr, kZero, kOne, {1510, K, K}, {1510, 0, 0}, {At(27, 166.3f, -512.1f)}, Mode::Scroll},
     {"Toilet Head", "Toilet Cubicle 1", {-635, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(34)}, Mode::Bottom},
     {"Toilet Cubicle 2", nullptr, kZero, kOne, kSame, kSame, {On(9), Opaque(10), Opaque(11), Inactive(54)}, Mode::Scroll},
     {"Toilet Cubicle 2 Waste Basket", "Toilet Cubicle 2", {-1149.5f, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(20)}, Mode::Bottom},

@@ -53,6 +53,9 @@ protected:
 };
 
 TEST_F(RoomsCubicleHand, TheHandComesOutTakesThePaperAndTheDoorOpensOntoThePanorama) {
+    // the gap's close-up: the background zoomed on it
+    backGround->setLocalPosition({-4210, 2000, backGround->localPosition().z});
+    backGround->setLocalScale({4, 4, 1});
     // the hand slides out; neither it nor its trigger takes clicks meanwhile
     Click(comeOut->object());
     EXPECT_FALSE(hand->object()->areaEnabled());
@@ -93,6 +96,9 @@ TEST_F(RoomsCubicleHand, TheHandComesOutTakesThePaperAndTheDoorOpensOntoThePanor
     EXPECT_FALSE(Active(shadow));
     EXPECT_EQ(CameraPos().x, 1510);
     EXPECT_EQ(scrollShadow->localPosition(), Vec3(1510, 0, 0));
+    EXPECT_EQ(backGround->localPosition().x, 0);  // the plain panorama again
+    EXPECT_EQ(backGround->localPosition().y, 0);
+    EXPECT_EQ(backGround->localScale(), Vec3(1, 1, 1));
     EXPECT_EQ(gm->nowPosition, kView);  // the view changes only after the fade
 
     StepSeconds(0.5);

@@ -180,3 +180,28 @@ TEST(WindowSize, AFirstRunWithoutAWindowManagerFillsTheScreen) {
 }
 
 }  // namespace
+
+namespace {
+
+// The example of docs/scripting.md is a real file that runs as the text says, and the doc's
+// commands that replay input never touch the player's own saves.
+TEST(Docs, TheScriptingExampleExistsMatchesTheDocAndRuns) {
+    const std::string example = ReadFile(PORCELAIN_SOURCE_DIR "/docs/examples/demo.script");
+    ASSERT_FALSE(example.empty());
+    const std::string doc = ReadFile(PORCELAIN_SOURCE_DIR "/docs/scripting.md");
+    EXPECT_NE(doc.find("```\n" + example + "```\n"), std::string::npos) << "the doc shows another script";
+    std::string dir = FreshTempDir("porcelain-docs", "example");
+    auto r = RunCommand("cd " + dir + " && SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir +
+                        "/data --script " PORCELAIN_SOURCE_DIR "/docs/examples/demo.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
+    EXPECT_TRUE(fs::is_regular_file(dir + "/after-spins.json"));
+    EXPECT_TRUE(fs::is_regular_file(dir + "/after-spins.png"));
+    // every command of the doc (an indented line) that runs a script names a data folder of its own
+    std::istringstream lines(doc);
+    std::string line;
+    while (std::getline(lines, line))
+        if (line.rfind("    porcelain ", 0) == 0 && line.find("--script") != std::string::npos)
+            EXPECT_NE(line.find("--data-dir"), std::string::npos) << line;
+}
+
+}  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 #include "engine/SceneFormat.h"
@@ -181,6 +182,7 @@ namespace {
 // The intro can be skipped (Escape, or the pointer held), to the state it ends in when it runs
 // out: the same view, arrows, music, objects on and off, the same game file.
 TEST(Intro, SkippingEndsInTheStateOfTheIntroRunningOut) {
+    constexpr int kLater = 30;
     const std::string start = R"(scene Game
 wait 0.3
 click LanguageScreen/Buttons/Language0
@@ -195,6 +197,9 @@ wait until inactive "Main Camera/UI/Fade" timeout 10
 wait 0.5
 dump end.json
 )";
+    // the ran-out game a little longer: a dump every tenth of a second for three seconds
+    std::string later;
+    for (int k = 1; k <= kLater; ++k) later += "wait 0.1\ndump later" + std::to_string(k) + ".json\n";
     struct Case { const char* name; const char* skip; };
     const Case cases[] = {
         {"ran-out", ""},
@@ -204,12 +209,16 @@ dump end.json
     std::map<std::string, scene::Json> dumps;
     for (const Case& c : cases) {
         std::string dir = FreshTempDir("porcelain-intro", c.name);
-        std::ofstream(dir + "/run.script") << start << c.skip << end;
+        std::ofstream(dir + "/run.script") << start << c.skip << end << (c.skip[0] == 0 ? later : "");
         auto r = RunCommand("cd " + dir + " && SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir +
                             "/data --script run.script 2>&1");
         ASSERT_EQ(r.code, 0) << c.name << ": " << r.out;
         std::ifstream f(dir + "/end.json");
         dumps[c.name] = scene::Json::parse(f);
+        for (int k = 1; c.skip[0] == 0 && k <= kLater; ++k) {
+            std::ifstream later(dir + "/later" + std::to_string(k) + ".json");
+            dumps["later" + std::to_string(k)] = scene::Json::parse(later);
+        }
         std::ifstream save(dir + "/data/save1");
         EXPECT_TRUE(save.good()) << c.name << ": the first game file is written";
     }
@@ -227,12 +236,22 @@ dump end.json
     };
     const scene::Json want = state(dumps["ran-out"]);
     EXPECT_EQ(want["game"]["music"], 1);
+    // what moves or blinks on its own after the intro (a drip, a fan) is at another point of its
+    // loop when the intro was cut short: those objects change over the three seconds after it
+    std::set<std::string> looping;
+    for (int k = 1; k <= kLater; ++k) {
+        const scene::Json then = state(dumps["later" + std::to_string(k)]);
+        for (auto& [path, v] : want["objects"].items())
+            if (then["objects"][path] != v) looping.insert(path);
+    }
     for (const char* name : {"escape", "held"}) {
         const scene::Json got = state(dumps[name]);
         EXPECT_EQ(got["game"], want["game"]) << name;
         EXPECT_EQ(got["mixer"], want["mixer"]) << name;
         for (auto& [path, v] : want["objects"].items())
-            EXPECT_EQ(got["objects"][path], v) << name << ": " << path;
+            if (!looping.count(path)) {
+                EXPECT_EQ(got["objects"][path], v) << name << ": " << path;
+            }
     }
 }
 
@@ -270,6 +289,35 @@ expect inactive ClickableMark0
     auto r = RunCommand("SDL_AUDIODRIVER=dummy " PORCELAIN_EXE " --headless --data-dir " + dir + "/data --script " + dir +
                         "/run.script --dump " + dir + "/end.json 2>&1");
     ASSERT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// The first-run screen and the title work from the keyboard alone: Tab to a language, Return
+// twice (a double click) to choose it, Tab to the play button, Return to play.
+TEST(KeyboardPlay, TheMenusWorkWithTabAndReturn) {
+    std::string dir = FreshTempDir("porcelain-keys", "menus");
+    std::ofstream(dir + "/run.script") << R"(scene Game
+wait 0.3
+key tap Tab
+key tap Tab
+key tap Return
+key tap Return
+wait until position "Main Camera" -7680 -2160 timeout 2
+wait 1.5
+expect text Title/Play/Label "시작"
+key tap Tab
+key tap Tab
+key tap Return
+wait until active "Main Camera/UI/EyeOpening" timeout 5
+)";
+    // the second language in reading order is Korean; on the title, the options icon (top right)
+    // comes first in reading order, the play button next
+    auto r = RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C SDL_AUDIODRIVER=dummy " PORCELAIN_EXE
+                        " --headless --data-dir " + dir + "/data --script " + dir + "/run.script 2>&1");
+    EXPECT_EQ(r.code, 0) << r.out;
 }
 
 }  // namespace

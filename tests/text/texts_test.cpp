@@ -226,6 +226,19 @@ TEST_P(LanguageFile, IsWrittenInItsOwnScript) {
         EXPECT_TRUE(UsesScript(label.get<std::string>(), l.scriptFrom, l.scriptTo)) << key;
 }
 
+// A clue that the player must type or match as the world draws it keeps the world's letters and
+// digits in every language: the sheep's teeth carry Latin letters, the poster an Arabic 7.
+TEST_P(LanguageFile, CluesKeepTheLettersTheWorldShows) {
+    struct Clue {
+        int text;
+        const char* shown;
+    };
+    const Clue clues[] = {{41, "cat with map"}, {47, "7"}};
+    for (const Clue& c : clues)
+        EXPECT_NE(doc.at("texts").at(c.text).get<std::string>().find(c.shown), std::string::npos)
+            << "text " << c.text << " does not show \"" << c.shown << "\"";
+}
+
 TEST_P(LanguageFile, IsNotACopyOfEnglish) {
     if (GetParam().number == 0) GTEST_SKIP() << "English itself";
     const json& en = English();

@@ -166,7 +166,7 @@ def end_picture():
 
 
 # ---------------------------------------------------------------- the walker
-WK = 340
+WK = 380
 
 
 def walker(direction, step):

@@ -274,19 +274,30 @@ def sinks():
     out.append(rect(-1500, 44, 1400, 40, fill=C["porcelain_lo"], **ol()))
     for bx in (-1100, -500):
         out.append(ellipse(bx, 20, 200, 16, fill=C["porcelain_sh"], **ol(LINE_IN)))
+        if bx == -500:
+            continue    # the right basin's bowl front, tap and knob are their own pictures (restroom.py)
         out.append(path("M%d 54q200 120 400 0" % (bx - 200), fill=C["porcelain"], **ol()))
         out.append(path("M%d -20v-70q0 -24 24 -24h60" % (bx - 30), fill="none", stroke=C["ink"], stroke_width=28, stroke_linecap="round"))
         out.append(path("M%d -20v-70q0 -24 24 -24h60" % (bx - 30), fill="none", stroke=C["steel"], stroke_width=16, stroke_linecap="round"))
         out.append(rect(bx - 70, -12, 80, 20, rx=6, fill="url(#steel_v)", **ol(LINE_IN)))
         out.append(rect(bx - 110, -60, 50, 24, rx=8, fill="url(#steel_v)", **ol(LINE_IN)))
+    # four painted tiles over the right tap, a face on each: smile, scream, calm, frown (the
+    # drawer's answer, left to right)
+    import restroom as rr
+    for k, kind in enumerate(("smile", "scream", "calm", "frown")):
+        tx = -500 + k * 62
+        out.append(rect(tx, -96, 58, 58, rx=4, fill="#e9ead6", **ol(LINE_IN)))
+        out.append(g(rr.face_expr(kind, 100), transform="translate(%s -67) scale(0.24)" % f(tx + 29)))
     # soap dispenser between the basins
     out.append(rect(-840, -110, 80, 100, rx=16, fill=C["porcelain"], **ol(LINE_IN)))
     out.append(rect(-812, -10, 24, 24, fill=C["steel_lo"], **ol(LINE_IN)))
     # cabinet with the drawer row
     out.append(rect(-1460, 84, 1320, FLOOR - 30 - 84, fill="url(#wood)", **ol()))
-    for dx in (-1440, -1000, -580):
+    for dx in (-1440, -1000):
         out.append(rect(dx, 100, 400, 110, rx=6, fill="#9a6a43", **ol(LINE_IN)))
         out.append(rect(dx + 160, 146, 80, 18, rx=9, fill="url(#steel_v)", **ol(LINE_IN)))
+    # the drawer under the right basin (its faces, its inside) is its own picture: a dark gap here
+    out.append(rect(-580, 100, 400, 110, rx=6, fill="#2a1c12", **ol(LINE_IN)))
     for dx in (-1440, -800):
         out.append(rect(dx, 226, 620, FLOOR - 50 - 226, rx=6, fill="#8f603b", **ol(LINE_IN)))
     out.append(rect(-1460, FLOOR - 34, 1320, 34, fill=C["shadow"], opacity=0.5))

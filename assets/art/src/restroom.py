@@ -245,6 +245,143 @@ def pot_crumbs():
     return prop(420, 40, [], b)
 
 
+
+# ---------------------------------------------------------------- the right basin (zoom 3)
+# Sink units are 3 to a background unit. The tap stands at background (-530, 20 .. 114) with its
+# spout out to x -446; the drain is at (-446, -24).
+SZ = 3
+
+
+def sink_tap(running):
+    """The right basin's tap and its knob; running: the knob turned and water falling."""
+    defs = [lin_grad("steel", 0, 0, 1, 0, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)]),
+            lin_grad("water", 0, 0, 1, 0, [(0, "#dff0ee", 0.7), (0.5, "#ffffff", 0.9), (1, "#a9cfcc", 0.7)])]
+    b = []
+    # knob (background (-585, 48)) and the tap: column up from the counter, spout to the right
+    kx, ky = -255, -66
+    b.append(rect(kx - 75, ky - 36, 150, 72, rx=26, fill="url(#steel)", **o()))
+    b.append(g([rect(-12, -50, 24, 100, rx=10, fill=C["steel_lo"], **o(LI))],
+               transform="translate(%d %d) rotate(%d)" % (kx, ky, 70 if running else 0)))
+    d = "M-90 150V-150Q-90 -222 -18 -222H162"
+    b.append(path(d, fill="none", stroke=C["ink"], stroke_width=84, stroke_linecap="round"))
+    b.append(path(d, fill="none", stroke="url(#steel)", stroke_width=60, stroke_linecap="round"))
+    b.append(path("M-104 120V-140", fill="none", stroke="#ffffff", stroke_width=10, opacity=0.6, stroke_linecap="round"))
+    b.append(rect(-150, 130, 120, 40, rx=10, fill=C["steel"], **o(LI)))
+    b.append(rect(150, -214, 36, 40, rx=8, fill=C["steel_lo"], **o(LI)))
+    if running:
+        b.append(path("M152 -190Q150 0 160 270H184Q190 0 182 -190Z", fill="url(#water)"))
+        b.append(ellipse(170, 275, 60, 14, fill="#ffffff", opacity=0.6))
+    return prop(600, 600, defs, b)
+
+
+def blood_frame(k):
+    """The drop forming at the spout (k 1..3) and the falling drop (4)."""
+    r = [10, 14, 18, 16][k - 1]
+    if k == 4:
+        return prop(60, 80, [], [path("M0 -26Q18 0 16 10A16 16 0 0 1 -16 10Q-18 0 0 -26Z", fill=C["blood"], **o(LI - 1))])
+    return prop(60, 80, [], [path("M-%d -20Q-%d %d 0 %dQ%d %d %d -20Z" % (r, r, r, r + 6, r, r, r), fill=C["blood"], **o(LI - 1)),
+                             circle(-r * 0.3, 0, r * 0.25, fill="#ffffff", opacity=0.4)])
+
+
+def sink_finger():
+    """A pale finger, up out of the drain: its base is the picture's bottom edge."""
+    defs = skin_defs()
+    b = finger(0, 0, 150, 64, 290, "url(#skin)", C["skin_lo"])
+    return prop(120, 300, defs, b)
+
+
+def sink_drain():
+    return prop(120, 50, [], [ellipse(0, 0, 46, 12, fill="#2a3033", **o(LI)),
+                             path("M-30 0h60M-20 -6h40M-20 6h40", **soft(4, C["steel_lo"]))])
+
+
+def sink_plug():
+    """The pop-up plug's lever behind the tap: it turns once, and nothing drains."""
+    defs = [lin_grad("steel", 0, 0, 1, 1, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)])]
+    return prop(180, 180, defs, [rect(-14, -80, 28, 90, rx=12, fill="url(#steel)", **o(LI)), circle(0, 10, 26, fill=C["steel"], **o(LI)),
+                                 circle(0, -80, 18, fill=C["steel_hi"], **o(LI))])
+
+
+def basin_front():
+    """[4] The front of the right basin's bowl under the counter (made see-through while the
+    drawer is looked at)."""
+    defs = [lin_grad("por", 0, 0, 0, 1, [(0, "#ffffff", None), (0.5, C["porcelain"], None), (1, C["porcelain_sh"], None)])]
+    return prop(1260, 220, defs, [path("M-600 -90Q0 270 600 -90Z", fill="url(#por)", **o())])
+
+
+# ---------------------------------------------------------------- the drawer and the wooden hand
+FACES = ("calm", "smile", "frown", "scream")      # the turning order of the drawer faces
+
+
+def drawer_face(k):
+    """Drawer face expression k (0 calm, 1 smile, 2 frown, 3 scream), drawn turned a quarter
+    anticlockwise per step: the face shows it upright once it has turned to its place (-90 k)."""
+    return prop(260, 260, skin_defs(), [g(face_expr(FACES[k], 110), transform="rotate(%d)" % (-90 * k))])
+
+
+def drawer_closed():
+    defs = [lin_grad("wood", 0, 0, 0, 1, [(0, "#b07a4e", None), (1, "#7a4b2c", None)])]
+    b = [rect(-600, -165, 1200, 330, rx=18, fill="url(#wood)", **o())]
+    for x in (-405, -135, 135, 405):
+        b.append(circle(x, 0, 128, fill="#5e3a22", **o(LI)))
+    b.append(path("M-560 -130H560", **soft(LI, "#c79266")))
+    return prop(1220, 350, defs, b)
+
+
+def drawer_open():
+    """The drawer pulled out: its inside seen from above, its front lower down."""
+    defs = [lin_grad("wood", 0, 0, 0, 1, [(0, "#b07a4e", None), (1, "#7a4b2c", None)]),
+            lin_grad("in", 0, 0, 0, 1, [(0, "#3f2716", None), (1, "#6a4426", None)])]
+    b = [poly([(-600, -400), (600, -400), (660, 330), (-660, 330)], fill="url(#in)", **o()),
+         poly([(-600, -400), (-660, 330), (-620, 330), (-560, -380)], fill="#8a5a36"),
+         poly([(600, -400), (660, 330), (620, 330), (560, -380)], fill="#4e2f1b"),
+         rect(-690, 330, 1380, 260, rx=20, fill="url(#wood)", **o())]
+    for x in (-470, -160, 160, 470):
+        b.append(circle(x, 460, 100, fill="#5e3a22", **o(LI)))
+    return prop(1400, 1220, defs, b)
+
+
+WOOD = "#c4915e"
+WOOD_LO = "#7a4b2c"
+
+
+def wood_palm(open_):
+    defs = [rad_grad("wd", 0.35, 0.3, 0.8, [(0, "#dcae7c", None), (0.7, WOOD, None), (1, "#9a6a40", None)])]
+    b = [path("M-190 -60Q-200 230 -130 290Q0 330 130 290Q200 230 190 -60Q0 -90 -190 -60Z", fill="url(#wd)", **o()),
+         rect(-60, 280, 120, 120, fill="url(#wd)", **o()),
+         path("M-120 40Q0 70 120 30", **soft(LI, WOOD_LO))]
+    if open_:
+        b.append(ellipse(0, 150, 100, 60, fill="#3f2716", **o(LI)))
+        b.append(path("M-100 150Q-80 60 0 70Q80 60 100 150", fill="url(#wd)", opacity=0.0))
+        b.append(path("M-104 96Q0 0 104 96L96 110Q0 30 -96 110Z", fill="#9a6a40", **o(LI)))
+    else:
+        b.append(ellipse(0, 150, 100, 60, fill="url(#wd)", **o(LI)))
+        b.append(circle(0, 150, 12, fill=WOOD_LO))
+    return prop(420, 840, defs, b)
+
+
+WFINGER_X = (-135, -45, 45, 135)
+WFINGER_L = (300, 340, 310, 250)
+
+
+def wood_finger(i, pose):
+    """Finger i of the wooden hand (0 thumb, 1 index ... 4 little) in a pose; the base of the
+    finger is the picture's centre."""
+    defs = [rad_grad("wd", 0.35, 0.3, 0.8, [(0, "#dcae7c", None), (0.7, WOOD, None), (1, "#9a6a40", None)])]
+    if i == 0:
+        b = thumb(pose, 0, 0, 84, 230, "url(#wd)", WOOD_LO)
+        return prop(560, 560, defs, b)
+    L = WFINGER_L[i - 1]
+    b = finger(pose, 0, 0, 80, L, "url(#wd)", WOOD_LO, nail=False)
+    b.append(circle(0, -6, 10, fill=WOOD_LO, opacity=0.6))
+    return prop(140, 2 * L + 20, defs, b)
+
+
+def lighter_prop():
+    """The lighter in the wooden palm (its item picture, smaller)."""
+    return lighter_item()
+
+
 # ---------------------------------------------------------------- items (panel units, 600 square)
 def item_svg(defs, body):
     return svg(-ITEM / 2, -ITEM / 2, ITEM, ITEM, defs, body)
@@ -596,7 +733,7 @@ def portrait_back():
 
 
 # ---------------------------------------------------------------- the safe behind the canvas
-DIAL_X = (-300, -160, -20, 120)      # the four dial windows (canvas units), at the canvas's middle
+DIAL_X = (-130, 10, 150, 290)      # the four dial windows (canvas units), at the canvas's middle
 DIAL_PITCH = 70                      # one digit of a strip; the strip runs 0..9 and 0 again
 
 
@@ -734,6 +871,23 @@ if __name__ == "__main__":
     write("restroom/floor_brow_2.svg", floor_brow(160))
     write("screens/floor_eyebrow.svg", floor_eyebrow_screen())
     write("restroom/floor_eyebrow_pair.svg", floor_eyebrow_pair())
+    write("restroom/sink_tap.svg", sink_tap(False))
+    write("restroom/sink_tap_running.svg", sink_tap(True))
+    for k in range(1, 5):
+        write("restroom/blood_%d.svg" % k, blood_frame(k))
+    write("restroom/sink_finger.svg", sink_finger())
+    write("restroom/sink_drain.svg", sink_drain())
+    write("restroom/sink_plug.svg", sink_plug())
+    write("restroom/basin_front.svg", basin_front())
+    for k in range(4):
+        write("restroom/face_%s.svg" % FACES[k], drawer_face(k))
+    write("restroom/drawer_closed.svg", drawer_closed())
+    write("restroom/drawer_open.svg", drawer_open())
+    write("restroom/wood_palm_closed.svg", wood_palm(False))
+    write("restroom/wood_palm_open.svg", wood_palm(True))
+    for i in range(5):
+        for k in range(4):
+            write("restroom/finger_%d_%s.svg" % (i, POSES[k]), wood_finger(i, k))
     write("items/tweezers.svg", tweezers_item())
     write("items/earthworm.svg", earthworm_item())
     write("items/ring.svg", ring_item())

@@ -338,7 +338,7 @@ def goal_ring():
 
 
 # ---------------------------------------------------------------- the winged seed
-SEED = 300
+SEED = 340
 
 
 def seed_body(look=None, eyes="open", wings=0):
