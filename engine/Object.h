@@ -142,8 +142,10 @@ public:
         touch();
     }
     Vec3 localScale() const { return localScale_; }
-<<<<<<< HEAD
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     // The rotation and scale part is kept from the last call while the angles and the scale stay
     // the same (most objects never turn): only the translation is written anew.
     Mat4 localMatrix() const {
@@ -159,13 +161,6 @@ public:
         m.m[14] = localPos_.z;
         return m;
     }
-=======
-    void setLocalScale(Vec3 s) {
-        localScale_ = s;
-        touch();
-    }
-    Mat4 localMatrix() const { return Mat4::TRS(localPos_, localRotation(), localScale_); }
->>>>>>> main
     Mat4 worldMatrix() const;
     Vec3 position() const;               // world position
     void setPosition(Vec3 world);
