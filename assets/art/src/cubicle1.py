@@ -165,7 +165,7 @@ def on_left(u, v, W=300.0, s0=0.87, s1=0.62, ytop=-230.0):
     return (XF * s, (ytop + v) * s)
 
 
-def on_right(u, v, W=360.0, s0=0.6, s1=0.89, ytop=-190.0):
+def on_right(u, v, W=450.0, s0=0.6, s1=0.9, ytop=-230.0):
     s = s0 + (s1 - s0) * u / W
     return (XR * s, (ytop + v) * s)
 
@@ -226,14 +226,16 @@ def symbol_paths(kind, cx, cy, r):
 
 
 def marker_row():
-    """Six drawings in blue marker on the right partition: moon eye fish fish eye moon."""
+    """Six drawings in blue marker on the back wall's tiles, right of the cistern and above the
+    little door: moon eye fish fish eye moon. (On a partition the view's slant squeezed them
+    past reading; the back wall faces the player.)"""
     out = []
     for i, kind in enumerate(["moon", "eye", "fish", "fish", "eye", "moon"]):
-        cx = 30 + i * 60
-        for d in symbol_paths(kind, cx, 40, 27):
-            out.append(ink(map_path(d, on_right), 6, INK_MARKER, opacity=0.9))
+        cx = 170 + i * 48
+        for d in symbol_paths(kind, cx, 104, 19):
+            out.append(ink(d, 5.5, INK_MARKER, opacity=0.9))
     # an underline, as if somebody meant it
-    out.append(ink(map_path("M4 84Q180 94 356 82", on_right), 4, INK_MARKER, opacity=0.7))
+    out.append(ink("M148 134Q290 142 432 132", 4, INK_MARKER, opacity=0.7))
     return out
 
 
