@@ -582,11 +582,44 @@ void World::Step(float dt) {
     resumeSequences();
     runScheduled();
     runDestructions();
+    applyAnimators();
     updateAudio();
     if (pendingScene_) {
         std::string n = *pendingScene_;
         pendingScene_.reset();
         LoadSceneNow(n);
+    }
+}
+
+// ---------------------------------------------------------------- animators
+
+// An active object's animator chooses its sprite's picture after the frame's updates: the first
+// rule whose conditions all hold gives the frames, cycled at the rule's fps on the world's clock
+// (one frame: that picture). A rule without frames, or no rule holding, leaves the picture.
+void World::applyAnimators() {
+    for (auto& r : AllObjects()) {
+        GameObject* o = Get(r);
+        if (!o || !o->animator || !o->sprite || !o->activeInHierarchy()) continue;
+        const Animator& a = *o->animator;
+        for (const AnimatorRule& rule : a.rules) {
+            bool holds = true;
+            for (const AnimatorRule::Cond& c : rule.when) {
+                float v = a.GetFloat(c.param);
+                if (c.op == "==") holds = v == c.value;
+                else if (c.op == "!=") holds = v != c.value;
+                else if (c.op == "<") holds = v < c.value;
+                else if (c.op == ">") holds = v > c.value;
+                else holds = false;
+                if (!holds) break;
+            }
+            if (!holds) continue;
+            if (!rule.frames.empty()) {
+                size_t n = rule.frames.size();
+                size_t k = n == 1 || rule.fps <= 0 ? 0 : static_cast<size_t>(std::floor(time_ * rule.fps)) % n;
+                if (o->sprite->picture != rule.frames[k]) o->sprite->picture = rule.frames[k];
+            }
+            break;
+        }
     }
 }
 

@@ -298,3 +298,49 @@ TEST_F(Pointer, DraggingASliderKnobSetsItsValueAndNotifiesItsOperation) {
     w.Step(kDt);
     EXPECT_FLOAT_EQ(w.Get(track)->slider->value, -20.0f);
 }
+
+// ---------------------------------------------------------------- animators
+
+// The first rule that holds picks the picture, its frames cycled at its fps; a rule without
+// frames leaves the picture as it is; an object that is off keeps its picture.
+TEST(Animators, TheFirstRuleThatHoldsCyclesItsFrames) {
+    World w;
+    w.makeCurrent();
+    ObjRef o = w.CreateObject("Walker");
+    o->sprite = Sprite{};
+    o->sprite->picture = "walker/idle";
+    Animator a;
+    a.SetBool("Walking", false);
+    a.SetFloat("DirX", 0);
+    a.rules.push_back({{{"Walking", "==", 1}, {"DirX", "<", 0}}, {"walker/left1", "walker/left2"}, 4});
+    a.rules.push_back({{{"Walking", "==", 1}, {"DirX", ">", 0}}, {"walker/right1", "walker/right2"}, 4});
+    a.rules.push_back({{{"DirX", "!=", 0}}, {}, 8});  // turned but standing: the picture stays
+    a.rules.push_back({{}, {"walker/idle"}, 8});
+    o->animator = a;
+
+    auto pictureAfter = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.125f) w.Step(0.125f);
+        return o->sprite->picture;
+    };
+    EXPECT_EQ(pictureAfter(0.125f), "walker/idle");
+    o->animator->SetBool("Walking", true);
+    o->animator->SetFloat("DirX", -1);
+    // four frames a second: each picture for 0.25 s, then the other
+    std::string first = pictureAfter(0.125f);
+    EXPECT_TRUE(first == "walker/left1" || first == "walker/left2") << first;
+    std::string second = pictureAfter(0.25f);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(pictureAfter(0.25f), first);
+    o->animator->SetFloat("DirX", 1);
+    EXPECT_EQ(pictureAfter(0.125f).rfind("walker/right", 0), 0u);
+    // standing, turned: the rule holds but has no frames, so the last picture stays
+    o->animator->SetBool("Walking", false);
+    std::string kept = o->sprite->picture;
+    EXPECT_EQ(pictureAfter(0.5f), kept);
+    // off, it is not animated; back on, the rule that holds now decides
+    o->animator->SetFloat("DirX", 0);
+    o->SetActive(false);
+    EXPECT_EQ(pictureAfter(0.25f), kept);
+    o->SetActive(true);
+    EXPECT_EQ(pictureAfter(0.125f), "walker/idle");
+}
