@@ -43,6 +43,46 @@ TEST(Transform, WorldPositionAndRotationFollowTheParentChain) {
     EXPECT_NEAR(w.Get(c)->eulerAngles().z, 90.0f, 1e-3f);
 }
 
+// The world matrix is kept between changes: every kind of change above or at an object is seen
+// by the next hit test and position read (each step reads first, so a kept matrix exists).
+TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    World w;
+    ObjRef g = w.CreateObject("g");
+    ObjRef p = w.CreateObject("p", g);
+    ObjRef c = w.CreateObject("c", p);
+    w.Get(c)->area = ClickArea::Box(10, 10);
+    w.Get(c)->setLocalPosition({10, 0, 0});
+    ExpectNear(w.Get(c)->position(), {10, 0, 0});
+    EXPECT_EQ(w.HitTest({10, 0}), c);
+    w.Get(g)->setLocalPosition({100, 0, 0});  // two levels up
+    EXPECT_EQ(w.HitTest({110, 0}), c);
+    EXPECT_TRUE(w.HitTest({10, 0}).isNone());
+    w.Get(p)->setLocalScale({2, 2, 1});
+    ExpectNear(w.Get(c)->position(), {120, 0, 0});
+    w.Get(g)->RotateZ(90);
+    ExpectNear(w.Get(c)->position(), {100, 20, 0});
+    w.Get(p)->setLocalEulerAngles({0, 0, -90});
+    ExpectNear(w.Get(c)->position(), {120, 0, 0});
+    w.Get(c)->setPosition({0, 50, 0});
+    ExpectNear(w.Get(c)->position(), {0, 50, 0});
+    EXPECT_EQ(w.HitTest({0, 50}), c);
+    // a new parent, kept or not in the world
+    ObjRef q = w.CreateObject("q");
+    w.Get(q)->setLocalPosition({-500, 0, 0});
+    w.Get(c)->SetParent(q, false);  // the local values stay: it moves with its new parent
+    Vec3 local = w.Get(c)->localPosition();
+    ExpectNear(w.Get(c)->position(), Vec3{-500 + local.x, local.y, local.z});
+    EXPECT_EQ(w.HitTest(w.Get(c)->position().xy()), c);
+    // a copy under a moved parent is where its parent is
+    ObjRef copy = w.Instantiate(c, std::nullopt, std::nullopt, p);
+    ExpectNear(w.Get(copy)->position(), w.Get(p)->worldMatrix().Point(w.Get(c)->localPosition()));
+    // switched off, nothing under it is hit; on again, it is
+    w.Get(q)->SetActive(false);
+    EXPECT_NE(w.HitTest(w.Get(c)->position().xy()), c);
+    w.Get(q)->SetActive(true);
+    EXPECT_EQ(w.HitTest(w.Get(c)->position().xy()), c);
+}
+
 TEST(Transform, EulerAnglesReadBackInZeroTo360ButStoreWhatIsGiven) {
     struct Case { Vec3 given, read; };
     for (auto [given, read] : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 720}, {0, 0, 0}},
