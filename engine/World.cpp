@@ -390,16 +390,13 @@ void World::resumeSequences() {
             case WaitKind::None: due = true; break;
         }
         if (!due) continue;
-        uint64_t id = seqs_[i].id;
         seqs_[i].running = true;
         Seq::Handle h = seqs_[i].h;
         h.resume();
-        for (size_t k = 0; k < seqs_.size(); ++k)
-            if (seqs_[k].id == id) {
-                seqs_[k].running = false;
-                if (seqs_[k].h.done() || seqs_[k].stopped) finishSequence(k);
-                break;
-            }
+        // records are only appended while sequences run (the list is tidied below), so the one
+        // that ran is still at i, though the list may have moved in memory
+        seqs_[i].running = false;
+        if (seqs_[i].h.done() || seqs_[i].stopped) finishSequence(i);
     }
     std::erase_if(seqs_, [](const SeqRec& r) { return !r.h; });
 }
@@ -668,6 +665,15 @@ Vec2 World::WorldToScreen(Vec3 w) const {
 // ---------------------------------------------------------------- click areas and casts
 
 namespace {
+<<<<<<< HEAD
+// The area's outline in world units, in a buffer that the next call reuses (hit tests run
+// every frame over every area: nothing is allocated for them once the buffer has grown).
+const std::vector<Vec2>& WorldPolygon(const GameObject& o) {
+    const ClickArea& a = *o.area;
+    Mat4 m = o.worldMatrix();
+    thread_local std::vector<Vec2> pts;
+    pts.clear();
+=======
 // The four corners of a box area in world units.
 void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
     const ClickArea& a = *o.area;
@@ -680,6 +686,7 @@ void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
 
 std::vector<Vec2> WorldPolygon(const GameObject& o) {
     const ClickArea& a = *o.area;
+>>>>>>> main
     if (a.shape == AreaShape::Box) {
         Vec2 box[4];
         WorldBox(o, box);
@@ -732,12 +739,16 @@ bool World::areaContains(const GameObject& o, Vec2 p) const {
         WorldCircle(o, c, r);
         return Length(p - c) <= r;
     }
+<<<<<<< HEAD
+    const auto& poly = WorldPolygon(o);
+=======
     if (o.area->shape == AreaShape::Box) {  // the common case, without a list on the heap
         Vec2 box[4];
         WorldBox(o, box);
         return PointInPolygon(box, 4, p);
     }
     auto poly = WorldPolygon(o);
+>>>>>>> main
     return poly.size() >= 3 && PointInPolygon(poly, p);
 }
 
@@ -759,7 +770,7 @@ bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const 
         frac = t;
         return true;
     }
-    auto poly = WorldPolygon(o);
+    const auto& poly = WorldPolygon(o);
     float best = 2;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         float t = SegSeg(a, b, poly[j], poly[i]);
@@ -770,6 +781,25 @@ bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const 
     return true;
 }
 
+<<<<<<< HEAD
+// Depth first through what is active (a switched-off object's children are off too), so the
+// later of two equal candidates in scene order is met last; nothing is allocated.
+void World::hitWalk(ObjRef r, Vec2 p, uint32_t mask, HitBest& best) const {
+    GameObject* o = Get(r);
+    if (!o || !o->activeSelf_ || o->dead_) return;
+    if (o->area && o->area->enabled && (mask & (1u << (o->layer & 31))) && areaContains(*o, p)) {
+        float z = o->position().z;
+        int order = o->sprite ? o->sprite->order : 0;
+        if (best.ref.isNone() || z < best.z || (z == best.z && order >= best.order)) best = {r, z, order};
+    }
+    for (auto& c : o->children_) hitWalk(c, p, mask, best);
+}
+
+ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
+    HitBest best;
+    for (auto& r : roots_) hitWalk(r, p, mask, best);
+    return best.ref;
+=======
 ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     ObjRef best;
     float bestZ = 0;
@@ -793,6 +823,7 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     };
     for (const ObjRef& r : roots_) visit(visit, r);
     return best;
+>>>>>>> main
 }
 
 std::string World::CursorKind() const {
@@ -822,17 +853,18 @@ std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {
             lo = centre - Vec2{rad, rad};
             hi = centre + Vec2{rad, rad};
         } else {
-            auto poly = WorldPolygon(*o);
+            const auto& poly = WorldPolygon(*o);
             if (poly.empty()) continue;
             lo = hi = poly[0];
             for (auto& p : poly) {
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             }
+            const Vec2 first = poly[0];  // the buffer is reused by the test below
             centre = (lo + hi) * 0.5f;
             // a bent polygon may not hold the middle of its bounds: then its first corner's
             // neighbourhood stands for it
-            if (!areaContains(*o, centre)) centre = poly[0] + (centre - poly[0]) * 0.1f;
+            if (!areaContains(*o, centre)) centre = first + (centre - first) * 0.1f;
         }
         // only what the camera shows, and nothing that covers most of the screen (covers,
         // veils, catchers of stray clicks)
