@@ -437,11 +437,12 @@ def flytrap():
 
 
 # ---------------------------------------------------------------- the waste basket and the sheep
-# The basket stands in the doorway, nearer than the bay's floor: the close-ups of the basket
-# (2.2, then 2.8 once the sheep is up, 3 after the teeth) centre on its rim and the sheep's mouth.
-BASKET_X, BASKET_BOTTOM, BASKET_RIM = -600, 900, 540
+# The basket stands just inside the bay (so that the open doorway hides it on the panorama);
+# the close-ups of the basket (2.2, then 2.8 once the sheep is up, 3 after the teeth) show it
+# whole with the sheep above it.
+BASKET_X, BASKET_BOTTOM, BASKET_RIM = -480, 600, 240
 BASKET_RX = 144
-SHEEP = (-605, 405)        # centre of a sheep's picture, risen
+SHEEP = (-485, 105)        # centre of a sheep's picture, risen
 SHEEP_SCALE = 1.15
 
 
