@@ -665,21 +665,27 @@ Vec2 World::WorldToScreen(Vec3 w) const {
 // ---------------------------------------------------------------- click areas and casts
 
 namespace {
-// The area's outline in world units, in a buffer that the next call reuses (hit tests run
-// every frame over every area: nothing is allocated for them once the buffer has grown).
-const std::vector<Vec2>& WorldPolygon(const GameObject& o) {
+// The four corners of a box area in world units.
+void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
     const ClickArea& a = *o.area;
     Mat4 m = o.worldMatrix();
-    thread_local std::vector<Vec2> pts;
-    pts.clear();
+    float hx = a.size.x / 2, hy = a.size.y / 2;
+    Vec2 loc[4] = {{a.offset.x - hx, a.offset.y - hy}, {a.offset.x + hx, a.offset.y - hy},
+                   {a.offset.x + hx, a.offset.y + hy}, {a.offset.x - hx, a.offset.y + hy}};
+    for (int i = 0; i < 4; ++i) pts[i] = m.Point({loc[i].x, loc[i].y, 0}).xy();
+}
+
+std::vector<Vec2> WorldPolygon(const GameObject& o) {
+    const ClickArea& a = *o.area;
     if (a.shape == AreaShape::Box) {
-        float hx = a.size.x / 2, hy = a.size.y / 2;
-        Vec2 loc[4] = {{a.offset.x - hx, a.offset.y - hy}, {a.offset.x + hx, a.offset.y - hy},
-                       {a.offset.x + hx, a.offset.y + hy}, {a.offset.x - hx, a.offset.y + hy}};
-        for (auto& p : loc) pts.push_back(m.Point({p.x, p.y, 0}).xy());
-    } else {
-        for (auto& p : a.points) pts.push_back(m.Point({p.x, p.y, 0}).xy());
+        Vec2 box[4];
+        WorldBox(o, box);
+        return {box[0], box[1], box[2], box[3]};
     }
+    Mat4 m = o.worldMatrix();
+    std::vector<Vec2> pts;
+    pts.reserve(a.points.size());
+    for (auto& p : a.points) pts.push_back(m.Point({p.x, p.y, 0}).xy());
     return pts;
 }
 
@@ -690,9 +696,9 @@ void WorldCircle(const GameObject& o, Vec2& c, float& r) {
     r = o.area->radius * std::max(sx, sy);
 }
 
-bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) {
+bool PointInPolygon(const Vec2* poly, size_t n, Vec2 p) {
     bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vec2 &a = poly[i], &b = poly[j];
         if ((a.y > p.y) != (b.y > p.y)) {
             float x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
@@ -701,6 +707,8 @@ bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) {
     }
     return in;
 }
+
+bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) { return PointInPolygon(poly.data(), poly.size(), p); }
 
 // fraction along a->b where it first crosses segment c->d, or -1
 float SegSeg(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -721,7 +729,12 @@ bool World::areaContains(const GameObject& o, Vec2 p) const {
         WorldCircle(o, c, r);
         return Length(p - c) <= r;
     }
-    const auto& poly = WorldPolygon(o);
+    if (o.area->shape == AreaShape::Box) {  // the common case, without a list on the heap
+        Vec2 box[4];
+        WorldBox(o, box);
+        return PointInPolygon(box, 4, p);
+    }
+    auto poly = WorldPolygon(o);
     return poly.size() >= 3 && PointInPolygon(poly, p);
 }
 
@@ -754,23 +767,29 @@ bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const 
     return true;
 }
 
-// Depth first through what is active (a switched-off object's children are off too), so the
-// later of two equal candidates in scene order is met last; nothing is allocated.
-void World::hitWalk(ObjRef r, Vec2 p, uint32_t mask, HitBest& best) const {
-    GameObject* o = Get(r);
-    if (!o || !o->activeSelf_ || o->dead_) return;
-    if (o->area && o->area->enabled && (mask & (1u << (o->layer & 31))) && areaContains(*o, p)) {
-        float z = o->position().z;
-        int order = o->sprite ? o->sprite->order : 0;
-        if (best.ref.isNone() || z < best.z || (z == best.z && order >= best.order)) best = {r, z, order};
-    }
-    for (auto& c : o->children_) hitWalk(c, p, mask, best);
-}
-
 ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
-    HitBest best;
-    for (auto& r : roots_) hitWalk(r, p, mask, best);
-    return best.ref;
+    ObjRef best;
+    float bestZ = 0;
+    int bestOrder = 0;
+    // depth first in scene order, past an object that is off and everything under it (none of
+    // it is active in the hierarchy): the same objects in the same order as AllObjects() with
+    // the activeInHierarchy() test, without the list and the walks up to the root
+    auto visit = [&](auto&& self, ObjRef r) -> void {
+        GameObject* o = Get(r);
+        if (!o || !o->activeSelf_ || o->dead_ || o->isStandIn()) return;
+        if (o->area && o->area->enabled && (mask & (1u << (o->layer & 31))) && areaContains(*o, p)) {
+            float z = o->position().z;
+            int order = o->sprite ? o->sprite->order : 0;
+            if (best.isNone() || z < bestZ || (z == bestZ && order >= bestOrder)) {
+                best = r;
+                bestZ = z;
+                bestOrder = order;
+            }
+        }
+        for (const ObjRef& c : o->children_) self(self, c);
+    };
+    for (const ObjRef& r : roots_) visit(visit, r);
+    return best;
 }
 
 std::string World::CursorKind() const {
@@ -807,7 +826,7 @@ std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             }
-            const Vec2 first = poly[0];  // the buffer is reused by the test below
+            const Vec2 first = poly[0];
             centre = (lo + hi) * 0.5f;
             // a bent polygon may not hold the middle of its bounds: then its first corner's
             // neighbourhood stands for it
