@@ -126,15 +126,46 @@ public:
 
     // transform (local values are stored as given; Euler angles read back in [0, 360))
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPos_ = p;
+        touch();
+    }
     Vec3 localEulerAngles() const;
     Vec3 localEulerRaw() const { return localEuler_; }
-    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void setLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        touch();
+    }
     Quat localRotation() const { return Quat::Euler(localEuler_); }
-    void setLocalRotation(const Quat& q) { localEuler_ = q.ToEuler(); }
+    void setLocalRotation(const Quat& q) {
+        localEuler_ = q.ToEuler();
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
+<<<<<<< HEAD
     void setLocalScale(Vec3 s) { localScale_ = s; }
+    // The rotation and scale part is kept from the last call while the angles and the scale stay
+    // the same (most objects never turn): only the translation is written anew.
+    Mat4 localMatrix() const {
+        if (!(rsEuler_ == localEuler_) || !(rsScale_ == localScale_) || !rsValid_) {
+            rs_ = Mat4::TRS({0, 0, 0}, localRotation(), localScale_);
+            rsEuler_ = localEuler_;
+            rsScale_ = localScale_;
+            rsValid_ = true;
+        }
+        Mat4 m = rs_;
+        m.m[12] = localPos_.x;
+        m.m[13] = localPos_.y;
+        m.m[14] = localPos_.z;
+        return m;
+    }
+=======
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     Mat4 localMatrix() const { return Mat4::TRS(localPos_, localRotation(), localScale_); }
+>>>>>>> main
     Mat4 worldMatrix() const;
     Vec3 position() const;               // world position
     void setPosition(Vec3 world);
@@ -187,7 +218,23 @@ private:
     bool notifiedActive_ = false;  // the activation the components were last told
     bool dead_ = false;
     Vec3 localPos_{}, localEuler_{}, localScale_{1, 1, 1};
+    mutable Mat4 rs_;
+    mutable Vec3 rsEuler_{}, rsScale_{};
+    mutable bool rsValid_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+
+    // The world matrix as last computed, kept while neither this object's local transform nor
+    // its parent nor anything above it has changed since: every change of a local transform or
+    // a parent takes a new number from one clock, and the kept matrix is good while it was
+    // computed after the newest number along the chain. (Hit tests ask for the world matrix of
+    // every clickable object every frame; most of them never move.) Exactly the matrix
+    // worldMatrix() would compute again.
+    static inline uint64_t transformClock_ = 0;
+    uint64_t stamp_ = 0;
+    mutable uint64_t worldAt_ = 0;
+    mutable bool worldKept_ = false;
+    mutable Mat4 world_m_{};
+    void touch() { stamp_ = ++transformClock_; }
 };
 
 template <class T> T* GameObject::AddComponent() {

@@ -41,7 +41,28 @@ std::string Recorder::FrameLines(const RawInput& before, const RawInput& now, bo
 
 void Recorder::Frame(const RawInput& in, int screenW, int screenH, float dt) {
     if (!out_.is_open()) return;
-    out_ << FrameLines(last_, in, first_, w_, h_, screenW, screenH, dt);
+    // the presses and releases before the frame's state, each as its own line, so a tap that
+    // is over before the frame is recorded (and replayed) too
+    RawInput at = last_;
+    at.changes.clear();
+    for (size_t i = 0; i + 1 < in.changes.size(); ++i) {  // the last one is in the state below
+        const RawInput::Change& c = in.changes[i];
+        RawInput next = at;
+        if (c.key < 0) {
+            next.button = c.held;
+            next.pointer = c.at;
+        } else if (c.key < static_cast<int>(Key::Count)) {
+            next.keys[c.key] = c.held;
+        }
+        std::string lines = FrameLines(at, next, first_, w_, h_, screenW, screenH, dt);
+        lines.erase(lines.rfind("step "));  // no frame between them
+        out_ << lines;
+        first_ = false;
+        w_ = screenW;
+        h_ = screenH;
+        at = next;
+    }
+    out_ << FrameLines(at, in, first_, w_, h_, screenW, screenH, dt);
     last_ = in;
     first_ = false;
     w_ = screenW;

@@ -260,7 +260,6 @@ int Session::Loop(const Script* script, std::string& error) {
             break;  // headless without a script or a limit: one frame
         }
         if (assist.BeforeFrame(w, raw) && windowed) events.WarpPointer(*renderer, raw.pointer);
-        raw.ApplyTo(w.input());
         float dt = o.dt ? *o.dt : kDefaultDt;
         if (player && player->frameDt()) {
             dt = *player->frameDt();
@@ -271,7 +270,8 @@ int Session::Loop(const Script* script, std::string& error) {
             dt = firstFrame ? kDefaultDt : std::min(std::max(real, 0.0001f), kMaxRealDt);
         }
         firstFrame = false;
-        recorder.Frame(raw, w.screenWidth(), w.screenHeight(), dt);
+        recorder.Frame(raw, w.screenWidth(), w.screenHeight(), dt);  // before the changes are used up
+        raw.ApplyTo(w.input());
         w.Step(dt);
         if (windowed) {
             if (!cursors) cursors = std::make_unique<Cursors>();

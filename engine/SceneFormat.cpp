@@ -574,6 +574,12 @@ bool ParseJson(const std::string& text, Json& out, std::string& message) {
         std::string reason = p == std::string::npos ? w : w.substr(p);
         message = "bad JSON at line " + std::to_string(line) + ", column " + std::to_string(col) + ": " + reason;
         return false;
+    } catch (const nlohmann::json::exception& e) {
+        // a number too large for a double ("1e999") and the like: not a parse error, still bad JSON
+        std::string w = e.what();
+        size_t p = w.find("] ");
+        message = "bad JSON: " + (p == std::string::npos ? w : w.substr(p + 2));
+        return false;
     }
 }
 

@@ -575,8 +575,7 @@ ScriptPlayer::Exec ScriptPlayer::Run(const ScriptCommand& c) {
         case ScriptCommand::Release: {
             Vec2 p;
             if (!Resolve(c.target, p, c)) return Exec::Error;
-            input_.pointer = p;
-            input_.button = c.op == ScriptCommand::Press;
+            input_.Press(-1, c.op == ScriptCommand::Press, p);  // a press and release in a row: both seen
             inputDirty_ = true;
             break;
         }
@@ -607,7 +606,7 @@ ScriptPlayer::Exec ScriptPlayer::Run(const ScriptCommand& c) {
         }
         case ScriptCommand::KeyDown:
         case ScriptCommand::KeyUp:
-            input_.keys[static_cast<int>(c.key)] = c.op == ScriptCommand::KeyDown;
+            input_.Press(static_cast<int>(c.key), c.op == ScriptCommand::KeyDown);
             inputDirty_ = true;
             break;
         case ScriptCommand::WaitSeconds:

@@ -185,6 +185,7 @@ private:
     void resumeSequences();
     void runScheduled();
     void runDestructions();
+    void applyAnimators();
     void deliverPointer();
     bool onScreen(Vec2 screen) const;  // the screen point lies inside the main camera's picture
     void dragSlider(ObjRef held, Vec2 worldPoint);
@@ -193,6 +194,12 @@ private:
     void updateAudio();
     void destroyNow(ObjRef r);
     void collectDepthFirst(ObjRef r, std::vector<ObjRef>& out) const;
+    struct HitBest {
+        ObjRef ref;
+        float z = 0;
+        int order = 0;
+    };
+    void hitWalk(ObjRef r, Vec2 p, uint32_t mask, HitBest& best) const;
     bool areaContains(const GameObject& o, Vec2 p) const;
     bool segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const;
     void finishSequence(size_t i);

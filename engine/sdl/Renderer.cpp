@@ -349,6 +349,24 @@ private:
         SDL_FPoint ax = project(v, it.m.Point({1, 0, 0})), ay = project(v, it.m.Point({0, 1, 0}));
         ax = {ax.x - o.x, ax.y - o.y};
         ay = {ay.x - o.x, ay.y - o.y};
+        if (pic->flat) {
+            // a cover of one colour: a filled quad, no texture
+            auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
+            const float hw = box.w * 0.5f, hh = box.h * 0.5f;
+            SDL_FPoint p[4] = {at(-hw, hh), at(hw, hh), at(hw, -hh), at(-hw, -hh)};
+            SDL_Color c{Channel(pic->r * s.tint.r), Channel(pic->g * s.tint.g), Channel(pic->b * s.tint.b),
+                        Channel(pic->a * s.tint.a)};
+            flush();
+            batchTex_ = nullptr;
+            SDL_Vertex vs[4];
+            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{p[k], c, {0, 0}};
+            const int ix[6] = {0, 1, 2, 0, 2, 3};
+            SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(ren_, nullptr, vs, 4, ix, 6);
+            stats_.batches++;
+            stats_.sprites++;
+            return;
+        }
         SvgBox visible;
         const SvgBox* vis = nullptr;
         float det = ax.x * ay.y - ax.y * ay.x;

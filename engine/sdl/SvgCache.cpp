@@ -111,6 +111,56 @@ bool ParseSvgBox(const std::string& svg, SvgBox& box) {
     return false;
 }
 
+bool ParseFlatSvg(const std::string& svg, const SvgBox& box, float& r, float& g, float& b, float& a) {
+    // <svg ...>[<defs></defs>]<rect .../></svg>, and nothing else
+    size_t open = svg.find("<svg");
+    size_t body = open == std::string::npos ? open : svg.find('>', open);
+    if (body == std::string::npos) return false;
+    std::string rest = svg.substr(body + 1);
+    auto trim = [](std::string& t) {
+        size_t a0 = t.find_first_not_of(" \t\r\n"), a1 = t.find_last_not_of(" \t\r\n");
+        t = a0 == std::string::npos ? std::string() : t.substr(a0, a1 - a0 + 1);
+    };
+    trim(rest);
+    if (rest.rfind("<defs></defs>", 0) == 0) rest.erase(0, 13);
+    trim(rest);
+    if (rest.rfind("<rect", 0) != 0) return false;
+    size_t end = rest.find("/>");
+    if (end == std::string::npos) return false;
+    std::string tag = rest.substr(0, end), after = rest.substr(end + 2);
+    trim(after);
+    if (after != "</svg>") return false;
+    auto num = [&](const char* name, float& out) {
+        std::string v = Attribute(tag, name);
+        if (v.empty()) return false;
+        char* e = nullptr;
+        out = std::strtof(v.c_str(), &e);
+        return e && *e == '\0';
+    };
+    float x = 0, y = 0, w = 0, h = 0;
+    if (!num("x", x) || !num("y", y) || !num("width", w) || !num("height", h)) return false;
+    if (std::fabs(x - box.x) > 1e-3f || std::fabs(y - box.y) > 1e-3f || std::fabs(w - box.w) > 1e-3f ||
+        std::fabs(h - box.h) > 1e-3f)
+        return false;
+    for (const char* unsupported : {"stroke", "transform", "rx", "ry", "style", "fill-opacity"})
+        if (!Attribute(tag, unsupported).empty()) return false;
+    std::string fill = Attribute(tag, "fill");
+    if (fill.size() != 7 || fill[0] != '#') return false;
+    unsigned v = 0;
+    for (size_t k = 1; k < 7; ++k) {
+        char c = fill[k];
+        int d = c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+        if (d < 0) return false;
+        v = v * 16 + unsigned(d);
+    }
+    r = float((v >> 16) & 255) / 255.0f;
+    g = float((v >> 8) & 255) / 255.0f;
+    b = float(v & 255) / 255.0f;
+    a = 1;
+    if (!Attribute(tag, "opacity").empty() && !num("opacity", a)) return false;
+    return true;
+}
+
 SvgCache::SvgCache(SDL_Renderer* r, Options o) : ren_(r), opt_(o) {
     if (opt_.async) thread_ = std::thread([this] { worker(); });
 }
@@ -153,6 +203,7 @@ SvgCache::Rec* SvgCache::rec(const std::string& picture) {
         LogOnce("picture \"" + picture + "\" has no viewBox or size");
         return &r;
     }
+    r.pic.flat = ParseFlatSvg(*data, r.pic.box, r.pic.r, r.pic.g, r.pic.b, r.pic.a);
     r.data = std::move(data);
     r.pic.ok = true;
     return &r;
@@ -347,7 +398,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
 void SvgCache::Prefetch(const std::string& picture, float ppu) {
     if (!opt_.async) return;
     Rec* r = rec(picture);
-    if (!r->pic.ok) return;
+    if (!r->pic.ok || r->pic.flat) return;
     float cap = StepScale(r->pic, 60);
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));

@@ -42,6 +42,9 @@ struct SvgBox {
 
 // The viewBox of an SVG document (or its width and height when it has none).
 bool ParseSvgBox(const std::string& svg, SvgBox& box);
+// Whether the document is one rectangle of one solid colour covering its viewBox, and that
+// colour (with its opacity).
+bool ParseFlatSvg(const std::string& svg, const SvgBox& box, float& r, float& g, float& b, float& a);
 
 class SvgCache {
 public:
@@ -53,6 +56,10 @@ public:
     struct Picture {
         SvgBox box;
         bool ok = false;
+        // one rectangle of one colour over the whole viewBox (a fade, a flash, a veil): drawn
+        // as a filled rectangle, never rasterised
+        bool flat = false;
+        float r = 0, g = 0, b = 0, a = 1;
     };
     struct Stats {
         uint64_t rasterised = 0;    // rasterisations finished (sync and async), parts included

@@ -19,6 +19,15 @@ void BookshelfGame::Describe(engine::Schema<BookshelfGame>& s) {
     s.field("clearOffObjects", &BookshelfGame::clearOffObjects);
 }
 
+void BookshelfGame::OnEnable() {
+    if (books.size() < size_t(kBooks) || IsActive(books[kBooks - 1])) return;
+    for (size_t i = 0; i < books.size(); ++i)
+        if (books[i] == object()) {
+            const engine::Vec3 p = gameObject().localPosition();
+            gameObject().setLocalPosition({kSlotWidth * float(i), kBookY, p.z});
+        }
+}
+
 void BookshelfGame::OnClick() {
     auto* gm = GameManager::instance;
     if (!gm->IsView(nowPosition)) return;

@@ -24,6 +24,9 @@ public:
     std::vector<engine::ObjRef> clearOnObjects, clearOffObjects;
 
     static void Describe(engine::Schema<BookshelfGame>& s);
+    // A solved shelf (books[12] put away) shows its books in order: the solve leaves them there,
+    // but their places are not saved, so a continued game finds them shuffled again.
+    void OnEnable() override;
     void OnClick() override;
 
     bool AllInPlace() const;

@@ -71,6 +71,9 @@ protected:
                                       "<rect x=\"50\" width=\"50\" height=\"50\" fill=\"#00ff00\"/>"
                                       "<rect y=\"50\" width=\"50\" height=\"50\" fill=\"#0000ff\"/>"
                                       "<rect x=\"50\" y=\"50\" width=\"50\" height=\"50\" fill=\"#ffffff\"/>"));
+        // covers of one colour (a fade, a veil): drawn as filled rectangles
+        put("cover", Svg(100, 100, "<defs></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/>"));
+        put("veil", Svg(100, 100, "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\" opacity=\"0.5\"/>"));
         // offset viewBox: the pivot is its centre, wherever it starts
         put("offset", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-500 -50 100 100\">"
                       "<rect x=\"-500\" y=\"-50\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
@@ -151,6 +154,45 @@ TEST_F(Render, SpritesLandWhereTheWorldPutsThem) {
         EXPECT_TRUE(Near(f.at(c.x, c.y + 55), kBlack));
     }
     w_.makeCurrent();
+}
+
+// A cover of one colour is a filled rectangle with the sprite's tint: nothing is rasterised for
+// it, and it blends over what is behind it.
+TEST_F(Render, CoversOfOneColourAreFilledRectanglesNeverRasterised) {
+    auto r = Make();
+    AddSprite("sq", {0, 0, 0}, 6, {1, 1, 1, 1}, 0);            // white, 100 px at the centre
+    AddSprite("cover", {-1200, 0, 0}, 6, {1, 1, 1, 1}, 1);      // red
+    AddSprite("cover", {1200, 0, 0}, 6, {0, 1, 1, 1}, 1);       // red tinted to black
+    AddSprite("veil", {0, 0, 0}, 6, {1, 1, 1, 1}, 2);           // half blue over the white
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(120, 180), kRed));
+    EXPECT_TRUE(Near(f.at(520, 180), kBlack));
+    EXPECT_TRUE(Near(f.at(320, 180), {127, 127, 255, 255}, 6));
+    EXPECT_TRUE(Near(f.at(120 + 55, 180), kBlack)) << "the rectangle ends where the picture does";
+    EXPECT_EQ(r->svgCache().stats().rasterised, 1u) << "only the white square was rasterised";
+}
+
+TEST(SvgFlat, OnlyOneSolidRectangleOverTheWholeViewBoxIsFlat) {
+    const SvgBox box{0, 0, 100, 50};
+    struct Case { const char* body; bool flat; float a; };
+    const Case cases[] = {
+        {"<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"#102030\"/>", true, 1},
+        {"<defs></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"#102030\" opacity=\"0.25\"/>", true, 0.25f},
+        {"<rect x=\"0\" y=\"0\" width=\"90\" height=\"50\" fill=\"#102030\"/>", false, 0},     // not all of it
+        {"<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"url(#g)\"/>", false, 0},     // a gradient
+        {"<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"#102030\"/><circle r=\"3\"/>", false, 0},
+        {"<rect x=\"0\" y=\"0\" width=\"100\" height=\"50\" fill=\"#102030\" stroke=\"#000000\"/>", false, 0},
+    };
+    for (const Case& c : cases) {
+        std::string doc = "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 100 50\">" + std::string(c.body) + "</svg>";
+        float r = 0, g = 0, b = 0, a = 0;
+        EXPECT_EQ(ParseFlatSvg(doc, box, r, g, b, a), c.flat) << c.body;
+        if (c.flat) {
+            EXPECT_NEAR(r, 0x10 / 255.0f, 1e-4) << c.body;
+            EXPECT_NEAR(b, 0x30 / 255.0f, 1e-4) << c.body;
+            EXPECT_NEAR(a, c.a, 1e-4) << c.body;
+        }
+    }
 }
 
 TEST_F(Render, PicturesAreUprightAndPivotOnTheirViewBoxCentre) {

@@ -394,6 +394,40 @@ TEST_F(ScriptRun, GameCommandsRunTheCommandsTheyGiveOverManyFrames) {
     UnregisterScriptCommand("refuse");
 }
 
+TEST_F(ScriptRun, APressAndReleaseInARowAreBothSeen) {
+    std::string err;
+    ASSERT_EQ(Run("press Panel/Button\nrelease\nwait 2 frames\n", err), kExitOk) << err;
+    EXPECT_EQ(g_seen, (std::vector<std::string>{"Button:down", "Button:click", "Button:up"}));
+}
+
+TEST(Recording, ATapBetweenTwoFramesIsRecordedAndParses) {
+    std::string dir = TempDir("record-tap");
+    Recorder r;
+    ASSERT_TRUE(r.Open(dir + "/tap.script", "Demo", 1));
+    RawInput raw;
+    raw.Press(-1, true, {100, 200});
+    raw.Press(-1, false, {100, 200});
+    raw.Press(static_cast<int>(Key::Escape), true);
+    raw.Press(static_cast<int>(Key::Escape), false);
+    r.Frame(raw, 640, 360, 0.02f);
+    ASSERT_TRUE(r.Close());
+    std::string text;
+    ASSERT_TRUE(ReadAllText(dir + "/tap.script", text));
+    size_t press = text.find("press at screen 100 200"), release = text.find("release at screen 100 200");
+    size_t down = text.find("key down Escape"), up = text.find("key up Escape"), step = text.find("step ");
+    ASSERT_NE(press, std::string::npos) << text;
+    ASSERT_NE(release, std::string::npos) << text;
+    ASSERT_NE(down, std::string::npos) << text;
+    ASSERT_NE(up, std::string::npos) << text;
+    EXPECT_LT(press, release);
+    EXPECT_LT(down, up);
+    EXPECT_LT(std::max(release, up), step);
+    Script s;
+    std::string err;
+    EXPECT_TRUE(ParseScript(text, "tap.script", s, err)) << err;
+    fs::remove_all(dir);
+}
+
 TEST_F(ScriptRun, IfRunsItsLinesOnlyWhenItsConditionHolds) {
     std::string err;
     ASSERT_EQ(Run("if active Door\n"

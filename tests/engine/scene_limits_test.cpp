@@ -82,6 +82,7 @@ TEST_F(SceneLimits, DeepOrHugeValuesAreSceneErrors) {
                  v += ", \"v" + std::to_string(i) + "\": \"${v" + std::to_string(i - 1) + "}${v" + std::to_string(i - 1) + "}\"";
              return v;
          }() + R"(}, "layer": "${v39}"}])", "long"},
+        {"a number too large for a double", R"([{"name": "A", "layer": 8888e8888888}])", "number overflow"},
         {"a gathered list of two billion entries",
          R"([{"name": "A", "components": [{"type": "DataManager", "onOffObjects0": {"$listed": "x", "length": 2000000000}}]}])",
          "length"},

@@ -72,6 +72,24 @@ TEST_F(PuzzlesAShelf, TheShelfIgnoresClicksWhileItsLastBookIsAway) {
     EXPECT_EQ(Played(1), 0);
 }
 
+// A continued game: the last book is put away (the shelf was solved) but the books' places were
+// not saved; shown again, every book stands in its own slot. Unsolved, they stay where they are.
+TEST_F(PuzzlesAShelf, ShownAgainSolvedTheBooksStandInOrder) {
+    books[5]->setLocalPosition({0, 22, 1});
+    books[5]->SetActive(false);
+    books[5]->SetActive(true);
+    EXPECT_EQ(books[5]->localPosition(), (Vec3{0, 22, 1})) << "not solved: it stays";
+
+    books[12]->SetActive(false);
+    for (int i : {0, 2, 5}) {
+        books[i]->SetActive(false);
+        books[i]->SetActive(true);
+    }
+    EXPECT_EQ(books[0]->localPosition(), (Vec3{0, 22, 1}));
+    EXPECT_EQ(books[2]->localPosition(), (Vec3{92, 22, 1}));
+    EXPECT_EQ(books[5]->localPosition(), (Vec3{230, 22, 1}));
+}
+
 TEST_F(PuzzlesAShelf, AShelfWithFewerThanThirteenBooksDoesNothing) {
     auto* b = books[0]->GetComponent<game::BookshelfGame>();
     b->books.resize(5);

@@ -54,6 +54,7 @@ class CleaningCorner : public ::testing::Test {
 protected:
     std::string dir;
     void SetUp() override { dir = FreshTempDir("porcelain-corner", ::testing::UnitTest::GetInstance()->current_test_info()->name()); }
+    void TearDown() override { fs::remove_all(dir); }
 
     enginetest::Exe Play(const std::string& script) {
         std::ofstream(dir + "/run.script") << script;

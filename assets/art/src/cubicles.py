@@ -64,7 +64,8 @@ GLYPHS = {
     "5": [[(0.9, 0), (0.15, 0), (0.1, 0.62), (0.55, 0.52), (0.9, 0.8), (0.85, 1.2), (0.5, 1.4), (0.1, 1.25)]],
     "6": [[(0.8, 0.05), (0.35, 0.2), (0.1, 0.8), (0.2, 1.3), (0.6, 1.4), (0.9, 1.1), (0.75, 0.7), (0.35, 0.65), (0.1, 0.9)]],
     "7": [[(0.1, 0), (0.9, 0), (0.4, 1.4)]],
-    "8": [[(0.5, 0.68), (0.15, 0.4), (0.5, 0), (0.85, 0.4), (0.5, 0.68), (0.1, 1.05), (0.5, 1.4), (0.9, 1.05), (0.5, 0.68)]],
+    "8": [[(0.5, 0.68), (0.2, 0.55), (0.15, 0.3), (0.5, 0), (0.85, 0.3), (0.8, 0.55), (0.5, 0.68), (0.12, 0.92),
+           (0.16, 1.22), (0.5, 1.4), (0.84, 1.22), (0.88, 0.92), (0.5, 0.68)]],
     "9": [[(0.9, 0.55), (0.6, 0.75), (0.2, 0.65), (0.1, 0.3), (0.5, 0), (0.9, 0.3), (0.85, 0.9), (0.55, 1.35), (0.2, 1.4)]],
     "P": [[(0.15, 1.4), (0.15, 0), (0.7, 0), (0.9, 0.2), (0.9, 0.5), (0.7, 0.7), (0.15, 0.7)]],
     "A": [[(0.05, 1.4), (0.5, 0), (0.95, 1.4)], [(0.22, 0.9), (0.78, 0.9)]],
@@ -806,6 +807,265 @@ def pigeon_silhouette():
     piece("props/pigeon_silhouette.svg", -50, -70, 100, 80, b)
 
 
+# ---------------------------------------------------------------- cubicle 2
+SHELF = (-276, -573)       # the shelf group's origin (close-up units): slot i at x 46 i, books at y 22
+BOOK_W, BOOK_H = 44, 150
+BOOK_COLOURS = ["#7a4b6a", "#4f6f8f", "#8f5a3c", "#5e7d4e", "#a0604e", "#4e5f7a", "#7d6a3a", "#6a4f7d",
+                "#3f6f6a", "#8a4a4a", "#5a6a8a", "#7a6a5a", "#4a7a5a"]
+START_ORDER = [7, 2, 11, 0, 9, 4, 12, 1, 5, 10, 3, 8, 6]
+
+
+def eel_y(x):
+    """The eel's middle line across the shelf in solved order (shelf x 0 .. 552, y down)."""
+    return 10 * math.sin(x / 70.0) - 4
+
+
+def eel_width(x):
+    # thick behind the head, thinning to the tail
+    t = (x + 22) / 596.0
+    return 34 * (1 - 0.55 * t)
+
+
+def book_spine(k):
+    """Book k of the shelf: a spine in its own colour with the part of the eel that crosses it
+    (in solved order the thirteen parts make one eel, head on book 0, tail on book 12)."""
+    x0 = 46 * k - BOOK_W / 2
+    x1 = x0 + BOOK_W
+    col = BOOK_COLOURS[k]
+    b = [rect(-BOOK_W / 2, -BOOK_H / 2, BOOK_W, BOOK_H, rx=4, fill=col, **ol(UP_IN)),
+         rect(-BOOK_W / 2 + 4, -BOOK_H / 2 + 14, BOOK_W - 8, 8, fill=C["gold"], opacity=0.8),
+         rect(-BOOK_W / 2 + 4, BOOK_H / 2 - 22, BOOK_W - 8, 8, fill=C["gold"], opacity=0.8),
+         line(-BOOK_W / 2 + 8, -BOOK_H / 2 + 6, -BOOK_W / 2 + 8, BOOK_H / 2 - 6, stroke="#ffffff", stroke_width=3, opacity=0.25)]
+    # the eel's body between x0 and x1 as a band (upper edge, then the lower edge back)
+    xs = [x0 + (x1 - x0) * t / 8 for t in range(9)]
+    if k == 0:
+        xs = [x for x in xs if x >= -8]
+    if k == 12:
+        xs = [x for x in xs if x <= 560]
+    top = [(x - 46 * k, eel_y(x) - eel_width(x) / 2) for x in xs]
+    bot = [(x - 46 * k, eel_y(x) + eel_width(x) / 2) for x in reversed(xs)]
+    b.append(poly(top + bot, fill="#c8c27a"))
+    b.append(path("M" + "L".join("%s %s" % (f(a), f(c)) for a, c in top), fill="none", stroke=C["ink"], stroke_width=3))
+    b.append(path("M" + "L".join("%s %s" % (f(a), f(c)) for a, c in reversed(bot)), fill="none", stroke=C["ink"], stroke_width=3))
+    # a row of spots along its back
+    for x in xs[1::2]:
+        b.append(circle(x - 46 * k, eel_y(x) - eel_width(x) * 0.15, 2.5, fill="#6f6a3a"))
+    if k == 0:
+        hx = -8 - 46 * k
+        b.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(hx), f(eel_y(-8) - 17), f(hx - 14), f(eel_y(-8) - 14), f(hx - 16), f(eel_y(-8)),
+                                                      f(hx - 14), f(eel_y(-8) + 14), f(hx), f(eel_y(-8) + 17)), fill="#c8c27a", **ol(3)))
+        b.append(circle(hx - 2, eel_y(-8) - 6, 4, fill="#ffffff", **ol(1.5)))
+        b.append(circle(hx - 3, eel_y(-8) - 6, 1.8, fill=C["ink"]))
+        b.append(path("M%s %sl8 1" % (f(hx - 15), f(eel_y(-8) + 4)), **inner(2, C["ink"])))
+    if k == 12:
+        tx = 560 - 46 * k
+        ty = eel_y(560)
+        b.append(path("M%s %sl14 -16l-2 32Z" % (f(tx), f(ty)), fill="#c8c27a", **ol(3)))
+    piece("props/book_spine_%d.svg" % k, -BOOK_W / 2 - 4, -BOOK_H / 2 - 4, BOOK_W + 8, BOOK_H + 8, b)
+
+
+def shelf_marker():
+    b = [path("M0 -18L16 6H-16Z", fill=C["mustard"], **ol(UP_IN))]
+    piece("props/shelf_marker.svg", -24, -24, 48, 40, b)
+
+
+def book_out():
+    """The tail book pulled out of the shelf: it tips forward a little."""
+    k = 12
+    b = [g([rect(-BOOK_W / 2, -BOOK_H / 2, BOOK_W, BOOK_H, rx=4, fill=BOOK_COLOURS[k], **ol(UP_IN)),
+            rect(-BOOK_W / 2 + 4, -BOOK_H / 2 + 14, BOOK_W - 8, 8, fill=C["gold"], opacity=0.8),
+            rect(BOOK_W / 2 - 2, -BOOK_H / 2 + 4, 14, BOOK_H - 8, fill=C2["paper"], **ol(2))], transform="rotate(-8) scale(1.08)")]
+    piece("props/book_out.svg", -50, -95, 100, 190, b)
+
+
+def book_lying():
+    """The book lying open on the cistern's lid, where it can be read."""
+    b = [path("M-110 10L-100 -30H0L10 10Z", fill=C2["paper"], **ol(UP_IN)),
+         path("M10 10L0 -30H100L110 10Z", fill=C2["paper"], **ol(UP_IN)),
+         path("M-112 10H112V20H-112Z", fill=BOOK_COLOURS[12], **ol(UP_IN)),
+         path("M-80 -20h60M-84 -10h64M20 -20h60M22 -10h62", **inner(2, C["ink_soft"]))]
+    piece("props/book_lying.svg", -120, -40, 240, 70, b)
+
+
+def clock(open_=False):
+    """The wall clock (close-up units around its middle): the face (its hands are their own
+    pictures), or the face swung open on its hinge, the numbers 5 8 1 6 inside."""
+    r = 100
+    b = [circle(16, 22, r + 10, fill=C["shadow"], opacity=0.3)]
+    if not open_:
+        b += [circle(0, 0, r + 10, fill="url(#steel)", **ol(UP)), circle(0, 0, r, fill=C["porcelain"], **ol(UP_IN))]
+        for h in range(12):
+            a = math.radians(h * 30)
+            x1, y1 = math.sin(a) * (r - 8), -math.cos(a) * (r - 8)
+            x2, y2 = math.sin(a) * (r - (22 if h % 3 == 0 else 15)), -math.cos(a) * (r - (22 if h % 3 == 0 else 15))
+            b.append(line(x1, y1, x2, y2, stroke=C["ink"], stroke_width=6 if h % 3 == 0 else 3, stroke_linecap="round"))
+        b.append(circle(0, 0, 8, fill=C["ink"]))
+        piece("props/clock_face.svg", -130, -130, 260, 260, b)
+        return
+    b += [circle(0, 0, r + 10, fill="url(#steel)", **ol(UP)), circle(0, 0, r - 4, fill="#2a2226", **ol(UP_IN)),
+          rect(-70, -40, 140, 80, rx=6, fill=C2["paper"], **ol(UP_IN)),
+          letters("5816", -62, -28, 28, width=6, spacing=1.3),
+          # the face, swung out to the left on its hinge, seen edge on
+          ellipse(-r - 26, 0, 26, r, fill=C["porcelain"], **ol(UP_IN)),
+          path("M%d %dq-10 %d 0 %d" % (-r - 26, -r + 10, r - 10, 2 * r - 20), **inner(3, C["ink_soft"]))]
+    piece("props/clock_open.svg", -160, -130, 290, 260, b)
+
+
+def clock_hand(which):
+    """A clock hand pointing up from its pivot (the picture's middle)."""
+    if which == "hour":
+        b = [path("M-7 0L-5 -58Q0 -66 5 -58L7 0Z", fill=C["ink"]), circle(0, 0, 9, fill=C["ink"])]
+    else:
+        b = [path("M-4 0L-3 -86Q0 -92 3 -86L4 0Z", fill=C["ink"]), circle(0, 0, 6, fill=C["blood"])]
+    piece("props/clock_hand_%s.svg" % which, -12, -96, 24, 192, b)
+
+
+def plunger():
+    """The plunger standing in the bowl: a red cup, a wooden handle (close-up units, cup at the
+    bottom)."""
+    b = [path("M-6 -180V60", stroke=C["ink"], stroke_width=22, stroke_linecap="round"),
+         path("M-6 -180V60", stroke="#a8744a", stroke_width=12, stroke_linecap="round"),
+         path("M-60 110Q-62 50 -6 48Q50 50 48 110Z", fill="url(#rubber)", **ol(UP)),
+         path("M-40 70Q-20 58 0 60", **inner(3, "#e08a7e"))]
+    piece("props/plunger_in_bowl.svg", -70, -200, 130, 320, b)
+
+
+def murky_water():
+    """Cubicle 2's clogged bowl: the water high, brown, a scum on it."""
+    b = [ellipse(0, 0, 150, 36, fill="#6b5a3a", **ol(UP_IN)),
+         path("M-90 -6q30 -10 60 0t60 0", **inner(3, "#8f7a4e")), circle(40, 6, 8, fill="#8f7a4e"), circle(-60, 10, 5, fill="#8f7a4e")]
+    piece("props/murky_water.svg", -160, -44, 320, 88, b)
+
+
+def toilet_roll():
+    b = [rect(-40, -34, 80, 68, rx=30, fill="#ffffff", **ol(UP_IN)), ellipse(-40, 0, 14, 34, fill=C2["paper_lo"], **ol(UP_IN)),
+         circle(-40, 0, 6, fill=C["steel_lo"])]
+    piece("props/toilet_roll.svg", -60, -40, 110, 80, b)
+    strip = [rect(-34, -350, 68, 700, fill="#fbfaf6", **ol(3))] + [line(-34, y, 34, y, stroke=C2["paper_lo"], stroke_width=2,
+                                                                          stroke_dasharray="4 4") for y in range(-300, 350, 90)]
+    piece("props/toilet_strip.svg", -40, -355, 80, 710, strip)
+
+
+def basket_paper(smoothed):
+    if smoothed:
+        b = [poly([(-80, -10), (70, -30), (90, 20), (-70, 40)], fill="url(#paper)", **ol(UP_IN)),
+             path("M-50 0l40 -6M-40 16l60 -8", **inner(2, C["ink_soft"]))]
+    else:
+        b = [path("M-50 0Q-60 -40 -10 -50Q40 -60 55 -20Q70 20 30 40Q-20 55 -50 0Z", fill="url(#paper)", **ol(UP_IN)),
+             path("M-30 -20l20 10l10 -20M10 10l20 -16M-20 20l16 -10", **inner(2, C2["paper_lo"]))]
+    piece("props/basket_paper_%s.svg" % ("smooth" if smoothed else "crumpled"), -100, -70, 200, 130, b)
+
+
+def paper_side(side):
+    """The paper of waste basket 2 held up close (world units of the basket's view): the front a
+    clock drawn at half past ten (the hour hand half way from 10 to 11), the back "419"."""
+    w, h = 1100, 1200
+    b = [path("M%d %dL%d %dL%d %dL%d %dZ" % (-w / 2, -h / 2 + 20, w / 2 - 10, -h / 2, w / 2, h / 2 - 16, -w / 2 + 12, h / 2),
+              fill="url(#paper)", **ol(9)),
+         path("M-400 -520l300 60M200 300l200 -80M-420 400l160 -120", **inner(4, C2["paper_lo"]))]
+    if side == "front":
+        r = 360
+        b.append(circle(0, 0, r, fill="none", stroke=C["ink"], stroke_width=14))
+        for k in range(12):
+            a = math.radians(k * 30)
+            b.append(line(math.sin(a) * (r - 20), -math.cos(a) * (r - 20), math.sin(a) * (r - 70), -math.cos(a) * (r - 70),
+                          stroke=C["ink"], stroke_width=16 if k % 3 == 0 else 9, stroke_linecap="round"))
+        ah = math.radians(-45)   # half past ten: the hour hand at 10.5, 45 degrees before 12
+        b.append(line(0, 0, math.sin(ah) * 200, -math.cos(ah) * 200, stroke=C["ink"], stroke_width=30, stroke_linecap="round"))
+        b.append(line(0, 0, 0, 300, stroke=C["ink"], stroke_width=18, stroke_linecap="round"))
+        b.append(circle(0, 0, 22, fill=C["ink"]))
+    else:
+        b.append(letters("419", -330, -240, 240, width=40))
+    piece("props/paper_%s.svg" % side, -570, -620, 1140, 1240, b)
+
+
+def open_book():
+    """The book open, up close (world units of the cubicle's view): two blank pages; the pages'
+    writing, the photo and the back cover's wheels are their own objects."""
+    w, h = 2300, 1400
+    b = [rect(-w / 2 - 30, -h / 2 - 20, w + 60, h + 50, rx=30, fill=BOOK_COLOURS[12], **ol(12)),
+         path("M0 %dQ-300 %d -1130 %dV%dQ-300 %d 0 %dZ" % (-h / 2 + 30, -h / 2 - 20, -h / 2, h / 2, h / 2 - 30, h / 2),
+              fill="url(#paper)", **ol(9)),
+         path("M0 %dQ300 %d 1130 %dV%dQ300 %d 0 %dZ" % (-h / 2 + 30, -h / 2 - 20, -h / 2, h / 2, h / 2 - 30, h / 2),
+              fill="url(#paper)", **ol(9)),
+         line(0, -h / 2 + 30, 0, h / 2, stroke=C["ink_soft"], stroke_width=8)]
+    piece("props/open_book.svg", -1200, -740, 2400, 1500, b)
+
+
+def valve_photo():
+    """The photo glued in the book: three valve handles whose pointers stand at 135, 270 and 45
+    degrees clockwise from up, left to right (world units)."""
+    b = [rect(-330, -220, 660, 440, fill="#f7f3e6", **ol(6)), rect(-300, -190, 600, 380, fill="#6a5248")]
+    for x, ang in [(-190, 135), (0, 270), (190, 45)]:
+        b.append(circle(x, 30, 70, fill="#8d3a33", **ol(5)))
+        a = math.radians(ang)
+        b.append(line(x, 30, x + math.sin(a) * 62, 30 - math.cos(a) * 62, stroke="#f2e3c6", stroke_width=16, stroke_linecap="round"))
+        b.append(circle(x, 30, 12, fill=C["ink"]))
+    b.append(path("M-300 -190h600", stroke="#ffffff", stroke_width=6, opacity=0.3))
+    piece("props/book_photo.svg", -340, -230, 680, 460, b)
+
+
+def book_digit(n):
+    b = [letters(str(n), -10, -14, 20, width=4)]
+    piece("props/book_digit_%d.svg" % n, -14, -18, 28, 36, b)
+
+
+def book_wheel():
+    b = [rect(-20, -22, 40, 44, rx=4, fill="#f7f3e6", **ol(3)), line(-20, -22, 20, -22, stroke=C["ink"], stroke_width=6),
+         line(-20, 22, 20, 22, stroke=C["ink"], stroke_width=6)]
+    piece("props/book_wheel.svg", -26, -28, 52, 56, b)
+
+
+def book_back(hollow):
+    """The inside of the back cover: a panel with four wheels and a button; opened, a hollow cut
+    into the pages (world units)."""
+    if hollow:
+        b = [rect(-420, -420, 840, 840, rx=10, fill="#d9cfb2", **ol(8)), rect(-360, -360, 720, 720, rx=8, fill="#3a2a22", **ol(6)),
+             path("M-360 -360l40 40h640l40 -40", fill="#5a4232")]
+        piece("props/book_hollow.svg", -430, -430, 860, 860, b)
+    else:
+        b = [rect(-420, -300, 840, 600, rx=14, fill="url(#steel)", **ol(8)), rect(-380, -260, 760, 520, rx=10, **inner(5))]
+        piece("props/book_panel.svg", -430, -310, 860, 620, b)
+
+
+def book_button():
+    b = [circle(0, 0, 60, fill="url(#redbox)", **ol(8)), circle(-16, -16, 16, fill="#ffffff", opacity=0.35)]
+    piece("props/book_button.svg", -70, -70, 140, 140, b)
+
+
+def page_arrow(direction):
+    d = "M-40 -60L40 0L-40 60" if direction == "next" else "M40 -60L-40 0L40 60"
+    b = [path(d, fill="none", stroke=C["ink"], stroke_width=34, stroke_linecap="round", stroke_linejoin="round"),
+         path(d, fill="none", stroke=C["mustard"], stroke_width=18, stroke_linecap="round", stroke_linejoin="round")]
+    piece("props/page_%s.svg" % direction, -70, -80, 140, 160, b)
+
+
+def close_mark():
+    d = "M-40 -40L40 40M40 -40L-40 40"
+    b = [circle(0, 0, 70, fill="#ffffff", **ol(8)), path(d, fill="none", stroke=C["ink"], stroke_width=20, stroke_linecap="round")]
+    piece("props/close_mark.svg", -80, -80, 160, 160, b)
+
+
+def cubicle2_closeup():
+    i = []
+    i += toilet()
+    # the waste basket by the left partition (its paper is its own picture)
+    wx, wb = -565, 640
+    i.append(ellipse(wx + 16, wb + 4, 150, 26, fill=C["shadow"], opacity=0.4))
+    i.append(path("M%d %dL%d %dH%dL%d %dZ" % (wx - 125, wb - 310, wx - 95, wb, wx + 95, wx + 125, wb - 310), fill="url(#steel)", **ol(UP)))
+    i.append(path("".join("M%d %dL%d %d" % (wx - 125 + 250 * t / 6, wb - 300, wx - 95 + 190 * t / 6, wb - 10) for t in range(1, 6)),
+                  **inner(UP_IN, C["steel_lo"])))
+    i.append(ellipse(wx, wb - 310, 125, 30, fill="#2a3134", **ol(UP)))
+    # the bookshelf on the back wall (its books are their own pictures)
+    i.append(rect(-320 + 16, -520 + 22, 640, 22, fill=C["shadow"], opacity=0.3))
+    i.append(rect(-320, -520, 640, 22, rx=4, fill="url(#wood)", **ol(UP_IN)))
+    for bx in (-260, 260):
+        i.append(path("M%d -498v50l-40 -50Z" % bx, fill=C["steel_lo"], **ol(UP_IN)))
+    # the toilet roll holder on the right partition (the roll is its own picture)
+    i.append(quad([(560, 10), (640, 0), (640, 110), (560, 118)], fill="url(#steel)", **ol(UP)))
+    return closeup(1, i)
+
+
 if __name__ == "__main__":
     bowl_front()
     lever()
@@ -837,6 +1097,34 @@ if __name__ == "__main__":
     pickled_eyeball_item()
     write("restroom/cubicle3_closeup.svg", cubicle3_closeup())
     write("restroom/cubicle4_closeup.svg", cubicle4_closeup())
+    write("restroom/cubicle2_closeup.svg", cubicle2_closeup())
+    for k in range(13):
+        book_spine(k)
+    shelf_marker()
+    book_out()
+    book_lying()
+    clock(False)
+    clock(True)
+    clock_hand("hour")
+    clock_hand("minute")
+    plunger()
+    murky_water()
+    toilet_roll()
+    basket_paper(False)
+    basket_paper(True)
+    paper_side("front")
+    paper_side("back")
+    open_book()
+    valve_photo()
+    for n in range(10):
+        book_digit(n)
+    book_wheel()
+    book_back(False)
+    book_back(True)
+    book_button()
+    page_arrow("next")
+    page_arrow("previous")
+    close_mark()
     for st in ("bare", "handle", "running"):
         faucet(st)
     sink_front()
