@@ -142,30 +142,11 @@ public:
         touch();
     }
     Vec3 localScale() const { return localScale_; }
-<<<<<<< HEAD
-    void setLocalScale(Vec3 s) { localScale_ = s; }
-    // The rotation and scale part is kept from the last call while the angles and the scale stay
-    // the same (most objects never turn): only the translation is written anew.
-    Mat4 localMatrix() const {
-        if (!(rsEuler_ == localEuler_) || !(rsScale_ == localScale_) || !rsValid_) {
-            rs_ = Mat4::TRS({0, 0, 0}, localRotation(), localScale_);
-            rsEuler_ = localEuler_;
-            rsScale_ = localScale_;
-            rsValid_ = true;
-        }
-        Mat4 m = rs_;
-        m.m[12] = localPos_.x;
-        m.m[13] = localPos_.y;
-        m.m[14] = localPos_.z;
-        return m;
-    }
-=======
     void setLocalScale(Vec3 s) {
         localScale_ = s;
         touch();
     }
     Mat4 localMatrix() const { return Mat4::TRS(localPos_, localRotation(), localScale_); }
->>>>>>> main
     Mat4 worldMatrix() const;
     Vec3 position() const;               // world position
     void setPosition(Vec3 world);
@@ -218,9 +199,6 @@ private:
     bool notifiedActive_ = false;  // the activation the components were last told
     bool dead_ = false;
     Vec3 localPos_{}, localEuler_{}, localScale_{1, 1, 1};
-    mutable Mat4 rs_;
-    mutable Vec3 rsEuler_{}, rsScale_{};
-    mutable bool rsValid_ = false;
     std::vector<std::unique_ptr<Component>> components_;
 
     // The world matrix as last computed, kept while neither this object's local transform nor

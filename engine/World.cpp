@@ -665,15 +665,6 @@ Vec2 World::WorldToScreen(Vec3 w) const {
 // ---------------------------------------------------------------- click areas and casts
 
 namespace {
-<<<<<<< HEAD
-// The area's outline in world units, in a buffer that the next call reuses (hit tests run
-// every frame over every area: nothing is allocated for them once the buffer has grown).
-const std::vector<Vec2>& WorldPolygon(const GameObject& o) {
-    const ClickArea& a = *o.area;
-    Mat4 m = o.worldMatrix();
-    thread_local std::vector<Vec2> pts;
-    pts.clear();
-=======
 // The four corners of a box area in world units.
 void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
     const ClickArea& a = *o.area;
@@ -686,7 +677,6 @@ void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
 
 std::vector<Vec2> WorldPolygon(const GameObject& o) {
     const ClickArea& a = *o.area;
->>>>>>> main
     if (a.shape == AreaShape::Box) {
         Vec2 box[4];
         WorldBox(o, box);
@@ -739,16 +729,12 @@ bool World::areaContains(const GameObject& o, Vec2 p) const {
         WorldCircle(o, c, r);
         return Length(p - c) <= r;
     }
-<<<<<<< HEAD
-    const auto& poly = WorldPolygon(o);
-=======
     if (o.area->shape == AreaShape::Box) {  // the common case, without a list on the heap
         Vec2 box[4];
         WorldBox(o, box);
         return PointInPolygon(box, 4, p);
     }
     auto poly = WorldPolygon(o);
->>>>>>> main
     return poly.size() >= 3 && PointInPolygon(poly, p);
 }
 
@@ -781,25 +767,6 @@ bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const 
     return true;
 }
 
-<<<<<<< HEAD
-// Depth first through what is active (a switched-off object's children are off too), so the
-// later of two equal candidates in scene order is met last; nothing is allocated.
-void World::hitWalk(ObjRef r, Vec2 p, uint32_t mask, HitBest& best) const {
-    GameObject* o = Get(r);
-    if (!o || !o->activeSelf_ || o->dead_) return;
-    if (o->area && o->area->enabled && (mask & (1u << (o->layer & 31))) && areaContains(*o, p)) {
-        float z = o->position().z;
-        int order = o->sprite ? o->sprite->order : 0;
-        if (best.ref.isNone() || z < best.z || (z == best.z && order >= best.order)) best = {r, z, order};
-    }
-    for (auto& c : o->children_) hitWalk(c, p, mask, best);
-}
-
-ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
-    HitBest best;
-    for (auto& r : roots_) hitWalk(r, p, mask, best);
-    return best.ref;
-=======
 ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     ObjRef best;
     float bestZ = 0;
@@ -823,7 +790,6 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     };
     for (const ObjRef& r : roots_) visit(visit, r);
     return best;
->>>>>>> main
 }
 
 std::string World::CursorKind() const {
@@ -860,7 +826,7 @@ std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             }
-            const Vec2 first = poly[0];  // the buffer is reused by the test below
+            const Vec2 first = poly[0];
             centre = (lo + hi) * 0.5f;
             // a bent polygon may not hold the middle of its bounds: then its first corner's
             // neighbourhood stands for it

@@ -194,12 +194,6 @@ private:
     void updateAudio();
     void destroyNow(ObjRef r);
     void collectDepthFirst(ObjRef r, std::vector<ObjRef>& out) const;
-    struct HitBest {
-        ObjRef ref;
-        float z = 0;
-        int order = 0;
-    };
-    void hitWalk(ObjRef r, Vec2 p, uint32_t mask, HitBest& best) const;
     bool areaContains(const GameObject& o, Vec2 p) const;
     bool segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const;
     void finishSequence(size_t i);
