@@ -8,7 +8,9 @@
 //     else; a close-up shows a way out and no scroll arrow).
 // The first break is reported with the seed, the event and the last events as input-script
 // lines, and the run fails. Usage:
-//   porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose]
+//   porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose] [--assets DIR ...]
+// --assets (repeatable) reads the assets from these folders instead of the source tree's and the
+// build's (a long run on a snapshot of them, untouched while the tree changes).
 // --verbose also lists the views reached and every distinct log line at the end.
 #include <unistd.h>
 
@@ -38,6 +40,7 @@ constexpr float kDt = 1.0f / 60;
 int main(int argc, char** argv) {
     uint64_t events = 2000, seed = 1;
     bool quiet = false, verbose = false;
+    std::vector<std::string> assets;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> uint64_t {
@@ -51,8 +54,9 @@ int main(int argc, char** argv) {
         else if (a == "--seed") seed = value();
         else if (a == "--quiet") quiet = true;
         else if (a == "--verbose") verbose = true;
+        else if (a == "--assets" && i + 1 < argc) assets.push_back(argv[++i]);
         else {
-            std::cerr << "usage: porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose]\n";
+            std::cerr << "usage: porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose] [--assets DIR ...]\n";
             return 2;
         }
     }
@@ -60,6 +64,7 @@ int main(int argc, char** argv) {
     fs::path data = fs::temp_directory_path() / ("porcelain-monkey-" + std::to_string(::getpid()));
     fs::create_directories(data);
     engine::SetDataDir(data.string());
+    if (!assets.empty()) engine::SetAssetDirs(assets);
     std::string why;
     engine::TryLockDataDir(why);
     engine::SetLogToStderr(false);
