@@ -23,12 +23,14 @@ struct Invariants {
     // Checks every invariant now; false with `failure` saying what broke.
     bool Check();
     std::string failure;
+    bool trace = false;  // prints every change of the view and of the arrows shown (stderr)
 
 private:
     engine::World& w;
     double fadeSince = -1;
     double arrowsWrongSince = -1;
     std::string arrowsWrongWhy;
+    std::string traced;
     size_t logSeen = 0;
     std::set<game::GameManager*> managers;
     game::GameManager* lastInstance = nullptr;
