@@ -12,8 +12,9 @@ class GameManager;
 
 namespace monkey {
 
-// a cover up longer than this never clears (the longest fade of the game lasts about 1 s)
-inline constexpr double kFadeLimit = 8;
+// a cover up longer than this never clears (the longest is the intro's end: 8.75 s, from the
+// cover going up through the music starting to its three-second fade out)
+inline constexpr double kFadeLimit = 15;
 // the arrows may disagree with the view while they change; longer than this is a fault
 inline constexpr double kArrowGrace = 4;
 

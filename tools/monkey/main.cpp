@@ -89,6 +89,7 @@ int main(int argc, char** argv) {
     p.openUrl = [&](const std::string&) { ++links; return true; };
     p.setResolution = [&](int width, int height, bool) { w.setScreenSize(width / 2, height / 2); };
     if (!w.LoadSceneNow("Game")) {
+        for (auto& l : engine::LogLines()) std::cerr << l << "\n";
         std::cerr << "monkey: the scene Game did not load\n";
         return 1;
     }
