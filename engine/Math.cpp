@@ -9,6 +9,10 @@ Quat Quat::AxisAngle(Vec3 axis, float degrees) {
 }
 
 Quat Quat::Euler(Vec3 d) {
+    // no rotation, as most objects of a 2D scene have: the identity the product below gives
+    // exactly, without the three sines and cosines (hit tests ask this of every clickable
+    // object's every ancestor every frame)
+    if (d.x == 0 && d.y == 0 && d.z == 0) return {0, 0, 0, 1};
     // z first, then x, then y: q = qy * qx * qz
     Quat qx = AxisAngle({1, 0, 0}, d.x);
     Quat qy = AxisAngle({0, 1, 0}, d.y);

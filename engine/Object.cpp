@@ -48,6 +48,7 @@ void GameObject::clearStandIn() {
     localPos_ = {};
     localEuler_ = {};
     localScale_ = {1, 1, 1};
+    touch();
     sprite.reset();
     area.reset();
     text.reset();
@@ -84,6 +85,7 @@ void GameObject::SetParent(ObjRef p, bool keepWorld) {
         world_->onReparentFromRoot(self_);
     }
     parent_ = {};
+    touch();
     if (GameObject* np = lookup(p)) {
         parent_ = p;
         np->children_.push_back(self_);
@@ -132,12 +134,18 @@ Vec3 GameObject::localEulerAngles() const {
 }
 
 Mat4 GameObject::worldMatrix() const {
+    uint64_t newest = stamp_;
+    for (const GameObject* o = lookup(parent_); o; o = lookup(o->parent_)) newest = std::max(newest, o->stamp_);
+    if (worldKept_ && worldAt_ >= newest) return world_m_;
     Mat4 m = localMatrix();
     const GameObject* o = lookup(parent_);
     while (o) {
         m = o->localMatrix() * m;
         o = lookup(o->parent_);
     }
+    world_m_ = m;
+    worldAt_ = transformClock_;
+    worldKept_ = true;
     return m;
 }
 
@@ -149,6 +157,7 @@ Vec3 GameObject::position() const {
 void GameObject::setPosition(Vec3 wp) {
     if (GameObject* p = lookup(parent_)) localPos_ = p->worldMatrix().Inverse().Point(wp);
     else localPos_ = wp;
+    touch();
 }
 
 Quat GameObject::rotation() const {
@@ -175,6 +184,7 @@ void GameObject::RotateZ(float degrees) {
     // about the object's own z axis: for the common case of no x/y turn this adds to z
     if (localEuler_.x == 0 && localEuler_.y == 0) {
         localEuler_.z += degrees;
+        touch();
     } else {
         setLocalRotation(localRotation() * Quat::AxisAngle({0, 0, 1}, degrees));
     }

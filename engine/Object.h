@@ -126,14 +126,26 @@ public:
 
     // transform (local values are stored as given; Euler angles read back in [0, 360))
     Vec3 localPosition() const { return localPos_; }
-    void setLocalPosition(Vec3 p) { localPos_ = p; }
+    void setLocalPosition(Vec3 p) {
+        localPos_ = p;
+        touch();
+    }
     Vec3 localEulerAngles() const;
     Vec3 localEulerRaw() const { return localEuler_; }
-    void setLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+    void setLocalEulerAngles(Vec3 e) {
+        localEuler_ = e;
+        touch();
+    }
     Quat localRotation() const { return Quat::Euler(localEuler_); }
-    void setLocalRotation(const Quat& q) { localEuler_ = q.ToEuler(); }
+    void setLocalRotation(const Quat& q) {
+        localEuler_ = q.ToEuler();
+        touch();
+    }
     Vec3 localScale() const { return localScale_; }
-    void setLocalScale(Vec3 s) { localScale_ = s; }
+    void setLocalScale(Vec3 s) {
+        localScale_ = s;
+        touch();
+    }
     Mat4 localMatrix() const { return Mat4::TRS(localPos_, localRotation(), localScale_); }
     Mat4 worldMatrix() const;
     Vec3 position() const;               // world position
@@ -188,6 +200,19 @@ private:
     bool dead_ = false;
     Vec3 localPos_{}, localEuler_{}, localScale_{1, 1, 1};
     std::vector<std::unique_ptr<Component>> components_;
+
+    // The world matrix as last computed, kept while neither this object's local transform nor
+    // its parent nor anything above it has changed since: every change of a local transform or
+    // a parent takes a new number from one clock, and the kept matrix is good while it was
+    // computed after the newest number along the chain. (Hit tests ask for the world matrix of
+    // every clickable object every frame; most of them never move.) Exactly the matrix
+    // worldMatrix() would compute again.
+    static inline uint64_t transformClock_ = 0;
+    uint64_t stamp_ = 0;
+    mutable uint64_t worldAt_ = 0;
+    mutable bool worldKept_ = false;
+    mutable Mat4 world_m_{};
+    void touch() { stamp_ = ++transformClock_; }
 };
 
 template <class T> T* GameObject::AddComponent() {

@@ -58,6 +58,7 @@ ObjRef World::CreateObject(const std::string& name, ObjRef parent) {
     GameObject* o = slots_[idx].obj.get();
     if (GameObject* p = Get(parent)) {
         o->parent_ = parent;
+        o->touch();
         p->children_.push_back(r);
     } else {
         roots_.push_back(r);
@@ -200,6 +201,7 @@ ObjRef World::Instantiate(ObjRef original, std::optional<Vec3> worldPos, std::op
         n->localPos_ = s.localPos_;
         n->localEuler_ = s.localEuler_;
         n->localScale_ = s.localScale_;
+        n->touch();
         n->sprite = s.sprite;
         n->area = s.area;
         n->text = s.text;
@@ -388,16 +390,13 @@ void World::resumeSequences() {
             case WaitKind::None: due = true; break;
         }
         if (!due) continue;
-        uint64_t id = seqs_[i].id;
         seqs_[i].running = true;
         Seq::Handle h = seqs_[i].h;
         h.resume();
-        for (size_t k = 0; k < seqs_.size(); ++k)
-            if (seqs_[k].id == id) {
-                seqs_[k].running = false;
-                if (seqs_[k].h.done() || seqs_[k].stopped) finishSequence(k);
-                break;
-            }
+        // records are only appended while sequences run (the list is tidied below), so the one
+        // that ran is still at i, though the list may have moved in memory
+        seqs_[i].running = false;
+        if (seqs_[i].h.done() || seqs_[i].stopped) finishSequence(i);
     }
     std::erase_if(seqs_, [](const SeqRec& r) { return !r.h; });
 }
@@ -582,11 +581,44 @@ void World::Step(float dt) {
     resumeSequences();
     runScheduled();
     runDestructions();
+    applyAnimators();
     updateAudio();
     if (pendingScene_) {
         std::string n = *pendingScene_;
         pendingScene_.reset();
         LoadSceneNow(n);
+    }
+}
+
+// ---------------------------------------------------------------- animators
+
+// An active object's animator chooses its sprite's picture after the frame's updates: the first
+// rule whose conditions all hold gives the frames, cycled at the rule's fps on the world's clock
+// (one frame: that picture). A rule without frames, or no rule holding, leaves the picture.
+void World::applyAnimators() {
+    for (auto& r : AllObjects()) {
+        GameObject* o = Get(r);
+        if (!o || !o->animator || !o->sprite || !o->activeInHierarchy()) continue;
+        const Animator& a = *o->animator;
+        for (const AnimatorRule& rule : a.rules) {
+            bool holds = true;
+            for (const AnimatorRule::Cond& c : rule.when) {
+                float v = a.GetFloat(c.param);
+                if (c.op == "==") holds = v == c.value;
+                else if (c.op == "!=") holds = v != c.value;
+                else if (c.op == "<") holds = v < c.value;
+                else if (c.op == ">") holds = v > c.value;
+                else holds = false;
+                if (!holds) break;
+            }
+            if (!holds) continue;
+            if (!rule.frames.empty()) {
+                size_t n = rule.frames.size();
+                size_t k = n == 1 || rule.fps <= 0 ? 0 : static_cast<size_t>(std::floor(time_ * rule.fps)) % n;
+                if (o->sprite->picture != rule.frames[k]) o->sprite->picture = rule.frames[k];
+            }
+            break;
+        }
     }
 }
 
@@ -633,18 +665,27 @@ Vec2 World::WorldToScreen(Vec3 w) const {
 // ---------------------------------------------------------------- click areas and casts
 
 namespace {
-std::vector<Vec2> WorldPolygon(const GameObject& o) {
+// The four corners of a box area in world units.
+void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
     const ClickArea& a = *o.area;
     Mat4 m = o.worldMatrix();
-    std::vector<Vec2> pts;
+    float hx = a.size.x / 2, hy = a.size.y / 2;
+    Vec2 loc[4] = {{a.offset.x - hx, a.offset.y - hy}, {a.offset.x + hx, a.offset.y - hy},
+                   {a.offset.x + hx, a.offset.y + hy}, {a.offset.x - hx, a.offset.y + hy}};
+    for (int i = 0; i < 4; ++i) pts[i] = m.Point({loc[i].x, loc[i].y, 0}).xy();
+}
+
+std::vector<Vec2> WorldPolygon(const GameObject& o) {
+    const ClickArea& a = *o.area;
     if (a.shape == AreaShape::Box) {
-        float hx = a.size.x / 2, hy = a.size.y / 2;
-        Vec2 loc[4] = {{a.offset.x - hx, a.offset.y - hy}, {a.offset.x + hx, a.offset.y - hy},
-                       {a.offset.x + hx, a.offset.y + hy}, {a.offset.x - hx, a.offset.y + hy}};
-        for (auto& p : loc) pts.push_back(m.Point({p.x, p.y, 0}).xy());
-    } else {
-        for (auto& p : a.points) pts.push_back(m.Point({p.x, p.y, 0}).xy());
+        Vec2 box[4];
+        WorldBox(o, box);
+        return {box[0], box[1], box[2], box[3]};
     }
+    Mat4 m = o.worldMatrix();
+    std::vector<Vec2> pts;
+    pts.reserve(a.points.size());
+    for (auto& p : a.points) pts.push_back(m.Point({p.x, p.y, 0}).xy());
     return pts;
 }
 
@@ -655,9 +696,9 @@ void WorldCircle(const GameObject& o, Vec2& c, float& r) {
     r = o.area->radius * std::max(sx, sy);
 }
 
-bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) {
+bool PointInPolygon(const Vec2* poly, size_t n, Vec2 p) {
     bool in = false;
-    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
         const Vec2 &a = poly[i], &b = poly[j];
         if ((a.y > p.y) != (b.y > p.y)) {
             float x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
@@ -666,6 +707,8 @@ bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) {
     }
     return in;
 }
+
+bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) { return PointInPolygon(poly.data(), poly.size(), p); }
 
 // fraction along a->b where it first crosses segment c->d, or -1
 float SegSeg(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -685,6 +728,11 @@ bool World::areaContains(const GameObject& o, Vec2 p) const {
         float r;
         WorldCircle(o, c, r);
         return Length(p - c) <= r;
+    }
+    if (o.area->shape == AreaShape::Box) {  // the common case, without a list on the heap
+        Vec2 box[4];
+        WorldBox(o, box);
+        return PointInPolygon(box, 4, p);
     }
     auto poly = WorldPolygon(o);
     return poly.size() >= 3 && PointInPolygon(poly, p);
@@ -708,7 +756,7 @@ bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const 
         frac = t;
         return true;
     }
-    auto poly = WorldPolygon(o);
+    const auto& poly = WorldPolygon(o);
     float best = 2;
     for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
         float t = SegSeg(a, b, poly[j], poly[i]);
@@ -723,19 +771,24 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     ObjRef best;
     float bestZ = 0;
     int bestOrder = 0;
-    for (auto& r : AllObjects()) {
+    // depth first in scene order, past an object that is off and everything under it (none of
+    // it is active in the hierarchy): the same objects in the same order as AllObjects() with
+    // the activeInHierarchy() test, without the list and the walks up to the root
+    auto visit = [&](auto&& self, ObjRef r) -> void {
         GameObject* o = Get(r);
-        if (!o->area || !o->area->enabled || !o->activeInHierarchy()) continue;
-        if (!(mask & (1u << (o->layer & 31)))) continue;
-        if (!areaContains(*o, p)) continue;
-        float z = o->position().z;
-        int order = o->sprite ? o->sprite->order : 0;
-        if (best.isNone() || z < bestZ || (z == bestZ && order >= bestOrder)) {
-            best = r;
-            bestZ = z;
-            bestOrder = order;
+        if (!o || !o->activeSelf_ || o->dead_ || o->isStandIn()) return;
+        if (o->area && o->area->enabled && (mask & (1u << (o->layer & 31))) && areaContains(*o, p)) {
+            float z = o->position().z;
+            int order = o->sprite ? o->sprite->order : 0;
+            if (best.isNone() || z < bestZ || (z == bestZ && order >= bestOrder)) {
+                best = r;
+                bestZ = z;
+                bestOrder = order;
+            }
         }
-    }
+        for (const ObjRef& c : o->children_) self(self, c);
+    };
+    for (const ObjRef& r : roots_) visit(visit, r);
     return best;
 }
 
@@ -766,17 +819,18 @@ std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {
             lo = centre - Vec2{rad, rad};
             hi = centre + Vec2{rad, rad};
         } else {
-            auto poly = WorldPolygon(*o);
+            const auto& poly = WorldPolygon(*o);
             if (poly.empty()) continue;
             lo = hi = poly[0];
             for (auto& p : poly) {
                 lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
                 hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
             }
+            const Vec2 first = poly[0];
             centre = (lo + hi) * 0.5f;
             // a bent polygon may not hold the middle of its bounds: then its first corner's
             // neighbourhood stands for it
-            if (!areaContains(*o, centre)) centre = poly[0] + (centre - poly[0]) * 0.1f;
+            if (!areaContains(*o, centre)) centre = first + (centre - first) * 0.1f;
         }
         // only what the camera shows, and nothing that covers most of the screen (covers,
         // veils, catchers of stray clicks)

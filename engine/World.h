@@ -185,6 +185,7 @@ private:
     void resumeSequences();
     void runScheduled();
     void runDestructions();
+    void applyAnimators();
     void deliverPointer();
     bool onScreen(Vec2 screen) const;  // the screen point lies inside the main camera's picture
     void dragSlider(ObjRef held, Vec2 worldPoint);

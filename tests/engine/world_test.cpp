@@ -43,6 +43,46 @@ TEST(Transform, WorldPositionAndRotationFollowTheParentChain) {
     EXPECT_NEAR(w.Get(c)->eulerAngles().z, 90.0f, 1e-3f);
 }
 
+// The world matrix is kept between changes: every kind of change above or at an object is seen
+// by the next hit test and position read (each step reads first, so a kept matrix exists).
+TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveIt) {
+    World w;
+    ObjRef g = w.CreateObject("g");
+    ObjRef p = w.CreateObject("p", g);
+    ObjRef c = w.CreateObject("c", p);
+    w.Get(c)->area = ClickArea::Box(10, 10);
+    w.Get(c)->setLocalPosition({10, 0, 0});
+    ExpectNear(w.Get(c)->position(), {10, 0, 0});
+    EXPECT_EQ(w.HitTest({10, 0}), c);
+    w.Get(g)->setLocalPosition({100, 0, 0});  // two levels up
+    EXPECT_EQ(w.HitTest({110, 0}), c);
+    EXPECT_TRUE(w.HitTest({10, 0}).isNone());
+    w.Get(p)->setLocalScale({2, 2, 1});
+    ExpectNear(w.Get(c)->position(), {120, 0, 0});
+    w.Get(g)->RotateZ(90);
+    ExpectNear(w.Get(c)->position(), {100, 20, 0});
+    w.Get(p)->setLocalEulerAngles({0, 0, -90});
+    ExpectNear(w.Get(c)->position(), {120, 0, 0});
+    w.Get(c)->setPosition({0, 50, 0});
+    ExpectNear(w.Get(c)->position(), {0, 50, 0});
+    EXPECT_EQ(w.HitTest({0, 50}), c);
+    // a new parent, kept or not in the world
+    ObjRef q = w.CreateObject("q");
+    w.Get(q)->setLocalPosition({-500, 0, 0});
+    w.Get(c)->SetParent(q, false);  // the local values stay: it moves with its new parent
+    Vec3 local = w.Get(c)->localPosition();
+    ExpectNear(w.Get(c)->position(), Vec3{-500 + local.x, local.y, local.z});
+    EXPECT_EQ(w.HitTest(w.Get(c)->position().xy()), c);
+    // a copy under a moved parent is where its parent is
+    ObjRef copy = w.Instantiate(c, std::nullopt, std::nullopt, p);
+    ExpectNear(w.Get(copy)->position(), w.Get(p)->worldMatrix().Point(w.Get(c)->localPosition()));
+    // switched off, nothing under it is hit; on again, it is
+    w.Get(q)->SetActive(false);
+    EXPECT_NE(w.HitTest(w.Get(c)->position().xy()), c);
+    w.Get(q)->SetActive(true);
+    EXPECT_EQ(w.HitTest(w.Get(c)->position().xy()), c);
+}
+
 TEST(Transform, EulerAnglesReadBackInZeroTo360ButStoreWhatIsGiven) {
     struct Case { Vec3 given, read; };
     for (auto [given, read] : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 720}, {0, 0, 0}},
@@ -297,4 +337,50 @@ TEST_F(Pointer, DraggingASliderKnobSetsItsValueAndNotifiesItsOperation) {
     PointAt({600, 0}, true);  // a press on the track jumps there
     w.Step(kDt);
     EXPECT_FLOAT_EQ(w.Get(track)->slider->value, -20.0f);
+}
+
+// ---------------------------------------------------------------- animators
+
+// The first rule that holds picks the picture, its frames cycled at its fps; a rule without
+// frames leaves the picture as it is; an object that is off keeps its picture.
+TEST(Animators, TheFirstRuleThatHoldsCyclesItsFrames) {
+    World w;
+    w.makeCurrent();
+    ObjRef o = w.CreateObject("Walker");
+    o->sprite = Sprite{};
+    o->sprite->picture = "walker/idle";
+    Animator a;
+    a.SetBool("Walking", false);
+    a.SetFloat("DirX", 0);
+    a.rules.push_back({{{"Walking", "==", 1}, {"DirX", "<", 0}}, {"walker/left1", "walker/left2"}, 4});
+    a.rules.push_back({{{"Walking", "==", 1}, {"DirX", ">", 0}}, {"walker/right1", "walker/right2"}, 4});
+    a.rules.push_back({{{"DirX", "!=", 0}}, {}, 8});  // turned but standing: the picture stays
+    a.rules.push_back({{}, {"walker/idle"}, 8});
+    o->animator = a;
+
+    auto pictureAfter = [&](float seconds) {
+        for (float t = 0; t < seconds - 1e-4f; t += 0.125f) w.Step(0.125f);
+        return o->sprite->picture;
+    };
+    EXPECT_EQ(pictureAfter(0.125f), "walker/idle");
+    o->animator->SetBool("Walking", true);
+    o->animator->SetFloat("DirX", -1);
+    // four frames a second: each picture for 0.25 s, then the other
+    std::string first = pictureAfter(0.125f);
+    EXPECT_TRUE(first == "walker/left1" || first == "walker/left2") << first;
+    std::string second = pictureAfter(0.25f);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(pictureAfter(0.25f), first);
+    o->animator->SetFloat("DirX", 1);
+    EXPECT_EQ(pictureAfter(0.125f).rfind("walker/right", 0), 0u);
+    // standing, turned: the rule holds but has no frames, so the last picture stays
+    o->animator->SetBool("Walking", false);
+    std::string kept = o->sprite->picture;
+    EXPECT_EQ(pictureAfter(0.5f), kept);
+    // off, it is not animated; back on, the rule that holds now decides
+    o->animator->SetFloat("DirX", 0);
+    o->SetActive(false);
+    EXPECT_EQ(pictureAfter(0.25f), kept);
+    o->SetActive(true);
+    EXPECT_EQ(pictureAfter(0.125f), "walker/idle");
 }

@@ -60,6 +60,8 @@ TEST_F(EndingScene, TheElevatorEndsOnTheStreetWithTheClosingTextInTheChosenLangu
         // the character has left the cabin and stands on the pavement; no arrow is shown
         EXPECT_FALSE(Active(std::string(kCabin) + "/Character"));
         EXPECT_TRUE(Active(kWalker));
+        // nothing carried out: the inventory panel is cleared off the picture
+        EXPECT_FALSE(Active("Main Camera/UI/Inventory"));
         for (auto& a : gm().screenArrow) EXPECT_LT(a->sprite->tint.a, 1.0f) << a->name();
     }
 }
@@ -88,10 +90,10 @@ TEST_F(EndingScene, TheFigureWalksThePavementAndStopsAtItsEdges) {
     Seconds(0.4);
     EXPECT_NEAR(At().x, -1680, 0.5f);
     Hold(Key::Right, true);
-    Seconds(6);
+    Seconds(7);
     Hold(Key::Right, false);
     Seconds(0.4);
-    EXPECT_NEAR(At().x, 1440, 0.5f);  // left of the inventory panel
+    EXPECT_NEAR(At().x, 1680, 0.5f);
     EXPECT_EQ(gm().nowPosition.value_or(""), "Ending");
 }
 

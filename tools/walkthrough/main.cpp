@@ -699,7 +699,7 @@ int main(int argc, char** argv) {
     }
     if (!o.quiet) Coverage(o, all);
     std::cout << "walkthrough: " << runs.size() - size_t(failed) << " of " << runs.size() << " runs ok; "
-              << std::lround(game) << " s of play in " << std::lround(wall * 10) / 10.0 << " s of runs"
+              << std::lround(game) << " s of play in " << std::lround(wall * 100) / 100.0 << " s of runs"
               << (failed ? "; FAILED" : "") << "\n";
     return failed ? 1 : 0;
 }

@@ -367,6 +367,20 @@ def pipe_room():
     out.append(path("M%s %sV%sA%s %s 0 0 1 %s %sV%sZ" % (f(mx - hw / 2), f(sy(FLOOR_Y)), f(my - hh / 2 + hw / 2), f(hw / 2),
                                                           f(hw / 2), f(mx + hw / 2), f(my - hh / 2 + hw / 2), f(sy(FLOOR_Y))),
                     fill="#0d090b", **ol(L)))
+    # a pressure gauge on the left down-pipe: the needle deep in the red, the glass crazed
+    gx, gy = -1380, sy(-60)
+    out.append(rect(gx - 14, gy - 70, 28, 40, fill="url(#steel)", **ol(LI)))
+    out.append(circle(gx + 8, gy + 10, 74, fill=C["shadow"], opacity=0.3))
+    out.append(circle(gx, gy, 74, fill="url(#brass)", **ol(L)))
+    out.append(circle(gx, gy, 58, fill="#f4efe6", **ol(LI)))
+    out.append(path("M%s %sA50 50 0 0 1 %s %s" % (f(gx + 25), f(gy - 43), f(gx + 50), f(gy)), fill="none", stroke=P["blood"], stroke_width=12))
+    for a in range(-120, 121, 30):
+        x1 = gx + 48 * math.sin(math.radians(a)); y1 = gy - 48 * math.cos(math.radians(a))
+        x2 = gx + 38 * math.sin(math.radians(a)); y2 = gy - 38 * math.cos(math.radians(a))
+        out.append(line(x1, y1, x2, y2, stroke=C["ink_soft"], stroke_width=4))
+    out.append(line(gx, gy, gx + 44, gy - 14, stroke=C["ink"], stroke_width=6, stroke_linecap="round"))
+    out.append(circle(gx, gy, 8, fill=C["ink"]))
+    out.append(path("M%s %sl18 14l-6 20M%s %sl22 -6" % (f(gx - 40), f(gy - 20), f(gx - 22), f(gy - 6)), **inner(2.5, "#ffffff")))
     # scratches on the tiles by the shaft, someone counting
     out.append(path("".join("M%d %dl6 70" % (1100 + 18 * i, sy(-260)) for i in range(5)) + "M1096 %dl100 50" % sy(-280),
                     fill="none", stroke=P["pipe_dk"], stroke_width=LI, opacity=0.7))
@@ -1132,6 +1146,12 @@ def vent_screen():
     for cx in (-760, 760):
         for cy in (-520, 260):
             out.append(circle(cx + (30 if cx < 0 else -30), cy + (20 if cy < 0 else 10), 14, fill=C["steel_lo"], **ol(LI)))
+    # claw scratches on the plaster round the duct, and the dust that fell from it
+    d = "".join("M%d %dl%d %d" % (820 + 14 * k, 180 + 22 * k, 60, 40) for k in range(4))
+    d += "".join("M%d %dl%d %d" % (-900 + 16 * k, -420 + 12 * k, -50, 30) for k in range(3))
+    out.append(path(d, fill="none", stroke=P["plaster_st"], stroke_width=7, stroke_linecap="round"))
+    for cx, cy, r in [(640, 330, 10), (700, 350, 6), (560, 345, 8), (760, 362, 5)]:
+        out.append(circle(cx, cy, r, fill=P["plaster_st"], opacity=0.7))
     return svg(-W / 2, -H / 2, W, H, grads(), out)
 
 
@@ -1151,6 +1171,9 @@ def vent_grille():
         out.append(path(d, fill="none", stroke=C["steel"], stroke_width=30, stroke_linecap="round"))
         out.append(path(d, fill="none", stroke=C["steel_hi"], stroke_width=6, stroke_linecap="round", opacity=0.7,
                         transform="translate(-7 0)"))
+    # a tuft of brown fur caught on the bent bars
+    out.append(path("M%s %sq10 -20 24 -4q8 -22 22 0q4 16 -20 20q-22 2 -26 -16z" % (f(w / 2 - 170), f(h / 2 - 120)),
+                    fill="#8a6b5a", **ol(3)))
     return svg(-w / 2 - 50, -h / 2 - 50, w + 140, h + 140, grads(), out)
 
 

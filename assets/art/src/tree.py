@@ -123,6 +123,23 @@ def root(d, w=60):
                    transform="translate(-%s -%s)" % (f(w * 0.15), f(w * 0.2)))])
 
 
+def tapered_root(start, segs, w0, w1):
+    """A root that thins from w0 to w1 along its quadratic segments [(cx, cy, x, y), ...]: every
+    outline first, then every fill, so the joints do not show."""
+    n = len(segs)
+    pieces = []
+    x0, y0 = start
+    for k, (cx, cy, x, y) in enumerate(segs):
+        w = w0 + (w1 - w0) * (k + 0.5) / n
+        pieces.append(("M%d %dQ%d %d %d %d" % (x0, y0, cx, cy, x, y), w))
+        x0, y0 = x, y
+    out = [path(d, fill="none", stroke=C["ink"], stroke_width=w + 2 * LW, stroke_linecap="round") for d, w in pieces]
+    out += [path(d, fill="none", stroke=T["root"], stroke_width=w, stroke_linecap="round") for d, w in pieces]
+    out += [path(d, fill="none", stroke=T["root_hi"], stroke_width=w * 0.28, stroke_linecap="round", opacity=0.8,
+                 transform="translate(-%s -%s)" % (f(w * 0.15), f(w * 0.2))) for d, w in pieces]
+    return g(out)
+
+
 def droplets(pts):
     out = []
     for x, y, r in pts:
@@ -138,20 +155,18 @@ def inside_tree1():
     defs += more
     # a faint warm light far inside: the way on
     body.append(ellipse(px, py, prx * 0.7, pry * 0.7, fill="url(#warm)"))
-    # roots hang from the top of the hollow and reach down into the floor
-    for d, w in [("M-1500 -1080Q-1380 -700 -1460 -300Q-1520 50 -1380 400", 70),
-                 ("M-1380 400Q-1300 620 -1420 900Q-1470 1000 -1440 1080", 50),
-                 ("M-1460 -300Q-1700 -150 -1900 -180", 36),
-                 ("M1300 -1080Q1240 -760 1380 -460Q1480 -240 1420 40", 56),
-                 ("M1420 40Q1360 200 1480 380", 34),
-                 ("M-700 1080Q-640 820 -420 700Q-200 590 -60 640", 64),
-                 ("M-420 700Q-520 560 -700 520", 30),
-                 ("M900 1080Q860 900 1040 760Q1200 650 1180 520", 54)]:
-        body.append(root(d, w))
+    # roots hang from the top of the hollow, thinning as they reach down into the floor, and
+    # creep along the floor towards the way in
+    body.append(tapered_root((-1500, -1100), [(-1380, -700, -1460, -300), (-1530, 60, -1390, 420), (-1300, 700, -1420, 1100)], 76, 40))
+    body.append(tapered_root((-1460, -300), [(-1640, -180, -1790, -200), (-1880, -210, -1940, -160)], 34, 16))
+    body.append(tapered_root((1300, -1100), [(1240, -760, 1380, -460), (1480, -240, 1420, 40), (1370, 220, 1470, 420)], 60, 18))
+    body.append(tapered_root((-760, 1100), [(-660, 820, -420, 700), (-220, 600, -40, 610), (60, 620, 130, 560)], 66, 14))
+    body.append(tapered_root((-420, 700), [(-520, 580, -690, 530), (-760, 510, -800, 470)], 30, 12))
+    body.append(tapered_root((980, 1100), [(860, 900, 1040, 760), (1200, 640, 1150, 500), (1120, 420, 1060, 380)], 56, 14))
     # veins running along the ribs
     body.append(vein("M-1900 220Q-1500 160 -1200 300Q-900 430 -700 320", 22))
     body.append(vein("M1920 -320Q1620 -200 1500 -380Q1380 -560 1080 -520", 20))
-    body += droplets([(-1372, 470, 14), (1420, 90, 11)])
+    body += droplets([(-1395, 470, 14), (1430, 80, 11)])
     # wet shade along the floor
     body.append(rect(-W / 2, 500, W, 580, fill="url(#shade_b)"))
     return screen(defs, body)
