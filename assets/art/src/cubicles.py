@@ -218,7 +218,7 @@ def door_open_pictures(k):
     inside = [g(shell() + interior_glimpse(k), transform="translate(0 %s) scale(%s)" % (f(CU_CY), f(s)))]
     # only the opening shows: cover what of the shell lies outside it with nothing (the shell is
     # drawn from the opening inwards, so it does not reach past it) and darken it a little
-    inside.append(rect(L, top, R - L, bot - top, fill=C["shadow"], opacity=0.35))
+    inside.append(rect(L, top, R - L, bot - top, fill=C["shadow"], opacity=0.6))
     piece("props/door_bay_%d.svg" % (k + 1), L - 4, top, R - L + 8, bot - top, [
         rect(L - 4, top, R - L + 8, bot - top, fill="#131719")] + inside)
     # the leaf: its hinge at the right, swung out towards the viewer, seen nearly edge on
