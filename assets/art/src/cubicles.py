@@ -595,8 +595,8 @@ def cleaning_sink_body():
         out.append(rect(x, -330, 26, 340, fill="url(#steel_v)", **ol(UP_IN)))
     out.append(rect(-178, -340, 142, 24, rx=8, fill="url(#steel)", **ol(UP_IN)))
     # the high shelf on the right partition, where a pigeon can perch
-    out.append(path("M330 -200L470 -230V-200L330 -170Z", fill="url(#wood)", **ol(UP_IN)))
-    out.append(path("M440 -198l0 50l-40 -40Z", fill=C["steel_lo"], **ol(UP_IN)))
+    out.append(path("M330 -170L470 -200V-170L330 -140Z", fill="url(#wood)", **ol(UP_IN)))
+    out.append(path("M440 -168l0 50l-40 -40Z", fill=C["steel_lo"], **ol(UP_IN)))
     # a mop in a bucket by the left partition
     out.append(ellipse(-610, 640, 120, 20, fill=C["shadow"], opacity=0.4))
     out.append(path("M-700 470L-680 630H-530L-510 470Z", fill=C["mustard"], **ol(UP)))
