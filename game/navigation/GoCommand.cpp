@@ -372,6 +372,64 @@ private:
     engine::Vec3 lastCam_{}, lastBg_{}, lastBgScale_{};
 };
 
+// `select ITEM`: selects the item wherever it is in the inventory, turning the page first when
+// its slot is on the other one (an order of the walkthrough puts items in other slots).
+class SelectTask : public engine::ScriptTask {
+public:
+    explicit SelectTask(std::string item) : item_(std::move(item)) {}
+    Status Next(engine::World& w, std::string& commands, std::string& error) override {
+        GameManager* gm = GameManager::instance;
+        if (!gm) {
+            error = "there is no game manager";
+            return Status::Failed;
+        }
+        const Inventory& inv = gm->inventory;
+        if (inv.inventorySelectString == item_) return Status::Done;
+        int slot = -1;
+        std::string held;
+        for (int i = 0; i < kInventorySlots && i < int(inv.haveItem.size()); ++i) {
+            if (inv.haveItem[i] && *inv.haveItem[i] == item_ && slot < 0) slot = i;
+            if (inv.haveItem[i]) held += (held.empty() ? "" : ", ") + std::to_string(i) + ": " + *inv.haveItem[i];
+        }
+        if (slot < 0) {
+            error = "\"" + item_ + "\" is not in the inventory (" + (held.empty() ? "it is empty" : "it holds " + held) + ")";
+            return Status::Failed;
+        }
+        if (++moves_ > 6) {
+            error = "clicking slot " + std::to_string(slot) + " does not select \"" + item_ + "\" (" +
+                    (inv.inventorySelectString ? "\"" + *inv.inventorySelectString + "\" is selected" : "nothing is selected") + ")";
+            return Status::Failed;
+        }
+        engine::ObjRef frame = nav::At(gm->inventorys, slot, "inventorys");
+        bool found = false;
+        engine::Vec2 p = ClickPoint(w, frame, found);
+        engine::Vec3 cam = w.Get(w.mainCamera()) ? w.Get(w.mainCamera())->position() : engine::Vec3{};
+        if (!found || std::fabs(p.x - cam.x) > 1920 || std::fabs(p.y - cam.y) > 1080) {
+            // its page is not shown: the page arrow that is
+            for (auto& a : gm->inventoryArrows)
+                if (a->activeInHierarchy() && a->areaEnabled()) {
+                    bool f = false;
+                    engine::Vec2 ap = ClickPoint(w, a, f);
+                    std::ostringstream c;
+                    c << "click at world " << ap.x << " " << ap.y << "\nwait 0.7\n";
+                    commands = c.str();
+                    return Status::More;
+                }
+            if (waited_++ < 120) return Status::More;  // a page still sliding
+            error = "slot " + std::to_string(slot) + " is off screen and no page arrow is shown";
+            return Status::Failed;
+        }
+        std::ostringstream c;
+        c << "click at world " << p.x << " " << p.y << "\nwait frame\n";
+        commands = c.str();
+        return Status::More;
+    }
+
+private:
+    std::string item_;
+    int moves_ = 0, waited_ = 0;
+};
+
 // `views FOLDER`: read when the script is read, so a faulty views file stops it before the run.
 class DoneTask : public engine::ScriptTask {
 public:
@@ -387,6 +445,14 @@ struct Registration {
                     return nullptr;
                 }
                 return std::make_unique<GoTask>(a[0] == "null" ? View() : View(a[0]));
+            });
+        engine::RegisterScriptCommand(
+            "select", [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<engine::ScriptTask> {
+                if (a.size() != 1) {
+                    error = "\"select\" takes an item's name (its identity name: select \"Toilet Paper\")";
+                    return nullptr;
+                }
+                return std::make_unique<SelectTask>(a[0]);
             });
         engine::RegisterScriptCommand(
             "gallery", [](const std::vector<std::string>& a, std::string& error) -> std::unique_ptr<engine::ScriptTask> {

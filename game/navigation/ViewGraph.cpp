@@ -22,7 +22,8 @@ using E = Event;
 
 // The rows out of cubicles 2, 3 and 4 also switch the cubicle's close-up off (54, 55, 56): its
 // picture is as wide as a screen and its props' click areas lie over the panorama, where they
-// would catch the clicks meant for the doors and zooms.
+// would catch the clicks meant for the doors and zooms. Cubicle 1's open leaf [7] swings out over
+// cubicle 2's front: cubicle 2's zoom makes it invisible and the way back (16) shows it again.
 // clang-format off
 constexpr std::array<ViewStep, kRows> kTable{{
 //   current view                     also            next view                        background                                   camera                    scroll shadow     restroomObjects                                  arrows
@@ -41,7 +42,7 @@ constexpr std::array<ViewStep, kRows> kTable{{
 /*13*/ {"Sheep's Mouth",                nullptr,        "Toilet Cubicle 1 Waste Basket", Bgd({-1323, 1313, K}, {2.8f, 2.8f, 1}),      Cam(1510, K, K),          kSameShadow,      {},                                              A::Unchanged, {}, true},
 /*14*/ {"Toilet Cubicle Hand",          nullptr,        kPlain,                          kReset,                                      Cam(1510, K, K),          ShadowAt(1510),   {Place(27, 166.3f, -512.1f)},                    A::Scroll},
 /*15*/ {"Toilet Head",                  nullptr,        "Toilet Cubicle 1",              kCubicle1,                                   kSameCam,                 kSameShadow,      {On(34)},                                        A::Bottom},
-/*16*/ {"Toilet Cubicle 2",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(9), Opaque(10), Opaque(11), Off(54)},                 A::Scroll},
+/*16*/ {"Toilet Cubicle 2",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(9), Opaque(10), Opaque(11), Off(54), Opaque(7)},                 A::Scroll},
 /*17*/ {"Toilet Cubicle 2 Waste Basket",nullptr,        "Toilet Cubicle 2",              kCubicle2,                                   kSameCam,                 kSameShadow,      {On(20)},                                        A::Bottom},
 /*18*/ {"Toilet Cubicle 3",             nullptr,        kPlain,                          kReset,                                      kSameCam,                 kSameShadow,      {On(12), Opaque(13), Opaque(14), Off(55)},                A::Scroll},
 /*19*/ {"Toilet Cubicle 3 Waste Basket",nullptr,        "Toilet Cubicle 3",              kCubicle3,                                   kSameCam,                 kSameShadow,      {On(21)},                                        A::Bottom},

@@ -59,7 +59,7 @@ constexpr ObjectOp Opaque(int n) { return {Op::Opaque, n}; }      // Transparenc
 constexpr ObjectOp Activate(int n) { return {Op::Activate, n}; }  // ActiveOn
 constexpr ObjectOp Off(int n) { return {Op::Deactivate, n}; }     // ActiveOff
 constexpr ObjectOp Place(int n, float x, float y) { return {Op::Place, n, x, y}; }
-using Objects = std::array<ObjectOp, 4>;
+using Objects = std::array<ObjectOp, 5>;
 
 enum class Arrows { Unchanged, Bottom, Scroll, ScrollLeftHidden, ScrollRightHidden };
 

@@ -51,5 +51,16 @@ TEST_F(MonkeyInvariants, AScrollArrowInACloseUpIsCaught) {
     EXPECT_NE(Run(monkey::kArrowGrace + 1).find("a scroll arrow shows in the view \"Mirror\""), std::string::npos);
 }
 
+TEST_F(MonkeyInvariants, ACloseUpWithNothingLeadingOutIsCaught) {
+    Load();
+    gm().nowPosition = "Mirror";
+    gm().fade->SetActive(false);
+    gm().ScreenArrowNone();
+    EXPECT_EQ(Run(monkey::kArrowGrace + 1), "");  // the mirror's things can still be clicked
+    for (engine::ObjRef r : w.AllObjects())
+        if (r->area && r->activeInHierarchy()) r->area->enabled = false;
+    EXPECT_NE(Run(monkey::kArrowGrace + 1).find("nothing leads out of the view \"Mirror\""), std::string::npos);
+}
+
 }  // namespace
 }  // namespace gametest

@@ -117,3 +117,52 @@ TEST(ViewsFile, TheWalkthroughsFilesRead) {
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------- select ITEM, on the fixture
+
+#include "GameFixture.h"
+#include "engine/Script.h"
+
+namespace {
+
+class SelectCommand : public gametest::GameFixture {
+protected:
+    // Plays the script to its end; false with the error when it fails.
+    bool Play(const std::string& text, std::string& error) {
+        engine::Script s;
+        if (!engine::ParseScript(text, "t.script", s, error)) return false;
+        engine::RawInput raw;
+        engine::ScriptPlayer p(w, s, raw, {});
+        for (int f = 0; f < 2000 && !p.finished(); ++f) {
+            if (!p.BeforeFrame()) {
+                error = p.error();
+                return false;
+            }
+            raw.ApplyTo(w.input());
+            w.Step(kDt);
+        }
+        return p.finished();
+    }
+};
+
+TEST_F(SelectCommand, SelectsAnItemOnEitherPageAndSaysWhatIsHeldOtherwise) {
+    // the panel as the game places it: page 1 at the screen's right edge, page 2 beyond it
+    panel->setLocalPosition({1700, 0, panel->localPosition().z});
+    for (int i = 0; i < 7; ++i) Give("Thing" + std::to_string(i), i);
+    StepSeconds(1);  // the page nudge of the items placed on page 2
+    pageArrows[0]->SetActive(true);  // the arrow to page 2, as the panel shows it
+    std::string err;
+    // page 1 shows; Thing6 is on page 2, beyond the screen's edge: the page turns first
+    const float page1 = panel->localPosition().x;
+    ASSERT_TRUE(Play("select Thing6\n", err)) << err;
+    EXPECT_EQ(gm->inventory.inventorySelectString, std::optional<std::string>("Thing6"));
+    EXPECT_NEAR(panel->localPosition().x, page1 - 964, 1) << "the page did not turn";
+    ASSERT_TRUE(Play("select Thing1\nexpect selected Thing1\n", err)) << err;
+    // once selected, selecting it again changes nothing
+    ASSERT_TRUE(Play("select Thing1\nexpect selected Thing1\n", err)) << err;
+    EXPECT_FALSE(Play("select Ring\n", err));
+    EXPECT_EQ(err, "t.script:1: select Ring: \"Ring\" is not in the inventory (it holds 0: Thing0, 1: Thing1, 2: Thing2, "
+                   "3: Thing3, 4: Thing4, 5: Thing5, 6: Thing6)");
+}
+
+}  // namespace

@@ -63,7 +63,7 @@ const std::vector<Row> kRows = {
     // would stay zoomed
     {"Toilet Cubicle Hand", nullptr, kZero, kOne, {1510, K, K}, {1510, 0, 0}, {At(27, 166.3f, -512.1f)}, Mode::Scroll},
     {"Toilet Head", "Toilet Cubicle 1", {-635, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(34)}, Mode::Bottom},
-    {"Toilet Cubicle 2", nullptr, kZero, kOne, kSame, kSame, {On(9), Opaque(10), Opaque(11), Inactive(54)}, Mode::Scroll},
+    {"Toilet Cubicle 2", nullptr, kZero, kOne, kSame, kSame, {On(9), Opaque(10), Opaque(11), Inactive(54), Opaque(7)}, Mode::Scroll},
     {"Toilet Cubicle 2 Waste Basket", "Toilet Cubicle 2", {-1149.5f, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(20)}, Mode::Bottom},
     {"Toilet Cubicle 3", nullptr, kZero, kOne, kSame, kSame, {On(12), Opaque(13), Opaque(14), Inactive(55)}, Mode::Scroll},
     {"Toilet Cubicle 3 Waste Basket", "Toilet Cubicle 3", {-1663.5f, 240, 0}, {1.5f, 1.5f, 1}, kSame, kSame, {On(21)}, Mode::Bottom},

@@ -72,11 +72,16 @@ protected:
         ASSERT_TRUE(gm().IsView("Venus Flytrap"));
         Give("Beetle");
         Select("Beetle");
+        EXPECT_FALSE(Obj(C + "RightHead")->areaEnabled());  // shut: it neither eats nor wishes
         ClickAndWait(C + "LeftHead", 2.2);
+        EXPECT_FALSE(Obj(C + "LeftHead")->areaEnabled());
+        EXPECT_TRUE(Obj(C + "RightHead")->areaEnabled());
         ClickAndWait(C + "FaucetHandle", 0.2);
         Give("Fly");
         Select("Fly");
         ClickAndWait(C + "RightHead", 2.2);
+        EXPECT_TRUE(Obj(C + "LeftHead")->areaEnabled());
+        EXPECT_FALSE(Obj(C + "RightHead")->areaEnabled());
         ClickAndWait(C + "Eyeball", 0.2);
         Back();
     }

@@ -323,7 +323,7 @@ TEST_F(PipeRoomScene, TheVentsMouseFallsRunsToTheHoleAndTenClicksOpenAnEye) {
     O("/Vent/VentMouse")->SetActive(true);   // as the door's closing leaves it
     EnterPipeRoom();
     Go(kRoom + "/VentSmall", "Vent");
-    Click("/Vent/VentMouse/VentClick");
+    Click("/Vent/VentMouse/Mouse/VentClick");
     Seconds(1.2);
     EXPECT_FALSE(On("/Vent/VentMouse"));
     EXPECT_TRUE(On(kRoom + "/FallenMouse"));
@@ -342,10 +342,14 @@ TEST_F(PipeRoomScene, TheVentsMouseFallsRunsToTheHoleAndTenClicksOpenAnEye) {
     Seconds(6);
     EXPECT_FALSE(On(kRoom + "/PipeMouseHole"));
     EXPECT_TRUE(Clickable(kRoom + "/HoleMouse/HoleText"));
-    // once it has looked it is gone for good, a continued game too
+    // once it has looked it is gone for good, a continued game too; and a pigeon that flies into
+    // the vent afterwards (it switches the vent's mouse on again) brings no second mouse
     SaveAndContinue();
     EXPECT_FALSE(On(kRoom + "/PipeMouseHole"));
     EXPECT_TRUE(On(kRoom + "/HoleMouse"));
+    O("/Vent/VentMouse")->SetActive(true);
+    Step(2);
+    EXPECT_FALSE(On("/Vent/VentMouse/Mouse/VentClick"));
 }
 
 TEST_F(PipeRoomScene, TheArmShutsTheDoorInTheCubicleAndTheShutDoorStillLeadsIn) {

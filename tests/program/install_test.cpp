@@ -199,9 +199,11 @@ TEST(Docs, TheScriptingExampleExistsMatchesTheDocAndRuns) {
     // every command of the doc (an indented line) that runs a script names a data folder of its own
     std::istringstream lines(doc);
     std::string line;
-    while (std::getline(lines, line))
-        if (line.rfind("    porcelain ", 0) == 0 && line.find("--script") != std::string::npos)
+    while (std::getline(lines, line)) {
+        if (line.rfind("    porcelain ", 0) == 0 && line.find("--script") != std::string::npos) {
             EXPECT_NE(line.find("--data-dir"), std::string::npos) << line;
+        }
+    }
 }
 
 }  // namespace

@@ -20,14 +20,16 @@ namespace scene = engine::scene;
 
 namespace {
 
-// From a first run to the title's options panel.
-const char* kToOptions = R"(scene Game
+// From a first run (English, chosen with a double click) to the title menu.
+const char* kToTitle = R"(scene Game
 wait 0.3
 click LanguageScreen/Buttons/Language0
 click LanguageScreen/Buttons/Language0
 wait until position "Main Camera" -7680 -2160 timeout 2
 wait 1.2
-click Title/OptionIcon
+)";
+// ... and on to the title's options panel.
+const std::string kToOptions = std::string(kToTitle) + R"(click Title/OptionIcon
 wait 0.5
 expect active "Main Camera/UI/Option"
 )";
@@ -142,13 +144,7 @@ namespace {
 // Escape (the way back).
 TEST(OptionsInput, TheGameBelowTheOpenPanelGetsNoKeys) {
     std::string dir = FreshTempDir("porcelain-menus", "keys");
-    std::ofstream(dir + "/run.script") << R"(scene Game
-wait 0.3
-click LanguageScreen/Buttons/Language0
-click LanguageScreen/Buttons/Language0
-wait until position "Main Camera" -7680 -2160 timeout 2
-wait 1.2
-click Title/Play
+    std::ofstream(dir + "/run.script") << kToTitle << R"(click Title/Play
 wait until active "Main Camera/UI/Inventory" timeout 90
 wait until inactive "Main Camera/UI/Fade" timeout 10
 wait 0.2
@@ -183,13 +179,7 @@ namespace {
 // out: the same view, arrows, music, objects on and off, the same game file.
 TEST(Intro, SkippingEndsInTheStateOfTheIntroRunningOut) {
     constexpr int kLater = 30;
-    const std::string start = R"(scene Game
-wait 0.3
-click LanguageScreen/Buttons/Language0
-click LanguageScreen/Buttons/Language0
-wait until position "Main Camera" -7680 -2160 timeout 2
-wait 1.2
-click Title/Play
+    const std::string start = std::string(kToTitle) + R"(click Title/Play
 wait until active "Main Camera/UI/EyeOpening" timeout 5
 )";
     const std::string end = R"(wait until active "Main Camera/UI/Inventory" timeout 90
@@ -263,13 +253,7 @@ namespace {
 // ring never takes a click from what it marks.
 TEST(HotspotKey, SpaceMarksTheClickableThingsOfTheView) {
     std::string dir = FreshTempDir("porcelain-hotspots", "marks");
-    std::ofstream(dir + "/run.script") << R"(scene Game
-wait 0.3
-click LanguageScreen/Buttons/Language0
-click LanguageScreen/Buttons/Language0
-wait until position "Main Camera" -7680 -2160 timeout 2
-wait 1.2
-click Title/Play
+    std::ofstream(dir + "/run.script") << kToTitle << R"(click Title/Play
 wait until active "Main Camera/UI/EyeOpening" timeout 5
 wait 5
 key tap Escape

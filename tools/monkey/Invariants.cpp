@@ -1,9 +1,11 @@
 #include "tools/monkey/Invariants.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "engine/Log.h"
 #include "game/core/GameManager.h"
+#include "game/navigation/ViewGraph.h"
 
 namespace monkey {
 namespace {
@@ -122,10 +124,22 @@ std::string Invariants::ArrowsWrong() {
     }
     if (kMarkerViews.count(*gm->nowPosition)) return "";
     if (scroll) return "a scroll arrow shows in the view \"" + *gm->nowPosition + "\"";
+    // a view the bottom arrow leaves (it has a way back) shows a way out: an arrow, or at least
+    // something to click (a paper held up close is put down by a click beside it)
+    if (game::viewgraph::Find(gm->nowPosition) && !out && w.ClickableSpots(100.0f).empty())
+        return "nothing leads out of the view \"" + *gm->nowPosition + "\" (no arrow, nothing to click)";
     return "";
 }
 
 bool Invariants::Arrows() {
+    if (trace)
+        if (game::GameManager* gm = game::GameManager::instance; gm && gm->screenArrow.size() >= 6) {
+            std::string now = "view " + gm->nowPosition.value_or("(none)") + ", arrows";
+            for (int i = 0; i < 6; ++i) now += Shown(gm->screenArrow[i]) ? " " + std::to_string(i) : "";
+            now += gm->fade.get() && gm->fade->activeInHierarchy() ? ", fade up" : "";
+            if (now != traced) std::fprintf(stderr, "monkey: %.3f s: %s\n", w.time(), now.c_str());
+            traced = now;
+        }
     std::string why = ArrowsWrong();
     if (why.empty() || why != arrowsWrongWhy) {
         arrowsWrongWhy = why;

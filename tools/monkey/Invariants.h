@@ -12,8 +12,9 @@ class GameManager;
 
 namespace monkey {
 
-// a cover up longer than this never clears (the longest fade of the game lasts about 1 s)
-inline constexpr double kFadeLimit = 8;
+// a cover up longer than this never clears (the longest is the intro's end: 8.75 s, from the
+// cover going up through the music starting to its three-second fade out)
+inline constexpr double kFadeLimit = 15;
 // the arrows may disagree with the view while they change; longer than this is a fault
 inline constexpr double kArrowGrace = 4;
 
@@ -23,12 +24,14 @@ struct Invariants {
     // Checks every invariant now; false with `failure` saying what broke.
     bool Check();
     std::string failure;
+    bool trace = false;  // prints every change of the view and of the arrows shown (stderr)
 
 private:
     engine::World& w;
     double fadeSince = -1;
     double arrowsWrongSince = -1;
     std::string arrowsWrongWhy;
+    std::string traced;
     size_t logSeen = 0;
     std::set<game::GameManager*> managers;
     game::GameManager* lastInstance = nullptr;

@@ -8,7 +8,12 @@
 //     else; a close-up shows a way out and no scroll arrow).
 // The first break is reported with the seed, the event and the last events as input-script
 // lines, and the run fails. Usage:
-//   porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose]
+//   porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose] [--assets DIR ...]
+// --trace prints every change of the view, the arrows shown and the fade.
+// --evidence PREFIX writes PREFIX.json (the state dump) and PREFIX.png (the screen) when an
+// invariant breaks.
+// --assets (repeatable) reads the assets from these folders instead of the source tree's and the
+// build's (a long run on a snapshot of them, untouched while the tree changes).
 // --verbose also lists the views reached and every distinct log line at the end.
 #include <unistd.h>
 
@@ -22,11 +27,14 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/RandomInput.h"
 #include "engine/SceneLoader.h"
 #include "engine/World.h"
+#include "engine/sdl/Renderer.h"
 #include "game/core/GameManager.h"
 #include "tools/monkey/Invariants.h"
 
@@ -37,7 +45,9 @@ constexpr float kDt = 1.0f / 60;
 
 int main(int argc, char** argv) {
     uint64_t events = 2000, seed = 1;
-    bool quiet = false, verbose = false;
+    bool quiet = false, verbose = false, trace = false;
+    std::vector<std::string> assets;
+    std::string evidence;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&]() -> uint64_t {
@@ -51,8 +61,11 @@ int main(int argc, char** argv) {
         else if (a == "--seed") seed = value();
         else if (a == "--quiet") quiet = true;
         else if (a == "--verbose") verbose = true;
+        else if (a == "--trace") trace = true;
+        else if (a == "--assets" && i + 1 < argc) assets.push_back(argv[++i]);
+        else if (a == "--evidence" && i + 1 < argc) evidence = argv[++i];
         else {
-            std::cerr << "usage: porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose]\n";
+            std::cerr << "usage: porcelain_monkey [--events N] [--seed S] [--quiet] [--verbose] [--assets DIR ...] [--evidence PREFIX]\n";
             return 2;
         }
     }
@@ -60,6 +73,7 @@ int main(int argc, char** argv) {
     fs::path data = fs::temp_directory_path() / ("porcelain-monkey-" + std::to_string(::getpid()));
     fs::create_directories(data);
     engine::SetDataDir(data.string());
+    if (!assets.empty()) engine::SetAssetDirs(assets);
     std::string why;
     engine::TryLockDataDir(why);
     engine::SetLogToStderr(false);
@@ -75,6 +89,7 @@ int main(int argc, char** argv) {
     p.openUrl = [&](const std::string&) { ++links; return true; };
     p.setResolution = [&](int width, int height, bool) { w.setScreenSize(width / 2, height / 2); };
     if (!w.LoadSceneNow("Game")) {
+        for (auto& l : engine::LogLines()) std::cerr << l << "\n";
         std::cerr << "monkey: the scene Game did not load\n";
         return 1;
     }
@@ -82,6 +97,7 @@ int main(int argc, char** argv) {
     engine::RandomInputGenerator gen(seed);
     engine::RandomInputPlayer player(w, gen);
     monkey::Invariants m(w);
+    m.trace = trace;
     std::deque<std::string> recent;  // the last events, as script lines
     std::string scene = w.sceneName();
     game::GameManager* gmBefore = game::GameManager::instance;
@@ -93,6 +109,8 @@ int main(int argc, char** argv) {
         if (player.events() != lastEvents) {
             lastEvents = player.events();
             recent.push_back(engine::ToScript(player.current()));
+            if (trace) std::fprintf(stderr, "monkey: %.3f s: event %llu: %s", w.time(), (unsigned long long)lastEvents,
+                                    recent.back().c_str());
             if (recent.size() > 20) recent.pop_front();
             if (!quiet && lastEvents % 100000 == 0)
                 std::cerr << "monkey: " << lastEvents << " events, " << w.frame() << " frames\n";
@@ -112,6 +130,16 @@ int main(int argc, char** argv) {
             std::cerr << "monkey: seed " << seed << ": after event " << player.events() << " (frame " << w.frame()
                       << ", " << w.time() << " s): " << m.failure << "\nthe last events:\n";
             for (auto& l : recent) std::cerr << l;
+            if (!evidence.empty()) {
+                nlohmann::json j;
+                w.DumpState(j);
+                engine::WriteAllTextAtomic(evidence + ".json", j.dump(2) + "\n");
+                if (auto r = engine::Renderer::CreateHeadless(w.screenWidth(), w.screenHeight())) {
+                    r->Draw(w);
+                    r->SaveScreenshot(evidence + ".png");
+                }
+                std::cerr << "the state is in " << evidence << ".json and " << evidence << ".png\n";
+            }
             std::error_code ec;
             fs::remove_all(data, ec);
             return 1;

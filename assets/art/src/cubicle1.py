@@ -165,7 +165,7 @@ def on_left(u, v, W=300.0, s0=0.87, s1=0.62, ytop=-230.0):
     return (XF * s, (ytop + v) * s)
 
 
-def on_right(u, v, W=360.0, s0=0.6, s1=0.89, ytop=-190.0):
+def on_right(u, v, W=450.0, s0=0.6, s1=0.9, ytop=-230.0):
     s = s0 + (s1 - s0) * u / W
     return (XR * s, (ytop + v) * s)
 
@@ -226,14 +226,16 @@ def symbol_paths(kind, cx, cy, r):
 
 
 def marker_row():
-    """Six drawings in blue marker on the right partition: moon eye fish fish eye moon."""
+    """Six drawings in blue marker on the back wall's tiles, right of the cistern and above the
+    little door: moon eye fish fish eye moon. (On a partition the view's slant squeezed them
+    past reading; the back wall faces the player.)"""
     out = []
     for i, kind in enumerate(["moon", "eye", "fish", "fish", "eye", "moon"]):
-        cx = 30 + i * 60
-        for d in symbol_paths(kind, cx, 40, 27):
-            out.append(ink(map_path(d, on_right), 6, INK_MARKER, opacity=0.9))
+        cx = 170 + i * 48
+        for d in symbol_paths(kind, cx, 104, 19):
+            out.append(ink(d, 5.5, INK_MARKER, opacity=0.9))
     # an underline, as if somebody meant it
-    out.append(ink(map_path("M4 84Q180 94 356 82", on_right), 4, INK_MARKER, opacity=0.7))
+    out.append(ink("M148 134Q290 142 432 132", 4, INK_MARKER, opacity=0.7))
     return out
 
 
@@ -435,11 +437,12 @@ def flytrap():
 
 
 # ---------------------------------------------------------------- the waste basket and the sheep
-# The basket stands in the doorway, nearer than the bay's floor: the close-ups of the basket
-# (2.2, then 2.8 once the sheep is up, 3 after the teeth) centre on its rim and the sheep's mouth.
-BASKET_X, BASKET_BOTTOM, BASKET_RIM = -600, 900, 540
+# The basket stands just inside the bay (so that the open doorway hides it on the panorama);
+# the close-ups of the basket (2.2, then 2.8 once the sheep is up, 3 after the teeth) show it
+# whole with the sheep above it.
+BASKET_X, BASKET_BOTTOM, BASKET_RIM = -480, 600, 240
 BASKET_RX = 144
-SHEEP = (-605, 405)        # centre of a sheep's picture, risen
+SHEEP = (-485, 105)        # centre of a sheep's picture, risen
 SHEEP_SCALE = 1.15
 
 

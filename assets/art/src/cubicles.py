@@ -218,7 +218,7 @@ def door_open_pictures(k):
     inside = [g(shell() + interior_glimpse(k), transform="translate(0 %s) scale(%s)" % (f(CU_CY), f(s)))]
     # only the opening shows: cover what of the shell lies outside it with nothing (the shell is
     # drawn from the opening inwards, so it does not reach past it) and darken it a little
-    inside.append(rect(L, top, R - L, bot - top, fill=C["shadow"], opacity=0.35))
+    inside.append(rect(L, top, R - L, bot - top, fill=C["shadow"], opacity=0.6))
     piece("props/door_bay_%d.svg" % (k + 1), L - 4, top, R - L + 8, bot - top, [
         rect(L - 4, top, R - L + 8, bot - top, fill="#131719")] + inside)
     # the leaf: its hinge at the right, swung out towards the viewer, seen nearly edge on
@@ -454,9 +454,9 @@ def dark_cubicle():
 
 
 # the water puzzle: group units (the group has scale 2 on the background, the view zooms 3)
-TUBE_X = [-10, 80, 170, 260, 350]
+TUBE_X = [-70, 20, 110, 200, 290]
 TUBE_Y = -80
-JAR = (-160, -200)
+JAR = (-220, -200)
 LABELS = ["heart", "lemon", "leaf", "drop", None]
 
 
@@ -483,11 +483,11 @@ def water_puzzle():
     Group units, SVG y = -local y, the picture centred on the group's origin."""
     w, wi = 1.6, 0.9
     ty = -TUBE_Y  # svg y of the tube centres
-    b = [rect(-234, ty - 104, 620, 250, rx=6, fill=C["shadow"], opacity=0.3),
-         rect(-250, ty - 120, 640, 250, rx=6, fill="url(#wood)", **ol(w)),
-         rect(-240, ty - 112, 620, 234, rx=4, **inner(wi, "#4e3220"))]
-    b.append(rect(-260, ty + 70, 660, 22, rx=4, fill="url(#wood)", **ol(w)))
-    b.append(rect(-260, ty - 30, 660, 16, rx=4, fill="url(#wood)", **ol(w)))
+    b = [rect(-294, ty - 104, 620, 250, rx=6, fill=C["shadow"], opacity=0.3),
+         rect(-310, ty - 120, 640, 250, rx=6, fill="url(#wood)", **ol(w)),
+         rect(-300, ty - 112, 620, 234, rx=4, **inner(wi, "#4e3220"))]
+    b.append(rect(-320, ty + 70, 660, 22, rx=4, fill="url(#wood)", **ol(w)))
+    b.append(rect(-320, ty - 30, 660, 16, rx=4, fill="url(#wood)", **ol(w)))
     for x in TUBE_X:
         b.append(ellipse(x, ty - 22, 20, 5, fill="#3a2418"))
         b.append(ellipse(x, ty + 74, 22, 5, fill="#3a2418"))
@@ -595,8 +595,8 @@ def cleaning_sink_body():
         out.append(rect(x, -330, 26, 340, fill="url(#steel_v)", **ol(UP_IN)))
     out.append(rect(-178, -340, 142, 24, rx=8, fill="url(#steel)", **ol(UP_IN)))
     # the high shelf on the right partition, where a pigeon can perch
-    out.append(path("M330 -200L470 -230V-200L330 -170Z", fill="url(#wood)", **ol(UP_IN)))
-    out.append(path("M440 -198l0 50l-40 -40Z", fill=C["steel_lo"], **ol(UP_IN)))
+    out.append(path("M330 -170L470 -200V-170L330 -140Z", fill="url(#wood)", **ol(UP_IN)))
+    out.append(path("M440 -168l0 50l-40 -40Z", fill=C["steel_lo"], **ol(UP_IN)))
     # a mop in a bucket by the left partition
     out.append(ellipse(-610, 640, 120, 20, fill=C["shadow"], opacity=0.4))
     out.append(path("M-700 470L-680 630H-530L-510 470Z", fill=C["mustard"], **ol(UP)))

@@ -1260,7 +1260,6 @@ def main():
     write("screens/elevator_cabin.svg", cabin())
     write("screens/elevator_door.svg", cabin_door())
     write("screens/elevator_character.svg", character())
-    write("props/elevator_lamp_off.svg", call_lamp(False))
     write("props/elevator_lamp_on.svg", call_lamp(True))
     write("props/pipe_vent_small.svg", vent_small())
     write("props/pipe_fan.svg", fan())

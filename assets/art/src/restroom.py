@@ -507,7 +507,7 @@ def mouse_hand():
     b.append(path("M100 -44Q40 -60 -40 -50Q-120 -48 -170 -30Q-196 -16 -176 0Q-150 10 -90 4"
                   "Q-150 18 -172 30Q-186 48 -160 56Q-100 62 -30 52Q60 58 104 40Z", fill="url(#grey)", **o()))
     b.append(path("M-150 -12Q-110 -4 -80 -8M-150 30Q-110 34 -70 30", **soft(LI, "#7c817b")))
-    b.append(path("M10 -48Q-10 -110 30 -120Q60 -120 60 -80Q60 -56 50 -46Z", fill="url(#grey)", **o()))
+    b.append(path("M40 -44Q-10 -92 -80 -84Q-112 -76 -100 -58Q-60 -50 0 -36Z", fill="url(#grey)", **o()))
     b.append(path("M-40 -10Q0 4 50 -6", **soft(LI, "#7c817b")))
     b.append(path("M-60 -40Q0 -52 70 -38", **soft(LI + 1, "#eef0ea")))
     return prop(400, 280, defs, b)
@@ -837,6 +837,215 @@ def floor_eyebrow_pair():
     return prop(2500, 600, [], b)
 
 
+
+# ---------------------------------------------------------------- the hand dryer's warm air
+def dryer_air():
+    """Warm air from the dryer while it is held: three soft wavy strokes (background units)."""
+    b = []
+    for k, x in enumerate((-34, 0, 34)):
+        b.append(path("M%d -60q16 20 0 40t0 40t0 40" % x, fill="none", stroke="#fff6d0", stroke_width=8,
+                      stroke_linecap="round", opacity=0.75 - 0.15 * abs(k - 1)))
+    return prop(120, 160, [], b)
+
+
+# ---------------------------------------------------------------- "Turn Around" and "Back Wall"
+# Four walls seen from the middle of the floor, one screen each, 4240 wide (200 of bleed each
+# side: the corner and the start of the next wall). Drawn at screen size, outline 10.
+TW, TH = 4240, 2160
+T_CEIL, T_TRIM, T_FLOOR = -760, -300, 520     # SVG y of the ceiling line, the tile top, the floor line
+
+
+def room_wall(tile_x0=-2120):
+    """An end wall of the room: ceiling, plaster, tiles, trim, base and the floor before it."""
+    defs = [lin_grad("plaster", 0, 0, 0, 1, [(0, C["plaster_lo"], None), (1, C["plaster_hi"], None)]),
+            lin_grad("tshade", 0, 0, 0, 1, [(0, C["shadow"], 0), (0.7, C["shadow"], 0.08), (1, C["shadow"], 0.3)]),
+            lin_grad("fshade", 0, 0, 0, 1, [(0, C["shadow"], 0.45), (0.4, C["shadow"], 0.1), (1, C["shadow"], 0)]),
+            rad_grad("pool", 0.5, 0.0, 1.0, [(0, C["lamp"], 0.5), (0.6, C["lamp"], 0.12), (1, C["lamp"], 0)])]
+    x0, x1 = -TW / 2, TW / 2
+    b = [rect(x0, -TH / 2, TW, T_CEIL + TH / 2, fill=C["ceiling"]),
+         rect(x0, T_CEIL, TW, T_TRIM - T_CEIL, fill="url(#plaster)"),
+         ellipse(0, T_CEIL, 1300, 700, fill="url(#pool)", opacity=0.6),
+         line(x0, T_CEIL, x1, T_CEIL, **o()),
+         rect(x0, T_TRIM, TW, T_FLOOR - T_TRIM, fill=C["tile"])]
+    step = 165
+    d = []
+    y = T_TRIM + step
+    while y < T_FLOOR - 10:
+        d.append("M%s %sH%s" % (f(x0), f(y), f(x1)))
+        y += step
+    x = tile_x0
+    while x < x1:
+        d.append("M%s %sV%s" % (f(x), f(T_TRIM), f(T_FLOOR)))
+        x += step
+    b.append(path("".join(d), stroke=C["grout"], stroke_width=6, fill="none"))
+    b.append(rect(x0, T_TRIM, TW, T_FLOOR - T_TRIM, fill="url(#tshade)"))
+    b.append(rect(x0, T_TRIM - 36, TW, 44, fill=C["trim"], **o(LI)))
+    b.append(rect(x0, T_FLOOR - 50, TW, 50, fill=C["base"]))
+    b.append(line(x0, T_FLOOR, x1, T_FLOOR, **o()))
+    # the floor in perspective towards this wall
+    b.append(rect(x0, T_FLOOR, TW, TH / 2 - T_FLOOR, fill=C["floor_lt"]))
+    rows = [T_FLOOR, 600, 700, 830, 1000, 1080]
+    fd = []
+    for r in range(len(rows) - 1):
+        ya, yb = rows[r], rows[r + 1]
+        w0 = 200 * (1 + r * 0.45)
+        xx = -TW / 2 - 100 + (r % 2) * w0
+        while xx < TW / 2:
+            fd.append("M%s %sh%sV%sh%sZ" % (f(xx), f(ya), f(w0), f(yb), f(-w0)))
+            xx += 2 * w0
+    b.append(path("".join(fd), fill=C["floor_dk"]))
+    b.append(rect(x0, T_FLOOR, TW, 560, fill="url(#fshade)"))
+    # the corners with the next walls, in the bleed: a shaded fold line
+    for cx in (-1920, 1920):
+        side = -1 if cx < 0 else 1
+        b.append(poly([(cx, -TH / 2), (cx + side * 200, -TH / 2), (cx + side * 200, TH / 2), (cx, TH / 2)], fill=C["shadow"], opacity=0.18))
+        b.append(line(cx, T_CEIL, cx, T_FLOOR, **soft(LI, C["ink_soft"])))
+    return defs, b
+
+
+def turn_around_wall(k):
+    defs, b = room_wall()
+    if k == 0:
+        # the cubicle wall far off: the panorama itself, small, at the end of the floor, between
+        # the side walls running towards it
+        import reference_art as ref
+        gr = ref.restroom_groups()
+        far = gr["walls"] + gr["floor"] + gr["lamps"] + gr["left"] + gr["sinks"] + gr["dryer"] + gr["painting"] + \
+            gr["mouse"] + gr["cubicles"] + gr["corner"] + ref.door(0, ref.BAYS[0] + ref.PIL, ref.BAYS[1] - ref.PIL, lock_red=True)
+        defs = defs + ref.grad_defs()
+        s = 0.36
+        fw, fh = 7578 * s, 2160 * s
+        fx0, fx1 = -fw / 2, fw / 2
+        fy0, fy1 = -40 - fh / 2, -40 + fh / 2          # the far wall's picture (its floor line at +560 s)
+        base = -40 + 560 * s
+        b = [rect(-TW / 2, -TH / 2, TW, TH, fill=C["ceiling"])]
+        # the side walls: tiles below, plaster above, running from the screen's edges to the far wall
+        for sx in (-1, 1):
+            ex, fx = sx * TW / 2, sx * fw / 2
+            b.append(poly([(ex, -TH / 2 + 60), (fx, fy0 + 60 * s), (fx, base), (ex, TH / 2)], fill=C["plaster_lo"]))
+            b.append(poly([(ex, -200), (fx, -40 - 200 * s), (fx, base), (ex, TH / 2)], fill=C["tile"]))
+            for t in (0.25, 0.5, 0.75):
+                b.append(line(ex + (fx - ex) * t, -200 + (-40 - 200 * s + 200) * t, ex + (fx - ex) * t, TH / 2 + (base - TH / 2) * t,
+                              stroke=C["grout"], stroke_width=6))
+            b.append(poly([(ex, -200), (fx, -40 - 200 * s), (fx, base), (ex, TH / 2)], fill=C["shadow"], opacity=0.15 if sx < 0 else 0.25))
+        b.append(g(far, transform="translate(%s %s) scale(%s)" % (f(-1869 * s), f(-40), f(s))))
+        # the mirror and the portrait, too far for outlines
+        b.append(rect(-1869 * s + (-1330) * s, -40 - 780 * s, 1140 * s, 630 * s, fill=C["glass_lo"], opacity=0.9))
+        b.append(rect(-1869 * s + 240 * s, -40 - 700 * s, 480 * s, 620 * s, fill=C["gold"]))
+        b.append(rect(-1869 * s + 262 * s, -40 - 678 * s, 436 * s, 576 * s, fill=C["canvas_lo"]))
+        # the floor between here and there, its tiles growing towards you
+        b.append(poly([(fx0, base), (fx1, base), (TW / 2, TH / 2), (-TW / 2, TH / 2)], fill=C["floor_lt"]))
+        rows = [base, base + 60, base + 150, base + 290, base + 500, TH / 2]
+        fd = []
+        n = 16
+        for r in range(len(rows) - 1):
+            ya, yb = rows[r], rows[r + 1]
+            ta, tb = (ya - base) / (TH / 2 - base), (yb - base) / (TH / 2 - base)
+            for c in range(n):
+                if (r + c) % 2:
+                    continue
+                def xat(cc, t):
+                    far_x = fx0 + (fx1 - fx0) * cc / n
+                    near_x = -TW / 2 + TW * cc / n
+                    return far_x + (near_x - far_x) * t
+                fd.append("M%s %sL%s %sL%s %sL%s %sZ" % (f(xat(c, ta)), f(ya), f(xat(c + 1, ta)), f(ya), f(xat(c + 1, tb)), f(yb), f(xat(c, tb)), f(yb)))
+        b.append(path("".join(fd), fill=C["floor_dk"]))
+        b.append(poly([(fx0, base), (fx1, base), (TW / 2, TH / 2), (-TW / 2, TH / 2)], fill=C["shadow"], opacity=0.1))
+    elif k == 1:
+        # the right end wall: tiles and a lamp that hums, one tube flickering
+        b.append(rect(-420, -700, 840, 70, rx=14, fill=C["steel"], **o()))
+        b.append(rect(-390, -640, 780, 36, rx=18, fill=C["lamp"], **o(LI)))
+        b.append(ellipse(0, -560, 700, 160, fill=C["lamp"], opacity=0.18))
+        for dx in (-300, 260):
+            b.append(path("M%d -590l-20 40M%d -590l30 36" % (dx, dx + 40), **soft(LI, "#fff6d0")))
+        b.append(circle(900, 760, 46, fill="#3a4346", **o(LI)))
+        b.append(path("M868 760h64M880 744h40M880 776h40", **soft(4, C["steel_lo"])))
+    elif k == 2:
+        # the back wall: where the mirror shows a door there are only tiles, a little cleaner
+        b.append(rect(-300, -200, 600, 720, fill=C["tile_hi"], opacity=0.55))
+        b.append(rect(-300, -200, 600, 720, fill="none", stroke=C["grout"], stroke_width=10, opacity=0.6))
+    else:
+        # the left end wall: the plate where an exit sign would hang, and nothing on it
+        b.append(rect(-300 + 20, -690 + 26, 600, 220, rx=14, fill=C["shadow"], opacity=0.3))
+        b.append(rect(-300, -690, 600, 220, rx=14, fill="#e9ead6", **o()))
+        b.append(rect(-260, -650, 520, 140, rx=8, **soft(LI, "#c9cbb0")))
+        for sx in (-270, 270):
+            b.append(circle(sx, -580, 10, fill=C["steel_lo"]))
+        b.append(path("M-120 -460q-10 120 10 240", **soft(LI, C["ink_soft"])))
+    return svg(-TW / 2, -TH / 2, TW, TH, defs, b)
+
+
+BW = 7578          # the back wall strip: background x -1920 .. 5658, one picture
+
+
+def back_wall():
+    """'Back Wall' up close: white tiles, a row of coat hooks with nothing on them, cleaner tiles
+    in the shape of a door, a towel dispenser, the floor strip along the bottom."""
+    defs = [lin_grad("plaster", 0, 0, 0, 1, [(0, C["plaster_lo"], None), (1, C["plaster_hi"], None)]),
+            lin_grad("steel", 0, 0, 1, 1, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)]),
+            lin_grad("tshade", 0, 0, 0, 1, [(0, C["shadow"], 0), (1, C["shadow"], 0.22)])]
+    x0 = -BW / 2
+    top, flr = -900, 760
+    b = [rect(x0, -TH / 2, BW, top + TH / 2, fill="url(#plaster)"),
+         rect(x0, top, BW, flr - top, fill="#e6eee9")]
+    step = 220
+    d = []
+    y = top + step
+    while y < flr:
+        d.append("M%s %sH%s" % (f(x0), f(y), f(-x0)))
+        y += step
+    x = x0 + 40
+    while x < -x0:
+        d.append("M%s %sV%s" % (f(x), f(top), f(flr)))
+        x += step
+    b.append(path("".join(d), stroke="#b9c9c2", stroke_width=8, fill="none"))
+    b.append(rect(x0, top, BW, flr - top, fill="url(#tshade)"))
+    b.append(rect(x0, top - 40, BW, 50, fill=C["trim"], **o(LI)))
+    # the door that is not there: tiles a shade cleaner, door-shaped (the middle of the strip)
+    b.append(rect(-460, -560, 920, 1320, fill="#f4f8f5", opacity=0.8))
+    b.append(rect(-460, -560, 920, 1320, fill="none", stroke="#c9d6d0", stroke_width=12))
+    # coat hooks, nothing on them
+    for hx in range(-3200, 3300, 520):
+        if -700 < hx < 700:
+            continue
+        b.append(rect(hx - 40, -420, 80, 50, rx=10, fill="url(#steel)", **o(LI)))
+        b.append(path("M%d -380v70q0 40 -40 40" % hx, fill="none", stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
+        b.append(path("M%d -380v70q0 40 -40 40" % hx, fill="none", stroke=C["steel"], stroke_width=12, stroke_linecap="round"))
+    # a towel dispenser, empty
+    tx = 2300
+    b.append(rect(tx - 230 + 24, -300 + 30, 460, 560, rx=30, fill=C["shadow"], opacity=0.3))
+    b.append(rect(tx - 230, -300, 460, 560, rx=30, fill="url(#steel)", **o()))
+    b.append(rect(tx - 150, 200, 300, 30, rx=10, fill="#2a3033", **o(LI)))
+    b.append(path("M%d -240h360" % (tx - 180), **soft(LI, "#ffffff")))
+    # the floor strip along the bottom
+    b.append(rect(x0, flr, BW, TH / 2 - flr, fill=C["floor_lt"]))
+    fd = []
+    xx = x0
+    k = 0
+    while xx < -x0:
+        if k % 2 == 0:
+            fd.append("M%s %sh%sV%sh%sZ" % (f(xx), f(flr), 260, f(TH / 2), -260))
+        xx += 260
+        k += 1
+    b.append(path("".join(fd), fill=C["floor_dk"]))
+    b.append(rect(x0, flr, BW, 80, fill=C["shadow"], opacity=0.3))
+    b.append(line(x0, flr, -x0, flr, **o()))
+    return svg(x0, -TH / 2, BW, TH, defs, b)
+
+
+def step_arrow(direction):
+    """The back wall's step arrows: a double chevron, white (the game tints it)."""
+    w, h = 170, 260
+    rot = 90 if direction == "left" else -90
+    b = []
+    for dy in (-40, 40):
+        d = "M-80 %dL0 %dL80 %d" % (dy - 30, dy + 40, dy - 30)
+        b.append(g([path(d, fill="none", stroke="#000000", stroke_width=60, stroke_linecap="round", stroke_linejoin="round", opacity=0.35),
+                    path(d, fill="none", stroke="#ffffff", stroke_width=36, stroke_linecap="round", stroke_linejoin="round")],
+                   transform="rotate(%d)" % rot))
+    return svg(-w / 2, -h / 2, w, h, [], b)
+
+
 if __name__ == "__main__":
     write("restroom/mirror.svg", mirror())
     write("restroom/mirror_steam.svg", mirror_steam())
@@ -888,6 +1097,12 @@ if __name__ == "__main__":
     for i in range(5):
         for k in range(4):
             write("restroom/finger_%d_%s.svg" % (i, POSES[k]), wood_finger(i, k))
+    write("restroom/dryer_air.svg", dryer_air())
+    for k in range(4):
+        write("screens/turn_around_%d.svg" % k, turn_around_wall(k))
+    write("screens/back_wall.svg", back_wall())
+    write("ui/arrow_step_left.svg", step_arrow("left"))
+    write("ui/arrow_step_right.svg", step_arrow("right"))
     write("items/tweezers.svg", tweezers_item())
     write("items/earthworm.svg", earthworm_item())
     write("items/ring.svg", ring_item())

@@ -1,0 +1,188 @@
+// Cubicles 2, 3 and 4 in the real scene, played by their own walkthrough steps (the items the
+// other areas find are given through the game's own API), with a save, a fresh load and a
+// continue between steps: every pick-up, puzzle and switch is as the player left it. The glass
+// tubes are solved before the head's flush, which must still give the Fly; the tree that went
+// down the toilet stays gone.
+#include "real_scene_fixture.h"
+
+#include "game/navigation/ScreenArrow_Bottom.h"
+
+namespace {
+
+using gametest::RealScene;
+
+const std::string C2 = "/backGround_Restroom/Toilet Cubicle 2/";
+const std::string C3 = "/backGround_Restroom/Toilet Cubicle 3/";
+const std::string C4 = "/backGround_Restroom/Toilet Cubicle 4/";
+
+class Cubicles : public RealScene {
+protected:
+    // Play on the panorama's left end with the inventory shown, as the intro leaves it.
+    void StartPlay() {
+        Load();
+        gm().nowPosition.reset();
+        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
+        Obj("/Main Camera/UI/Inventory")->SetActive(true);
+        gm().ScreenArrowScroll();
+        Step(1);
+    }
+    void Give(const std::string& item) {
+        gm().GetItem(std::vector<std::string>(15, item), Obj("/Main Camera/UI/Inventory/InventoryMove/" + item), false, false);
+        Step(1);
+    }
+    bool Has(const std::string& item) {
+        for (auto& it : gm().inventory.haveItem)
+            if (it && *it == item) return true;
+        return false;
+    }
+    bool On(const std::string& path) { return Obj(path)->activeSelf(); }
+    // Walks to a view with `go`, through the views files.
+    void Go(const std::string& view) {
+        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
+        engine::Script script;
+        std::string error;
+        ASSERT_TRUE(engine::ParseScript("views \"" + root + "views\"\ngo \"" + view + "\"\n", "go", script, error)) << error;
+        engine::RawInput raw;
+        engine::ScriptPlayer player(w, script, raw, {});
+        for (int frame = 0; frame < 600 && !player.finished(); ++frame) {
+            ASSERT_TRUE(player.BeforeFrame()) << player.error();
+            raw.ApplyTo(w.input());
+            w.Step(kDt);
+        }
+        ASSERT_TRUE(player.finished()) << "go " << view;
+    }
+    void Play(const char* step) { ASSERT_EQ(PlayStep(std::string("cubicles/") + step + ".step"), "") << step; }
+    // Saves, loads the scene afresh and continues the saved game on the panorama.
+    void SaveAndContinue() {
+        ASSERT_TRUE(dm().SaveData(1));
+        ASSERT_TRUE(w.LoadSceneNow("Game"));
+        Step(1);
+        ASSERT_TRUE(dm().LoadData(1));
+        gm().nowPosition.reset();
+        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
+        Obj("/Main Camera/UI/Inventory")->SetActive(true);
+        gm().ScreenArrowScroll();
+        Seconds(0.5);
+    }
+};
+
+TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
+    StartPlay();
+    // six items: the earthworm lands on the inventory's second page
+    for (const char* item : {"Dropper", "Box Cutter", "Cheese", "Faucet Handle", "Lighter", "Earthworm"}) Give(item);
+
+    Play("cubicle3-open");
+    Play("water-puzzle");  // before the flush: the arm waits hidden, the head lever stays
+    EXPECT_TRUE(On(C3 + "Levers/HeadLever"));
+    EXPECT_TRUE(On(C3 + "AfterFlush/Arm"));
+    EXPECT_FALSE(Active(C3 + "AfterFlush/Arm")) << "the arm shows only once the head has gone";
+    SaveAndContinue();
+    Go("Water Puzzle");
+    EXPECT_FALSE(Obj(C3 + "WaterPuzzle/Tube1/red")->activeSelf()) << "solved tubes are shown empty";
+    Play("cubicle3-flush");
+    EXPECT_TRUE(Has("Fly"));
+    EXPECT_TRUE(Active(C3 + "AfterFlush/Arm"));
+    EXPECT_TRUE(On(C3 + "Levers/AfterHead/Lever46"));
+    EXPECT_FALSE(On(C3 + "Levers/AfterHead/PlainLever"));
+    Play("cubicle3-bag");
+    Play("cubicle3-arm");
+    SaveAndContinue();
+    Play("tree-fig");
+    EXPECT_TRUE(Has("Fig"));
+
+    Play("cubicle4-open");
+    Play("pigeon-stencil");  // the earthworm is picked from the second page
+    SaveAndContinue();
+    Play("cleaning-sink-water");
+    Play("pigeon-cigar");
+    Play("octopus");
+    SaveAndContinue();
+
+    EXPECT_FALSE(On(C3 + "HeadHolder/Head"));
+    EXPECT_FALSE(On(C3 + "Levers/HeadLever"));
+    EXPECT_TRUE(On(C3 + "BagReceipt"));
+    EXPECT_FALSE(On(C3 + "Bag"));
+    EXPECT_TRUE(On(C3 + "WaterPuzzle/Jar/Formalin"));
+    EXPECT_FALSE(On(C3 + "WaterPuzzle/Jar/Pickled Eyeball"));
+    EXPECT_FALSE(On(C3 + "AfterFlush/Arm"));
+    EXPECT_TRUE(On(C3 + "Tree"));
+    EXPECT_FALSE(On(C3 + "Tree/Parts/Fig"));
+    EXPECT_TRUE(On(C4 + "AfterWater/SinkDrained"));
+    EXPECT_FALSE(On(C4 + "AfterWater/SinkWater"));
+    EXPECT_TRUE(On(C4 + "Pigeon1/Spitting"));
+    EXPECT_FALSE(On(C4 + "Pigeon1/Cigar"));
+    EXPECT_TRUE(On(C4 + "Pigeon2/Landed"));
+    EXPECT_TRUE(Active("/backGround_Restroom/GrilleBent"));
+    EXPECT_FALSE(Active("/backGround_Restroom/GrilleWhole"));
+    EXPECT_FALSE(Active("/backGround_Restroom/PigeonFlight/Pigeon"));
+    EXPECT_FALSE(Active("/backGround_Restroom/PigeonSilhouette"));
+    for (const char* item : {"Fly", "Pickled Eyeball", "Cigar", "Fig", "Box Cutter", "Lighter", "Dropper"})
+        EXPECT_TRUE(Has(item)) << item;
+    for (const char* item : {"Cheese", "Faucet Handle", "Earthworm"}) EXPECT_FALSE(Has(item)) << item;
+}
+
+// The light switch of cubicle 3 and the tree that goes down the toilet (once the seed and the fig
+// are gone) hold across a continue: the tree only shrank into the bowl, and it does not come back.
+TEST_F(Cubicles, TheTreeThatWentDownAndTheLightStayAsLeft) {
+    StartPlay();
+    for (const char* item : {"Dropper", "Cheese"}) Give(item);
+    Play("cubicle3-open");
+    Play("cubicle3-flush");
+    Play("water-puzzle");
+    Play("cubicle3-arm");
+    Play("tree-fig");
+    // the seed of the maze gone as well: the way back from the tree takes it down the toilet
+    auto* bottom = Obj("/Main Camera/UI/ArrowBottom")->GetComponent<game::ScreenArrow_Bottom>();
+    ASSERT_NE(bottom, nullptr);
+    bottom->restroomObjects[43]->SetActive(false);
+    Click("/Main Camera/UI/ArrowBottom");
+    Seconds(6);
+    EXPECT_FALSE(On(C3 + "Tree/Parts"));
+    EXPECT_TRUE(On(C3 + "EmptyToilet"));
+    Click(C3 + "SwitchOn");
+    Seconds(0.2);
+    EXPECT_TRUE(On(C3 + "LightsOff"));
+    SaveAndContinue();
+
+    EXPECT_TRUE(On(C3 + "Tree"));
+    EXPECT_FALSE(On(C3 + "Tree/Parts")) << "the tree that went down the toilet stays gone";
+    EXPECT_TRUE(On(C3 + "EmptyToilet"));
+    EXPECT_FALSE(On(C3 + "Levers/AfterHead/Lever46"));
+    EXPECT_TRUE(On(C3 + "LightsOff"));
+    EXPECT_FALSE(On(C3 + "SwitchOn"));
+}
+
+TEST_F(Cubicles, TwoPlayedWithSavesBetweenAndContinuedAsLeft) {
+    StartPlay();
+    Give("Plunger");
+    Play("cubicle2-open");
+    Play("cubicle2-clock");
+    SaveAndContinue();
+    EXPECT_TRUE(On(C2 + "ClockOpen"));
+    Play("cubicle2-shelf");
+    SaveAndContinue();
+    Go("Toilet Cubicle 2");
+    // solved: the books stand in order (their places are not saved) and the shelf answers no more
+    for (int i = 0; i < 12; ++i)
+        EXPECT_FLOAT_EQ(Obj(C2 + "Shelf/Book" + std::to_string(i))->localPosition().x, 46.0f * i) << i;
+    EXPECT_FALSE(On(C2 + "Shelf/Book12"));
+    Play("cubicle2-book");
+    Play("cubicle2-plunger");
+    SaveAndContinue();
+
+    EXPECT_TRUE(On(C2 + "ClockOpen"));
+    EXPECT_FALSE(On(C2 + "ClockClosed"));
+    EXPECT_TRUE(On(C2 + "BookLying"));
+    EXPECT_FALSE(On(C2 + "Shelf/BookOut"));
+    EXPECT_TRUE(On(C2 + "BookOverlay/Page5/Hollow"));
+    EXPECT_FALSE(On(C2 + "BookOverlay/Page5/Panel"));
+    EXPECT_FALSE(On(C2 + "BookOverlay/Page5/Hollow/Photo Scrap 3"));
+    EXPECT_TRUE(On(C2 + "Levers/Plain"));
+    EXPECT_FALSE(On(C2 + "Levers/Clogged"));
+    EXPECT_TRUE(On(C2 + "Plunger"));
+    EXPECT_FALSE(On(C2 + "Cheese"));
+    for (const char* item : {"Cheese", "Photo Scrap 3"}) EXPECT_TRUE(Has(item)) << item;
+    EXPECT_FALSE(Has("Plunger"));
+}
+
+}  // namespace
