@@ -180,6 +180,9 @@ public:
     bool persistent = false;  // survives scene loads
     bool modal = false;       // while active in the hierarchy, no key reaches the game
     std::string cursor;       // the pointer over its click area: "" (a hand), "arrow", "pointer"
+    // a box (w, h) round its own origin, in its own units: it and everything under it are drawn
+    // and clicked only inside it (a panel that shows one page of a longer strip)
+    std::optional<Vec2> clip;
 
 private:
     friend class World;

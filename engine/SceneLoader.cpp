@@ -383,12 +383,19 @@ private:
     void object(GameObject* o) {
         const Json& b = doc_.nodes[cur_].body;
         keys(b, "", {"name", "active", "layer", "position", "rotation", "scale", "persistent", "sprite", "area",
-                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal", "cursor"});
+                     "text", "slider", "audio", "camera", "animator", "components", "listed", "modal", "cursor", "clip"});
         bool flag;
         int i;
         Vec3 v;
         if (b.contains("active") && boolean(b["active"], "active", flag) && o) o->SetActive(flag);
         if (b.contains("persistent") && boolean(b["persistent"], "persistent", flag) && o) o->persistent = flag;
+        if (b.contains("clip")) {
+            Vec2 c;
+            if (vec2(b["clip"], "clip", c)) {
+                if (c.x <= 0 || c.y <= 0) report("clip", "a clip box needs a width and a height above 0");
+                else if (o) o->clip = c;
+            }
+        }
         if (b.contains("cursor")) {
             std::string c;
             if (string(b["cursor"], "cursor", c)) {

@@ -212,6 +212,7 @@ ObjRef World::Instantiate(ObjRef original, std::optional<Vec3> worldPos, std::op
         n->camera = s.camera;
         n->persistent = s.persistent;
         n->cursor = s.cursor;
+        n->clip = s.clip;
         if (s.modal) {
             n->modal = true;
             modals_.push_back(nr);
@@ -722,6 +723,14 @@ float SegSeg(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
 }
 }  // namespace
 
+bool World::insideClip(const GameObject& o, Vec2 p) const {
+    const float hw = o.clip->x * 0.5f, hh = o.clip->y * 0.5f;
+    Mat4 m = o.worldMatrix();
+    const Vec2 c[4] = {m.Point({-hw, -hh, 0}).xy(), m.Point({hw, -hh, 0}).xy(), m.Point({hw, hh, 0}).xy(),
+                       m.Point({-hw, hh, 0}).xy()};
+    return PointInPolygon(c, 4, p);
+}
+
 bool World::areaContains(const GameObject& o, Vec2 p) const {
     if (o.area->shape == AreaShape::Circle) {
         Vec2 c;
@@ -777,6 +786,7 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     auto visit = [&](auto&& self, ObjRef r) -> void {
         GameObject* o = Get(r);
         if (!o || !o->activeSelf_ || o->dead_ || o->isStandIn()) return;
+        if (o->clip && !insideClip(*o, p)) return;  // nothing under it is clickable outside its box
         if (o->area && o->area->enabled && (mask & (1u << (o->layer & 31))) && areaContains(*o, p)) {
             float z = o->position().z;
             int order = o->sprite ? o->sprite->order : 0;

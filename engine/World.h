@@ -195,6 +195,7 @@ private:
     void destroyNow(ObjRef r);
     void collectDepthFirst(ObjRef r, std::vector<ObjRef>& out) const;
     bool areaContains(const GameObject& o, Vec2 p) const;
+    bool insideClip(const GameObject& o, Vec2 p) const;  // p within o's clip box
     bool segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const;
     void finishSequence(size_t i);
 

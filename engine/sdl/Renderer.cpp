@@ -35,6 +35,7 @@ struct Item {
     Mat4 m;              // world matrix
     SDL_FPoint p[4];     // sprite corners on screen: top-left, top-right, bottom-right, bottom-left
     float ppu;           // sprite: screen pixels per SVG unit
+    SDL_Rect clip{};     // where it may draw: the viewport, or less under an object that clips
 };
 
 class SdlRenderer final : public Renderer {
@@ -247,13 +248,27 @@ private:
             if (GameObject* child = world.Get(c)) prewarmNear(world, child, m, v, near);
     }
 
-    void collect(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& clip) {
+    void collect(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& outer) {
         if (!o->activeSelf()) return;
         Mat4 m = parent * o->localMatrix();
+        // an object that clips keeps itself and everything under it inside its own box
+        SDL_Rect clip = outer;
+        if (o->clip) {
+            const float hw = o->clip->x * 0.5f, hh = o->clip->y * 0.5f;
+            SDL_FPoint c[4] = {project(v, m.Point({-hw, hh, 0})), project(v, m.Point({hw, hh, 0})),
+                               project(v, m.Point({hw, -hh, 0})), project(v, m.Point({-hw, -hh, 0}))};
+            float x0 = c[0].x, x1 = c[0].x, y0 = c[0].y, y1 = c[0].y;
+            for (auto& q : c) {
+                x0 = std::min(x0, q.x); x1 = std::max(x1, q.x);
+                y0 = std::min(y0, q.y); y1 = std::max(y1, q.y);
+            }
+            SDL_Rect box{int(std::lround(x0)), int(std::lround(y0)), int(std::lround(x1 - x0)), int(std::lround(y1 - y0))};
+            if (!SDL_IntersectRect(&outer, &box, &clip)) return;
+        }
         uint32_t seq = seq_++;
         if (o->sprite && o->sprite->visible && !o->sprite->picture.empty() && o->sprite->tint.a > 0) {
             if (const SvgCache::Picture* pic = svg_->Find(o->sprite->picture)) {
-                Item it{o->sprite->order, m.m[14], seq, o, false, m, {}, 0};
+                Item it{o->sprite->order, m.m[14], seq, o, false, m, {}, 0, clip};
                 float hw = pic->box.w * 0.5f, hh = pic->box.h * 0.5f;
                 it.p[0] = project(v, m.Point({-hw, hh, 0}));
                 it.p[1] = project(v, m.Point({hw, hh, 0}));
@@ -275,7 +290,7 @@ private:
             SDL_FPoint p[4] = {project(v, m.Point({-hw, hh, 0})), project(v, m.Point({hw, hh, 0})),
                                project(v, m.Point({hw, -hh, 0})), project(v, m.Point({-hw, -hh, 0}))};
             if (offScreen(p, 4, clip)) stats_.culled++;
-            else items_.push_back(Item{t.order, m.m[14], seq, o, true, m, {}, 0});
+            else items_.push_back(Item{t.order, m.m[14], seq, o, true, m, {}, 0, clip});
         }
         for (ObjRef c : o->children())
             if (GameObject* child = world.Get(c)) collect(world, child, m, v, clip);
@@ -452,6 +467,12 @@ private:
             });
             batchTex_ = nullptr;
             for (const Item& it : items_) {
+                if (it.clip.x != clip_.x || it.clip.y != clip_.y || it.clip.w != clip_.w || it.clip.h != clip_.h) {
+                    flush();
+                    batchTex_ = nullptr;
+                    clip_ = it.clip;
+                    SDL_RenderSetClipRect(ren_, &clip_);
+                }
                 if (it.isText) {
                     drawText(it, v);
                     continue;

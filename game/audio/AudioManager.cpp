@@ -32,9 +32,33 @@ void AudioManager::Awake() {
 
 engine::Mixer& AudioManager::mixer() { return world().mixer(); }
 
-void SFXPlayIfAudio(int SFXNumber) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(SFXNumber);
+namespace sound {
+namespace {
+AudioManager* Audio(const char* what, int number) {
+    if (!AudioManager::instance)
+        engine::LogOnce(std::string("no audio manager: ") + what + " " + std::to_string(number) + " not played");
+    return AudioManager::instance;
 }
+}  // namespace
+
+void SFXPlay(int SFXNumber) {
+    if (AudioManager* a = Audio("sound effect", SFXNumber)) a->SFXPlay(SFXNumber);
+}
+void SFXPlayUnlessZero(int SFXNumber) {
+    if (SFXNumber != 0) SFXPlay(SFXNumber);
+}
+float SFXLength(int SFXNumber) { return AudioManager::instance ? AudioManager::instance->SFXLength(SFXNumber) : 0.0f; }
+void StopSFX() {
+    if (AudioManager::instance) AudioManager::instance->StopSFX();
+}
+void BGMPlay(int BGMNumber) {
+    if (AudioManager* a = Audio("music", BGMNumber)) a->BGMPlay(BGMNumber);
+}
+void StopBGM() {
+    if (AudioManager::instance) AudioManager::instance->StopBGM();
+}
+int PlayingBGM() { return AudioManager::instance ? AudioManager::instance->PlayingBGM() : -1; }
+}  // namespace sound
 
 void AudioManager::SFXPlay(int SFXNumber) {
     if (SFXNumber < 0 || SFXNumber >= int(sfxClip.size())) {

@@ -6,6 +6,7 @@
 
 #include "engine/Audio.h"
 #include "engine/Registry.h"
+#include "game/audio/Sound.h"
 
 namespace game {
 
@@ -48,8 +49,5 @@ public:
 private:
     int bgmNumber_ = -1;
 };
-
-// Plays sound effect n on the audio manager if there is one; a world without one stays silent.
-void SFXPlayIfAudio(int SFXNumber);
 
 }  // namespace game

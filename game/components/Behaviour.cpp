@@ -73,20 +73,6 @@ void ShowSelfBubble(int imageNumber) {
     if (GameManager* gm = Manager()) gm->SelfThoughtSpeechBubble(imageNumber);
 }
 
-void PlaySound(int sfxNumber) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(sfxNumber);
-    else engine::LogOnce("no audio manager: sound effect " + std::to_string(sfxNumber) + " not played");
-}
-void PlaySoundUnlessZero(int sfxNumber) {
-    if (sfxNumber != 0) PlaySound(sfxNumber);
-}
-void PlayMusic(int bgmNumber) {
-    if (AudioManager::instance) AudioManager::instance->BGMPlay(bgmNumber);
-    else engine::LogOnce("no audio manager: music " + std::to_string(bgmNumber) + " not played");
-}
-float SoundLength(int sfxNumber) {
-    return AudioManager::instance ? AudioManager::instance->SFXLength(sfxNumber) : 0.0f;
-}
 
 Easing MoveEasing(bool smoothStep, bool speedUp) {
     if (smoothStep) return Easing::SmoothStep;
@@ -118,8 +104,8 @@ Seq AfterDelay(float delay, std::function<void()> act) {
 }
 
 Seq SoundThenColliderOn(int sfxNumber, float earlier, bool colliderOff, ObjRef object) {
-    PlaySound(sfxNumber);
-    co_await engine::Wait(SoundLength(sfxNumber) - earlier);
+    sound::SFXPlay(sfxNumber);
+    co_await engine::Wait(sound::SFXLength(sfxNumber) - earlier);
     if (colliderOff) ColliderOn(object);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "game/audio/Sound.h"
 
 namespace game {
 class GameManager;
@@ -43,13 +44,6 @@ void ShowTextUnlessZero(int textNumber, float time);  // text 0 shows nothing
 // nothing; a list of one cannot be shown and is logged as the configuration fault it is.
 void ShowBubble(const ObjList& bubbles, const std::string& owner);
 void ShowSelfBubble(int imageNumber);
-
-// ---- sounds
-void PlaySound(int sfxNumber);            // whatever the number
-void PlaySoundUnlessZero(int sfxNumber);  // 0 plays nothing
-void PlayMusic(int bgmNumber);
-// Length in seconds of sound effect n's clip; 0 when the number has no clip (logged once).
-float SoundLength(int sfxNumber);
 
 // ---- timed motion (the game manager's sequences, to be started by the caller on itself)
 enum class Easing { Linear, SmoothStep, SpeedUp };

@@ -46,7 +46,7 @@ void GetItem::Give(GameManager& gm) {
     }
     // a full inventory refuses before anything is consumed or hidden
     if (gm.inventory.FirstFreeSlot() == kInventorySlots) {
-        PlaySound(2);
+        sound::SFXPlay(sfx::kInventoryFull);
         ShowText(1, 3);
         return;
     }
@@ -54,7 +54,7 @@ void GetItem::Give(GameManager& gm) {
     // would send the panel back and hide the page-2 arrow though the new item lands on page 2
     if (useItem) gm.useItem(/*tidyPages=*/false);
     if (activeOffGameObject) Deactivate(object());
-    if (playSFX) PlaySound(sfxNumber);
+    if (playSFX) sound::SFXPlay(sfxNumber);
     // into the lowest free slot (the consumed item's, maybe): names, picture, page nudge
     gm.GetItem(itemName, itemImage, false, printItemString);
     if (useItem) gm.TidyInventoryPages();
@@ -66,7 +66,7 @@ void GetItem::Refuse() {
     ShowTextUnlessZero(falseTextNumber, falseStringTime);
     ShowBubble(bubbles, "GetItem on \"" + gameObject().path() + "\"");
     if (selfBubble) ShowSelfBubble(selfBubbleImageNumber);
-    PlaySoundUnlessZero(falseSFXNumber);
+    sound::SFXPlayUnlessZero(falseSFXNumber);
     ActivateAll(falseOnObjects);
     DeactivateAll(falseOffObjects);
 }

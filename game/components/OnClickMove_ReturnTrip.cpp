@@ -24,11 +24,11 @@ void OnClickMove_ReturnTrip::OnClick() {
     // the sound plays at the click, before the delay of the move
     if (returnMove) {
         StartMove(-moveX, -moveY);
-        PlaySoundUnlessZero(SoundNumber2);
+        sound::SFXPlayUnlessZero(SoundNumber2);
         returnMove = false;
     } else {
         StartMove(moveX, moveY);
-        PlaySoundUnlessZero(SoundNumber1);
+        sound::SFXPlayUnlessZero(SoundNumber1);
         returnMove = true;
     }
 }

@@ -25,7 +25,7 @@ void OnClickObjectOnOff::OnClick() {
         CollidersOff(colliderOffObjects);
         MakeOpaque(transparencyOnObjects);
         MakeInvisible(transparencyOffObjects);
-        PlaySoundUnlessZero(sfxNumber);
+        sound::SFXPlayUnlessZero(sfxNumber);
     }));
 }
 

@@ -22,7 +22,7 @@ void OnClickRotate::OnClick() {
     if (colliderOff) ColliderOff(rotateObject);
     StartSequence(AfterDelay(delayTime, [this] {
         StartSequence(RotateBy(rotateObject, {rotateX, rotateY, rotateZ}, rotateTime, rotate_SmoothStep, colliderOff));
-        PlaySoundUnlessZero(sfxNumber);  // as the rotation begins
+        sound::SFXPlayUnlessZero(sfxNumber);  // as the rotation begins
     }));
 }
 

@@ -19,7 +19,7 @@ void OnClickRotate_Key::OnClick() {
     ColliderOff(rotateObject);
     // the rotation does not give the click area back: the key turns once
     StartSequence(RotateBy(rotateObject, {rotateX, rotateY, rotateZ}, rotateTime, false, false));
-    PlaySoundUnlessZero(sfxNumber);
+    sound::SFXPlayUnlessZero(sfxNumber);
 }
 
 PORCELAIN_COMPONENT(OnClickRotate_Key)

@@ -19,7 +19,7 @@ void RemoveItem::Start() { nowPosition = NullIfEmpty(nowPosition); }
 
 void RemoveItem::OnClick() {
     if (!InView(nowPosition)) return;
-    if (sfxPlay) PlaySound(sfxNumber);
+    if (sfxPlay) sound::SFXPlay(sfxNumber);
     // selected or not; an item the player does not hold leaves the inventory as it is
     Manager()->RemoveItem(itemString, itemImage);
 }

@@ -12,7 +12,7 @@ void StartBGM::Describe(engine::Schema<StartBGM>& s) {
 }
 
 void StartBGM::Start() {
-    StartSequence(AfterDelay(delayTime, [this] { PlayMusic(bgmNumber); }));
+    StartSequence(AfterDelay(delayTime, [this] { sound::BGMPlay(bgmNumber); }));
 }
 
 PORCELAIN_COMPONENT(StartBGM)

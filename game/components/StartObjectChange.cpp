@@ -14,7 +14,7 @@ void StartObjectChange::Describe(engine::Schema<StartObjectChange>& s) {
 
 void StartObjectChange::Start() {
     StartSequence(AfterDelay(delayTime, [this] {
-        PlaySoundUnlessZero(sfxNumber);
+        sound::SFXPlayUnlessZero(sfxNumber);
         Activate(changeObject);
         Deactivate(object());
     }));

@@ -21,7 +21,7 @@ void StartObjectFadeInOut::Describe(engine::Schema<StartObjectFadeInOut>& s) {
 void StartObjectFadeInOut::Start() {
     if (colliderOff) ColliderOff(fadeObject);
     StartSequence(AfterDelay(delayTime, [this] {
-        PlaySoundUnlessZero(sfxNumber);
+        sound::SFXPlayUnlessZero(sfxNumber);
         GameManager* gm = Manager();
         if (!gm) return;
         if (fadeOut && smoothStep) {

@@ -38,7 +38,7 @@ void UseItem::OnClick() {
 
 void UseItem::Success() {
     if (useItem) Manager()->useItem();
-    PlaySoundUnlessZero(trueSoundNumber);
+    sound::SFXPlayUnlessZero(trueSoundNumber);
     ShowTextUnlessZero(trueTextNumber, trueTextTime);
     ActivateAll(trueOnObjects);
     DeactivateAll(trueOffObjects);
@@ -46,7 +46,7 @@ void UseItem::Success() {
 
 void UseItem::Failure() {
     ShowTextUnlessZero(falseTextNumber, falseTextTime);
-    PlaySoundUnlessZero(falseSoundNumber);
+    sound::SFXPlayUnlessZero(falseSoundNumber);
     ShowBubble(bubbles, "UseItem on \"" + gameObject().path() + "\"");
     if (selfBubble) ShowSelfBubble(selfBubbleImageNumber);
     if (kFailureSwitchesObjects) {

@@ -77,7 +77,7 @@ void DumpGame(nlohmann::json& j) {
     j["arrows"] = arrows;
     engine::GameObject* f = gm->fade.get();
     j["fade"] = f && f->activeInHierarchy();
-    int music = AudioManager::instance ? AudioManager::instance->PlayingBGM() : -1;
+    int music = sound::PlayingBGM();
     j["music"] = music >= 0 ? nlohmann::json(music) : nlohmann::json();
 }
 
@@ -130,11 +130,6 @@ void GameManager::Update() {
         notedView_ = nowPosition;
         world().Note("views", nowPosition ? *nowPosition : "null");
     }
-}
-
-void GameManager::PlaySFX(int number) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(number);
-    else engine::LogOnce("no audio manager: sound effect " + std::to_string(number) + " not played");
 }
 
 const char* GameManager::LanguageCode(int number) {
@@ -228,7 +223,7 @@ void GameManager::ClearEffect() { StartSequence(ClearEffectC()); }
 void GameManager::ClearEffectDark() { StartSequence(ClearEffectDarkC()); }
 
 Seq GameManager::ClearEffectC() {
-    PlaySFX(29);
+    sound::SFXPlay(sfx::kClearSparkle);
     float elapsed = 0;
     gameClearFade->SetActive(true);
     gameClearFade->setTint({1, 1, 1, 1});
@@ -244,7 +239,7 @@ Seq GameManager::ClearEffectC() {
 }
 
 Seq GameManager::ClearEffectDarkC() {
-    PlaySFX(30);
+    sound::SFXPlay(sfx::kClearDark);
     float elapsed = 0;
     gameClearFade_Dark->SetActive(true);
     gameClearFade_Dark->setTint({0, 0, 0, 0});

@@ -174,7 +174,6 @@ private:
     engine::ObjRef Arrow(int i) const;
     engine::ObjRef PageArrow(int i) const;
     void ShowArrows(const bool shown[6]);
-    void PlaySFX(int number);
 };
 
 }  // namespace game

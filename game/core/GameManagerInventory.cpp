@@ -2,6 +2,7 @@
 // pictures, the nudge that points at page 2 and the tidying of the pages afterwards.
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/audio/Sound.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -45,7 +46,7 @@ void GameManager::GetItem(std::vector<std::string> itemName, ObjRef itemImage, b
     int place = inventory.FirstFreeSlot();
     if (place == kInventorySlots) {
         // full: refused, nothing else changes (the selected item stays too)
-        PlaySFX(2);
+        sound::SFXPlay(sfx::kInventoryFull);
         TextPrintNumber(1, 3);
         return;
     }

@@ -45,7 +45,7 @@ void InventoryScript::OnClick() {
         At(inventorys, sel)->SetActive(true);
         I.inventorySelectString.reset();
         gm->ItemTextPrint(std::nullopt);
-        if (AudioManager::instance) AudioManager::instance->SFXPlay(1);
+        sound::SFXPlay(sfx::kTock);
         I.haveItem[number] = I.haveItem[sel];
         I.haveItem[sel].reset();
         for (auto& row : I.haveItemNames) {

@@ -117,7 +117,7 @@ ConditionResult Music(const Args& a) {
     int n = a.size() != 1 ? -2 : a[0] == "none" ? -1 : SmallNumber(a[0], 999);
     if (n == -2 || (n == -1 && a[0] != "none"))
         return Bad("\"music\" takes the number of the music playing (none: silence)");
-    int playing = AudioManager::instance ? AudioManager::instance->PlayingBGM() : -1;
+    int playing = sound::PlayingBGM();
     return Result(playing == n, playing < 0 ? "no music plays" : "music " + std::to_string(playing) + " plays");
 }
 

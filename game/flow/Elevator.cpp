@@ -60,7 +60,7 @@ Seq Elevator::OpenDoor() {
     gm.nowPosition = "Open Door";
     gm.ScreenArrowNone();
     StartSequence(gm.Move_SmoothStep(doors[0], 0, doorsPos_[1].y - doorsPos_[0].y, doorMoveTime));
-    SFXPlayIfAudio(27);
+    sound::SFXPlay(sfx::kElevatorDoor);
     co_await Wait(doorMoveTime);
     // 2.
     doors[1]->SetActive(true);
@@ -79,10 +79,10 @@ Seq Elevator::OnCharacter() {
     StartSequence(gm.FadeIn(fadeInTime));
     co_await Wait(fadeInTime + sfxPlayDelayTime);
     // 2. the character steps in
-    SFXPlayIfAudio(85);
+    sound::SFXPlay(sfx::kBoarding);
     character->SetActive(true);
     gm.ScreenArrowBottom();
-    const float clip = AudioManager::instance ? AudioManager::instance->SFXLength(85) : 0;
+    const float clip = sound::SFXLength(sfx::kBoarding);
     co_await Wait(clip + takeElevatorSfxDelayTime);
     // 3. light again
     StartSequence(gm.FadeOut(fadeOutTime));
@@ -98,18 +98,18 @@ Seq Elevator::Ending() {
     gm.nowPosition = "Ending";
     gm.ScreenArrowNone();
     StartSequence(gm.Move_SmoothStep(doors[1], 0, doorsPos_[0].y - doorsPos_[1].y, doorMoveTime));
-    SFXPlayIfAudio(27);
+    sound::SFXPlay(sfx::kElevatorDoor);
     co_await Wait(doorMoveTime + elevatorMoveDelayTime);
     // 1. the cabin rises
     StartSequence(gm.Move_SmoothStep(object(), 0, kRise, elevatorMoveTime));
-    SFXPlayIfAudio(77);
+    sound::SFXPlay(sfx::kElevatorRises);
     co_await Wait(elevatorFadeDelayTime);
     // 2. the screen and the music fade out
     StartSequence(gm.FadeIn(clearFadeInTime));
     StartSequence(gm.BGMFadeOut(clearBgmFadeOutTime, 0.1f));
     co_await Wait(clearBgmFadeOutTime);
     // 3. on to the end picture, still dark
-    if (AudioManager::instance) AudioManager::instance->StopBGM();
+    sound::StopBGM();
     gm.CameraMove(5, -1);
     for (auto& o : hideObjects) o->SetActive(false);
     co_await Wait(1.5);
@@ -153,7 +153,7 @@ Seq Elevator::Ending() {
     std::string closing = l >= 0 && l < int(gm.clearTexts.size()) ? gm.clearTexts[l] : std::string();
     if (auto& t = gm.endText->text) t->text = WithLineBreaks(closing) + std::string(7, '\n');
     else engine::LogOnce("the game manager's endText is not a text element");
-    if (AudioManager::instance) AudioManager::instance->BGMPlay(1);
+    sound::BGMPlay(bgm::kPlay);
     StartSequence(gm.FadeOut(3));
 }
 

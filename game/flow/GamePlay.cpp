@@ -21,10 +21,6 @@ constexpr float kBlink = 32;                  // a blink closes and opens 1/32 o
 constexpr double kTextShown = GamePlay::textFadeInTime + GamePlay::textDelayTime;  // before the fade-out
 
 GameManager& GM() { return *GameManager::instance; }
-
-void PlayMusic(int n) {
-    if (AudioManager::instance) AudioManager::instance->BGMPlay(n);
-}
 }  // namespace
 
 void GamePlay::Describe(engine::Schema<GamePlay>& s) {
@@ -103,7 +99,7 @@ void GamePlay::SkipIntro() {
     ActiveOnOffObjects();
     eyeOpeningEffectParent->SetActive(false);
     gm.scrollShadow->SetActive(true);
-    PlayMusic(1);
+    sound::BGMPlay(bgm::kPlay);
     StartSequence(gm.FadeOut(0.5f));
     ShowScrollArrowsAtLeftEnd();
     gm.nowPosition.reset();
@@ -163,7 +159,7 @@ Seq GamePlay::NewGame() {
     co_await Wait(2);
 
     // 2. behind the closed eye, on the first view of play
-    if (AudioManager::instance) AudioManager::instance->StopBGM();
+    sound::StopBGM();
     ResetEyeMaskPosScale();
     eyeOpeningEffectParent->SetActive(true);
     gm.scrollShadow->SetActive(false);
@@ -256,7 +252,7 @@ Seq GamePlay::NewGame() {
     co_await Wait(0.5);
 
     // 14. the migraine flashes and the eye shuts
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(74);
+    sound::SFXPlay(sfx::kMigraine);
     migraine->setTint({1, 1, 1, 0});
     migraine->SetActive(true);
     StartSequence(gm.ObjectFadeIn_SmoothStep(migraine, 0.1f, false));
@@ -319,7 +315,7 @@ Seq GamePlay::NewGame() {
     co_await Wait(0.25);
 
     // 23.
-    PlayMusic(1);
+    sound::BGMPlay(bgm::kPlay);
     co_await Wait(4);
 
     // 24.
@@ -350,7 +346,7 @@ Seq GamePlay::Fast() {
     StartSequence(gm.FadeIn(0.15f));
     co_await Wait(0.15);
     gm.CameraMove(2, 1);
-    PlayMusic(1);
+    sound::BGMPlay(bgm::kPlay);
     ActiveOnOffObjects();
     ShowScrollArrowsAtLeftEnd();
     StartSequence(gm.FadeOut(0.15f));

@@ -18,7 +18,7 @@ void CameraMove::OnClick() {
     if (fade) StartSequence(FadeMove());
     else Move();
     gm->nowPosition = changePosition;  // at once, before a fade has darkened the screen
-    if (bgmChange && AudioManager::instance) AudioManager::instance->BGMPlay(bgmNumber);
+    if (bgmChange) sound::BGMPlay(bgmNumber);
 }
 
 engine::Seq CameraMove::FadeMove() {

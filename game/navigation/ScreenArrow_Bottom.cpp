@@ -11,9 +11,6 @@ using engine::ObjRef;
 using engine::Seq;
 using engine::Wait;
 
-namespace {
-float ClipLength(int n) { return AudioManager::instance ? AudioManager::instance->SFXLength(n) : 0; }
-}  // namespace
 
 bool ScreenArrow_Bottom::KeyWentDown() const {
     auto& in = world().input();
@@ -79,7 +76,7 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     gm.scrollShadow->setLocalPosition({3738, 0, 0});
     cam->setLocalPosition({3738, 0, cam->localPosition().z});
     gm.ScreenArrowNone();
-    SFXPlayIfAudio(42);
+    sound::SFXPlay(sfx::kPigeonFlies);
     gm.nowPosition = "Fly Pigeon";
 
     StartSequence(MoveTo(pigeon, -3083, 187, 2.5f));
@@ -92,7 +89,7 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     StartSequence(MoveTo(pigeon, -3548, 187, 0.5f));
     co_await Wait(0.85);
 
-    SFXPlayIfAudio(64);
+    sound::SFXPlay(sfx::kPigeonCrashes);
     co_await Wait(0.65);
 
     gm.ActiveOff(Obj(36));
@@ -112,7 +109,7 @@ Seq ScreenArrow_Bottom::RunMouse1() {
     gm.ScreenArrowNone();
     co_await Wait(0.15);
 
-    SFXPlayIfAudio(38);
+    sound::SFXPlay(sfx::kMouseScurries);
     gm.ActiveOff(Obj(52));
     gm.ActiveOn(Obj(53));
     co_await Wait(1.75);
@@ -160,7 +157,7 @@ Seq ScreenArrow_Bottom::RemoveTree() {
     co_await Wait(0.15);
 
     StartSequence(RotateLever());
-    co_await Wait(ClipLength(36) - 1);
+    co_await Wait(sound::SFXLength(sfx::kGreatFlush) - 1);
 
     StartSequence(GoDownTree());
     co_await Wait(1);
@@ -173,9 +170,9 @@ Seq ScreenArrow_Bottom::RemoveTree() {
 
 Seq ScreenArrow_Bottom::RotateLever() {
     GameManager& gm = *GameManager::instance;
-    SFXPlayIfAudio(36);
+    sound::SFXPlay(sfx::kGreatFlush);
     StartSequence(gm.Rotate(Obj(46), 0, 0, 11, 0.25f));
-    co_await Wait(ClipLength(36) - 0.25);
+    co_await Wait(sound::SFXLength(sfx::kGreatFlush) - 0.25);
     StartSequence(gm.Rotate(Obj(46), 0, 0, -11, 0.25f));
     co_await Wait(0.25);
 }

@@ -6,8 +6,7 @@
 namespace game {
 
 void PlayButtonSound() {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(11);
-    else engine::LogOnce("no audio manager: button sound not played");
+    sound::SFXPlay(sfx::kClick);
 }
 
 }  // namespace game

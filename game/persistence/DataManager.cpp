@@ -181,7 +181,7 @@ bool DataManager::LoadData(int nowSlot) {
         engine::Log("save file " + file + " is missing; play begins with the scene as it is");
     }
 
-    if (AudioManager::instance) AudioManager::instance->BGMPlay(1);
+    sound::BGMPlay(bgm::kPlay);
     if (GameManager* gm = Manager()) gm->CameraMove(2, 1);
     ShowScrollArrowsAtLeftEnd();
     return state == SaveFileState::Ok;

@@ -18,7 +18,7 @@ void DoesSaveExist::Start() {
     // a damaged options file is set aside here, so it counts as a first run
     OptionData options;
     if (ReadOptionFile(SaveFilePath(kOptionSlot), options, LanguageCount()) == SaveFileState::Ok) {
-        if (AudioManager::instance) AudioManager::instance->BGMPlay(0);
+        sound::BGMPlay(bgm::kTitle);
         if (GameManager::instance) GameManager::instance->CameraMove(0, -1, 0);
         menuFade->SetActive(true);
     } else if (IsDesktopEdition(steamManager)) {

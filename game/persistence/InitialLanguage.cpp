@@ -18,7 +18,7 @@ void ConfirmInitialLanguage(engine::ObjRef optionCheck, const std::vector<engine
     if (n >= 0 && n < int(optionLanguages.size())) optionCheck->setLocalPosition(optionLanguages[n]->localPosition());
     else engine::LogOnce("language choice: no options button for language " + std::to_string(n));
     if (gm) gm->CameraMove(0, -1, 0);
-    if (AudioManager::instance) AudioManager::instance->BGMPlay(0);
+    sound::BGMPlay(bgm::kTitle);
     menuFade->SetActive(true);
 }
 

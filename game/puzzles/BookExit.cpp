@@ -8,7 +8,7 @@ namespace game {
 void BookExit::Describe(engine::Schema<BookExit>& s) { s.field("book", &BookExit::book); }
 
 void BookExit::OnClick() {
-    AudioManager::instance->SFXPlay(11);
+    sound::SFXPlay(sfx::kClick);
     GameManager::instance->ScreenArrowBottom();
     GameManager::instance->ActiveOff(book);
 }

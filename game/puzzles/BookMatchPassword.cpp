@@ -15,7 +15,7 @@ void BookMatchPassword::Describe(engine::Schema<BookMatchPassword>& s) {
 
 void BookMatchPassword::OnClick() {
     if (!GameManager::instance->IsView(nowPosition)) return;
-    AudioManager::instance->SFXPlay(33);
+    sound::SFXPlay(sfx::kRatchet);
     // the new digit starts moveY away and slides into place at y = 0
     DigitWheel::Turn(*this, numbers, -moveY, moveY, moveTime);
 }

@@ -56,7 +56,7 @@ void BookNextPage::RestartPulse() {
 
 engine::Seq BookNextPage::Pulse() {
     auto* gm = GameManager::instance;
-    AudioManager::instance->SFXPlay(sfxNumber);
+    sound::SFXPlay(sfxNumber);
     const float target = 1 - pageChangeScale;
     const float s = book->localScale().x;
     const float shrinkTime = pageChangeTime * 0.5f * std::min(25 * std::fabs(target - s), 1.0f);

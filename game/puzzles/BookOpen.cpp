@@ -13,7 +13,7 @@ void BookOpen::Describe(engine::Schema<BookOpen>& s) {
 
 void BookOpen::OnClick() {
     auto* gm = GameManager::instance;
-    AudioManager::instance->SFXPlay(sfxNumber);
+    sound::SFXPlay(sfxNumber);
     puzzles::ActivateAll(onObjects);
     gm->TransparencyOff(puzzles::At(onObjects, 2));
     gm->ActiveOff(object());

@@ -15,7 +15,7 @@ void BookPasswordButton::Describe(engine::Schema<BookPasswordButton>& s) {
 }
 
 void BookPasswordButton::OnClick() {
-    AudioManager::instance->SFXPlay(17);
+    sound::SFXPlay(sfx::kKnobTurn);
     // a missing condition entry is never met
     if (!AllActive(answers) || !IsActive(At(ifOnClear, 0)) || !IsActive(At(ifOnClear, 1))) return;
     GameManager::instance->ActiveOn(At(books, 0));

@@ -20,7 +20,7 @@ void BookZoom::Describe(engine::Schema<BookZoom>& s) {
 void BookZoom::OnClick() {
     auto* gm = GameManager::instance;
     if (!gm->IsView(nowPosition)) return;
-    AudioManager::instance->SFXPlay(sfxNumber);
+    sound::SFXPlay(sfxNumber);
     gm->ActiveOn(bookZoom);
     gm->ScreenArrowNone();
     if (IsActive(At(pages, 0))) {

@@ -39,7 +39,7 @@ void BookshelfGame::OnClick() {
 
     engine::GameObject& b = gameObject();
     const engine::Vec3 bp = b.localPosition();
-    AudioManager::instance->SFXPlay(1);
+    sound::SFXPlay(sfx::kTock);
     if (!IsActive(up)) {
         gm->ActiveOn(up);
         up->setLocalPosition({bp.x, kMarkerY, up->localPosition().z});

@@ -36,7 +36,7 @@ bool ClockClearCheck::AllHandsRight() const {
 engine::Seq ClockClearCheck::Check() {
     co_await engine::Wait(delayTime);
     if (!AllHandsRight()) co_return;
-    AudioManager::instance->SFXPlay(67);
+    sound::SFXPlay(sfx::kClockStrikes);
     ActivateAll(clearOnObjects);
     DeactivateAll(clearOffObjects);
 }

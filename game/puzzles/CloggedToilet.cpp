@@ -38,7 +38,7 @@ engine::Seq CloggedToilet::Pump() {
     gm->ScreenArrowNone();
     gm->useItem();
     gm->ActiveOn(plunger);
-    AudioManager::instance->SFXPlay(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->ColliderOff(At(levers, 0));
     gm->ColliderOff(At(levers, 1));
     std::optional<std::string> remembered = gm->nowPosition;
@@ -49,7 +49,7 @@ engine::Seq CloggedToilet::Pump() {
     co_await engine::Wait(moveTime1 + delayTime2);
 
     for (int stroke = 0; stroke < kStrokes; ++stroke) {
-        AudioManager::instance->SFXPlay(sfxNumber);
+        sound::SFXPlay(sfxNumber);
         StartSequence(gm->Move(plunger, 0, -moveY2, moveTime2));
         co_await engine::Wait(moveTime2);
         StartSequence(gm->Move(plunger, 0, moveY2, moveTime2));

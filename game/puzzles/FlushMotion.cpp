@@ -7,7 +7,7 @@ namespace game {
 
 void FlushMotion::ClickAreaOff() { GameManager::instance->ColliderOff(lever_.object()); }
 
-void FlushMotion::PlaySound() { AudioManager::instance->SFXPlay(sfx_); }
+void FlushMotion::PlaySound() { sound::SFXPlay(sfx_); }
 
 void FlushMotion::SwingDown() {
     lever_.StartSequence(GameManager::instance->Rotate(lever_.object(), 0, 0, rotateZ_, rotateTime_));
@@ -21,7 +21,7 @@ void FlushMotion::SwingBack() {
 
 void FlushMotion::ClickAreaOn() { GameManager::instance->ColliderOn(lever_.object()); }
 
-float FlushMotion::SoundLength() const { return AudioManager::instance->SFXLength(sfx_); }
+float FlushMotion::SoundLength() const { return sound::SFXLength(sfx_); }
 
 engine::Seq Flush(FlushMotion m) {
     m.ClickAreaOff();

@@ -14,9 +14,6 @@ using puzzles::IsActive;
 
 namespace {
 
-constexpr int kLiftSfx = 5;
-constexpr int kPutDownSfx = 28;
-constexpr int kDrainSfx = 68;
 constexpr float kLiquidDrainY = -62, kLiquidDrainScaleY = -125;
 constexpr float kBloodStartY = 47.5f, kBloodRiseY = 62, kBloodRiseScaleY = 125;
 
@@ -84,7 +81,7 @@ void GlassTube::Lift() {
         return;
     }
 
-    SFXPlayIfAudio(kLiftSfx);
+    sound::SFXPlay(sfx::kSuccess);
     if (pourScale_ || pourMove_) {
         StopSequence(pourScale_);
         StopSequence(pourMove_);
@@ -110,7 +107,7 @@ void GlassTube::PutDown() {
         return;
     }
 
-    SFXPlayIfAudio(kPutDownSfx);
+    sound::SFXPlay(sfx::kPour);
     MakeFirstChild(layer, object());
     int n = int(gameObject().children().size());
     layer->setLocalPosition({0, kLayerHeight * n + kPourBaseY, 0});
@@ -152,7 +149,7 @@ engine::Seq GlassTube::Solve() {
             for (ObjRef layer : std::vector<ObjRef>(tube->children())) gm->ActiveOff(layer);
 
     co_await engine::Wait(delayTime1);
-    SFXPlayIfAudio(kDrainSfx);
+    sound::SFXPlay(sfx::kFlood);
     for (ObjRef liquid : clearOnLiquids) {
         StartSequence(gm->Move(liquid, 0, kLiquidDrainY, bloodOnTime));
         StartSequence(gm->ScaleChange(liquid, 0, kLiquidDrainScaleY, bloodOnTime));

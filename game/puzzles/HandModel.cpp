@@ -10,7 +10,6 @@ using puzzles::At;
 using puzzles::IsActive;
 
 namespace {
-constexpr int kBendSfx = 11;
 }
 
 void HandModel::Describe(engine::Schema<HandModel>& s) {
@@ -31,7 +30,7 @@ void HandModel::OnClick() {
     auto* gm = GameManager::instance;
     if (!gm->IsView(nowPosition) || !IsActive(At(middleFinger, 0))) return;
 
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(kBendSfx);
+    sound::SFXPlay(sfx::kClick);
     // the next pose: the first shown one gives way to the one after it (the last to the first)
     for (size_t i = 0; i < fingers.size(); ++i) {
         if (!IsActive(fingers[i])) continue;

@@ -37,7 +37,7 @@ void JigsawPuzzleClear::OnPointerUp() {
     if (!AllInPlace()) return;
     auto* gm = GameManager::instance;
     if (clearEffect) gm->ClearEffect();
-    else if (clearSfxNumber != 0) AudioManager::instance->SFXPlay(clearSfxNumber);
+    else if (clearSfxNumber != 0) sound::SFXPlay(clearSfxNumber);
     else if (clearEffectDark) gm->ClearEffectDark();
     puzzles::ActivateAll(clearOnObejects);
     puzzles::DeactivateAll(clearOffObjects);

@@ -46,7 +46,7 @@ void JigsawPuzzleFrame::Lay(engine::ObjRef piece) {
     p.x = std::max(std::min(p.x, clampMaxX), clampMinX);
     p.y = std::max(std::min(p.y, clampMaxY), clampMinY);
     piece->setLocalPosition({p.x, p.y, kLaidZ});
-    AudioManager::instance->SFXPlay(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->useItem();
     JigsawStacking::BringToTop(piece, photoPieces, layerMin, posZMin);
 }

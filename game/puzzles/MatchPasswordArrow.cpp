@@ -51,7 +51,7 @@ engine::Seq MatchPasswordArrow::Solved() {
     gm->ScreenArrowNone();
 
     co_await engine::Wait(0.15);
-    AudioManager::instance->SFXPlay(4);
+    sound::SFXPlay(sfx::kUnlock);
 
     co_await engine::Wait(0.9);
     StartSequence(gm->FadeIn(0.15f));

@@ -40,7 +40,7 @@ engine::Seq MatchPasswordArrow_Zoom::Turn() {
 void MatchPasswordArrow_Zoom::Solved() {
     GameManager::instance->ScreenArrowNone();
     GameManager::instance->ActiveOn(clear);
-    AudioManager::instance->SFXPlay(4);
+    sound::SFXPlay(sfx::kUnlock);
 }
 
 PORCELAIN_COMPONENT(MatchPasswordArrow_Zoom)

@@ -30,7 +30,7 @@ void MatchPasswordClick::Describe(engine::Schema<MatchPasswordClick>& s) {
 
 void MatchPasswordClick::OnClick() {
     if (!GameManager::instance->IsView(nowPosition)) return;
-    AudioManager::instance->SFXPlay(33);
+    sound::SFXPlay(sfx::kRatchet);
     // the new digit starts at 0 and drops by moveY into place
     DigitWheel::Turn(*this, numbers, 0, moveY, moveTime);
     const bool conditionMet = ifOnClear.isNone() || IsActive(ifOnClear);
@@ -43,7 +43,7 @@ engine::Seq MatchPasswordClick::Solved() {
     CollidersOff(buttons);
 
     co_await engine::Wait(moveTime);
-    AudioManager::instance->SFXPlay(4);
+    sound::SFXPlay(sfx::kUnlock);
 
     co_await engine::Wait(clearDelayTime);
     if (!changeNowPosition || changeNowPosition->empty()) {

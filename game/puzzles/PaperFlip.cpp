@@ -22,7 +22,7 @@ void PaperFlip::OnClick() {
     const bool fromA = IsActive(a);
     if (flip_) StopSequence(flip_);  // a scale change it has started keeps running
     flip_ = fromA ? StartSequence(Flip(a, b)) : StartSequence(Flip(b, a));
-    AudioManager::instance->SFXPlay(sfxNumber);
+    sound::SFXPlay(sfxNumber);
 }
 
 engine::Seq PaperFlip::Flip(engine::ObjRef hidden, engine::ObjRef shown) {

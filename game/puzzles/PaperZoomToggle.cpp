@@ -21,7 +21,7 @@ void PaperZoomToggle::OnClick() {
         gm->ActiveOff(zoomPapaer);
         gm->ScreenArrowByNumber(offArrowNumber_1Bottom_2Middle_3Top_4None);
     }
-    if (sfxNumber != 0) AudioManager::instance->SFXPlay(sfxNumber);
+    if (sfxNumber != 0) sound::SFXPlay(sfxNumber);
 }
 
 PORCELAIN_COMPONENT(PaperZoomToggle)

@@ -11,9 +11,6 @@ using puzzles::At;
 
 namespace {
 constexpr int kHandles = 3;
-constexpr int kTurnSfx = 57;
-constexpr int kSolveSfx1 = 69;
-constexpr int kSolveSfx2 = 68;
 }  // namespace
 
 void PipeHandle::Describe(engine::Schema<PipeHandle>& s) {
@@ -53,7 +50,7 @@ bool PipeHandle::AnswerHolds() const {
 engine::Seq PipeHandle::Turn() {
     auto* gm = GameManager::instance;
 
-    SFXPlayIfAudio(kTurnSfx);
+    sound::SFXPlay(sfx::kValveSqueal);
     gm->ColliderOff(object());
     rotateNumber = (rotateNumber + 1) % kPositions;
     engine::Log(std::to_string(rotateNumber));
@@ -69,9 +66,9 @@ engine::Seq PipeHandle::Turn() {
     puzzles::CollidersOff(anotherHandles);
     gm->ScreenArrowNone();
     co_await engine::Wait(rotateTime);
-    SFXPlayIfAudio(kSolveSfx1);
+    sound::SFXPlay(sfx::kPipesGroan);
     co_await engine::Wait(delayTime1);
-    SFXPlayIfAudio(kSolveSfx2);
+    sound::SFXPlay(sfx::kFlood);
     co_await engine::Wait(delayTime2);
     gm->ActiveOn(blood);
     gm->ActiveOn(At(faucets, 0));

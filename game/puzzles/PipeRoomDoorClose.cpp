@@ -9,7 +9,6 @@ namespace game {
 using puzzles::At;
 
 namespace {
-constexpr int kDoorSfx = 22;
 constexpr const char* kClosingView = "PipeRoomDoor";
 constexpr const char* kCubicleView = "Toilet Cubicle 1";
 }  // namespace
@@ -50,7 +49,7 @@ engine::Seq PipeRoomDoorClose::Close() {
     StartSequence(gm->Move(right, moveX2, 0, moveTime));
 
     co_await engine::Wait(moveTime);
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(kDoorSfx);
+    sound::SFXPlay(sfx::kMetalDoorSlams);
     co_await engine::Wait(delayTime2);
 
     gm->ActiveOn(mouse);

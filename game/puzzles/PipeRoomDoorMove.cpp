@@ -8,7 +8,6 @@
 namespace game {
 
 namespace {
-constexpr int kPigeonSfx = 42;
 constexpr const char* kPigeonView = "Fly pigeon";
 }  // namespace
 
@@ -55,7 +54,7 @@ engine::Seq PipeRoomDoorMove::PigeonPassage() {
     EnterRoom();
     gm->ScreenArrowNone();
     StartSequence(gm->FadeOut(kFade));
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(kPigeonSfx);
+    sound::SFXPlay(sfx::kPigeonFlies);
     engine::Vec3 p = pigeon->localPosition();
     StartSequence(gm->Move(pigeon, kPigeonEndX - p.x, kPigeonEndY - p.y, moveTime));
 

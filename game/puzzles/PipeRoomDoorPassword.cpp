@@ -12,8 +12,6 @@ namespace game {
 using puzzles::At;
 
 namespace {
-constexpr int kTurnSfx = 33;
-constexpr int kOpenSfx = 4;
 constexpr float kFade = 0.15f;
 constexpr const char* kCubicleView = "Toilet Cubicle 1";
 constexpr float kCubicleBackgroundX = -635, kCubicleBackgroundY = 240, kCubicleBackgroundScale = 1.5f;
@@ -35,7 +33,7 @@ void PipeRoomDoorPassword::Describe(engine::Schema<PipeRoomDoorPassword>& s) {
 
 void PipeRoomDoorPassword::OnClick() {
     if (!GameManager::instance->IsView(nowPosition)) return;
-    SFXPlayIfAudio(kTurnSfx);
+    sound::SFXPlay(sfx::kRatchet);
     DigitWheel::Turn(*this, numbers, -moveY, moveY, moveTime);
     if (!answers.empty() && puzzles::AllActive(answers) && !puzzles::IsActive(ifOffClear)) StartSequence(Open());
 }
@@ -46,7 +44,7 @@ engine::Seq PipeRoomDoorPassword::Open() {
     gm->ScreenArrowNone();
     puzzles::CollidersOff(buttons);
     co_await engine::Wait(moveTime);
-    SFXPlayIfAudio(kOpenSfx);
+    sound::SFXPlay(sfx::kUnlock);
     co_await engine::Wait(clearDelayTime);
 
     StartSequence(gm->FadeIn(kFade));

@@ -9,7 +9,6 @@ namespace game {
 using puzzles::At;
 
 namespace {
-constexpr int kLandingSfx = 58;
 }
 
 void PipeRoomVent::Describe(engine::Schema<PipeRoomVent>& s) {
@@ -35,7 +34,7 @@ engine::Seq PipeRoomVent::Drop() {
 
     co_await engine::Wait(moveTime + delayTime);
     gm->ColliderOn(object());
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(kLandingSfx);
+    sound::SFXPlay(sfx::kMousePopsOut);
     gm->ActiveOff(At(mouse, 0));
     gm->ActiveOn(At(mouse, 2));
     gm->ScreenArrowBottom();

@@ -14,7 +14,6 @@ namespace game {
 using puzzles::At;
 
 namespace {
-constexpr int kPlacedSfx = 5;
 
 std::string Number(float v) {
     std::ostringstream o;
@@ -70,7 +69,7 @@ void PipeRoomWallSculpture::OnPointerUp() {
 
 void PipeRoomWallSculpture::Place() {
     auto* gm = GameManager::instance;
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(kPlacedSfx);
+    sound::SFXPlay(sfx::kSuccess);
     gm->ActiveOn(afterWall);
     if (puzzles::AllActive(clearWalls)) {
         gm->ActiveOff(At(frontalWalls, 0));

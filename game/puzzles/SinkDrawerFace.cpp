@@ -12,8 +12,6 @@ namespace game {
 using puzzles::IsActive;
 
 namespace {
-constexpr int kTurnSfx = 33;
-constexpr int kSolveSfx = 4;
 }  // namespace
 
 void SinkDrawerFace::Describe(engine::Schema<SinkDrawerFace>& s) {
@@ -42,7 +40,7 @@ void SinkDrawerFace::OnClick() {
     auto* gm = GameManager::instance;
     if (!gm->IsView(nowPosition)) return;
 
-    SFXPlayIfAudio(kTurnSfx);
+    sound::SFXPlay(sfx::kRatchet);
     if (turn_) StopSequence(turn_);
     if (faces.empty()) {
         engine::LogOnce("a drawer face without expressions does not turn");
@@ -70,7 +68,7 @@ engine::Seq SinkDrawerFace::Solve() {
     auto* gm = GameManager::instance;
     puzzles::CollidersOff(answerFaces);
     co_await engine::Wait(kTurnTime);
-    SFXPlayIfAudio(kSolveSfx);
+    sound::SFXPlay(sfx::kUnlock);
     gm->ActiveOn(clearOnObject);
     gm->ActiveOff(clearoffObject);
 }

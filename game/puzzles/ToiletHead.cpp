@@ -10,7 +10,6 @@ using puzzles::At;
 using puzzles::IsActive;
 
 namespace {
-constexpr int kReactSfx = 11;
 }  // namespace
 
 void ToiletHead::Describe(engine::Schema<ToiletHead>& s) {
@@ -58,7 +57,7 @@ engine::Seq ToiletHead::React() {
     const bool counting = IsActive(ifOnClear);
     if (counting && c >= 0 && c < kMarks && isElement(c)) {
         // a correct click: one more mark
-        SFXPlayIfAudio(kReactSfx);
+        sound::SFXPlay(sfx::kClick);
         gm->ActiveOn(At(answerCount, c));
     } else if (counting && c == kMarks && isElement(kMarks)) {
         // the final click: the part keeps its reaction, its click area stays off
@@ -68,7 +67,7 @@ engine::Seq ToiletHead::React() {
         co_return;
     } else {
         // any other click clears the marks; the answer's first part starts a new attempt
-        SFXPlayIfAudio(kReactSfx);
+        sound::SFXPlay(sfx::kClick);
         puzzles::DeactivateAll(answerCount);
         if (isElement(0)) gm->ActiveOn(At(answerCount, 0));
     }

@@ -44,7 +44,7 @@ void WirePuzzlePiece::OnClick() {
         return;
     }
     if (data->choisePuzzle == object()) {
-        AudioManager::instance->SFXPlay(11);
+        sound::SFXPlay(sfx::kClick);
         gm->ActiveOff(choiseShadow);
         data->ClearSelection();
         return;
@@ -52,7 +52,7 @@ void WirePuzzlePiece::OnClick() {
     const int dx = std::abs(data->choisePuzzleX - x), dy = std::abs(data->choisePuzzleY - y);
     auto* selected = data->choisePuzzle.get() ? data->choisePuzzle->GetComponent<WirePuzzlePiece>() : nullptr;
     if (((dx == 1 && dy == 0) || (dx == 0 && dy == 1)) && selected) {
-        AudioManager::instance->SFXPlay(33);
+        sound::SFXPlay(sfx::kRatchet);
         gm->ActiveOff(choiseShadow);
         StartSequence(Swap(selected->ref<WirePuzzlePiece>()));
         return;
@@ -61,7 +61,7 @@ void WirePuzzlePiece::OnClick() {
 }
 
 void WirePuzzlePiece::Select(WirePuzzleData& data) {
-    AudioManager::instance->SFXPlay(11);
+    sound::SFXPlay(sfx::kClick);
     choiseShadow->setLocalPosition(gameObject().localPosition());
     GameManager::instance->ActiveOn(choiseShadow);
     data.choisePuzzle = object();
@@ -122,11 +122,11 @@ engine::Seq WirePuzzlePiece::Solved() {
 
     co_await engine::Wait(clearDelayTime1 + kFadeTime);
     StartSequence(gm->Move_SmoothStep(elevator, 0, -kElevatorUpY, elevatorMoveTime));
-    AudioManager::instance->SFXPlay(76);
+    sound::SFXPlay(sfx::kElevatorDescends);
 
     co_await engine::Wait(elevatorMoveTime);
     elevator->setLocalPosition({rest.x, 0, rest.z});
-    AudioManager::instance->StopSFX();
+    sound::StopSFX();
     gm->ColliderOn(elevator);
     gm->ScreenArrowBottom();
     gm->nowPosition = "Pipe Room";

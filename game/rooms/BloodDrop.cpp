@@ -56,7 +56,7 @@ engine::Seq BloodDrop::Drop() {
     co_await engine::Wait(bloodMoveTime);
 
     gm->ActiveOff(last);
-    Sfx(26);
+    sound::SFXPlay(sfx::kBloodDrip);
     co_await engine::Wait(delayTime2);
 }
 

@@ -28,7 +28,7 @@ engine::Seq CleaningSinkFaucet::FitHandle() {
     auto* gm = GameManager::instance;
     gm->ColliderOff(object());
     Swap(At(faucets, 1), At(faucets, 0));
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->useItem();
     co_await engine::Wait(0.35);
     gm->ColliderOn(object());
@@ -38,7 +38,7 @@ engine::Seq CleaningSinkFaucet::RunWater() {
     auto* gm = GameManager::instance;
     gm->ColliderOff(object());
     Swap(At(faucets, 2), At(faucets, 1));
-    Sfx(37);
+    sound::SFXPlay(sfx::kTapGushes);
     gm->ScreenArrowNone();
     co_await engine::Wait(2.5);
 

@@ -61,7 +61,7 @@ engine::Seq CleaningSinkPigeon::LightCigarette() {
     auto* gm = GameManager::instance;
     gm->ColliderOff(object());
     gm->ScreenArrowNone();
-    Sfx(56);
+    sound::SFXPlay(sfx::kLighter);
     Swap(At(cigarettes, 1), At(cigarettes, 0));
     co_await engine::Wait(delayTime2);
 

@@ -29,7 +29,7 @@ engine::Seq CleaningSinkPigeon2::Feed() {
     auto* gm = GameManager::instance;
     gm->ColliderOff(object());
     gm->useItem();
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     Swap(At(pigeons, 2), At(pigeons, 0));
     co_await engine::Wait(0.35);
     gm->ColliderOn(object());
@@ -39,7 +39,7 @@ engine::Seq CleaningSinkPigeon2::FlyOff() {
     auto* gm = GameManager::instance;
     engine::ObjRef flying = At(pigeons, 3), landed = At(pigeons, 4);
     gm->ScreenArrowNone();
-    Sfx(41);
+    sound::SFXPlay(sfx::kPigeonTakesOff);
     Swap(flying, At(pigeons, 2));
     const engine::Vec3 perch = landed->localPosition();
     StartSequence(MoveTo(flying, perch.x, perch.y, flyTime));

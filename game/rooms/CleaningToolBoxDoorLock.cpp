@@ -33,7 +33,7 @@ engine::Seq CleaningToolBoxDoorLock::Open() {
     gm->useItem();
     Swap(At(locks, 1), At(locks, 0));
     Swap(At(cleaningSupplies, 1), At(cleaningSupplies, 0));
-    Sfx(4);
+    sound::SFXPlay(sfx::kUnlock);
     StartSequence(gm->Rotate(At(textImage, 0), 0, 0, 110, rotateTime));
 
     co_await engine::Wait(rotateTime * 0.5);

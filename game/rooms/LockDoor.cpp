@@ -23,7 +23,7 @@ void LockDoor::OnClick() {
 engine::Seq LockDoor::Knock() {
     work_ = true;
     Text(textNumber);
-    Sfx(sfxNumber);
+    sound::SFXPlay(sfxNumber);
     co_await engine::Wait(waitTime);
     work_ = false;
 }

@@ -35,9 +35,9 @@ void LockDoorAchievement::OnClick() {
 engine::Seq LockDoorAchievement::KnockBack() {
     work_ = true;
     GameManager::instance->ActiveOff(achievementClear1);
-    Sfx(52);
+    sound::SFXPlay(sfx::kThreeKnocks);
     co_await engine::Wait(waitTime + AchievementClear1Time1);
-    Sfx(63);
+    sound::SFXPlay(sfx::kKnocksBack);
     co_await engine::Wait(AchievementClear1Time2);
     work_ = false;
 }
@@ -45,7 +45,7 @@ engine::Seq LockDoorAchievement::KnockBack() {
 engine::Seq LockDoorAchievement::Kicked() {
     work_ = true;
     GameManager::instance->ActiveOff(achievementClear2);
-    Sfx(52);
+    sound::SFXPlay(sfx::kThreeKnocks);
     co_await engine::Wait(waitTime + AchievementClear2Time1);
     StartSequence(Kicks());
     co_await engine::Wait(AchievementClear2Time2);
@@ -55,7 +55,7 @@ engine::Seq LockDoorAchievement::Kicked() {
 // three kicks from inside; the door bulges and comes back each time, ending at its own scale
 engine::Seq LockDoorAchievement::Kicks() {
     auto* gm = GameManager::instance;
-    Sfx(53);
+    sound::SFXPlay(sfx::kThreeKicks);
     co_await engine::Wait(0.1);
     for (int kick = 0; kick < 3; ++kick) {
         StartSequence(gm->ScaleChange(object(), doorScaleChangeX, doorScaleChangeY, 0.1f));
@@ -68,7 +68,7 @@ engine::Seq LockDoorAchievement::Kicks() {
 engine::Seq LockDoorAchievement::PlainKnock() {
     work_ = true;
     Text(13);
-    Sfx(52);
+    sound::SFXPlay(sfx::kThreeKnocks);
     co_await engine::Wait(waitTime);
     work_ = false;
 }

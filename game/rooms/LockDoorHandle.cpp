@@ -26,7 +26,7 @@ engine::Seq LockDoorHandle::Rattle() {
     auto* gm = GameManager::instance;
     if (textNumber != 0) Text(textNumber);
     gm->ColliderOff(object());
-    if (sfxNumber != 0) Sfx(sfxNumber);
+    if (sfxNumber != 0) sound::SFXPlay(sfxNumber);
     StartSequence(gm->Rotate(doorknob, 0, 0, -40, 0.3f));
     co_await engine::Wait(0.3);
     StartSequence(gm->Rotate(doorknob, 0, 0, 40, 0.3f));

@@ -29,9 +29,9 @@ void MonaLisaCigar::OnClick() {
 engine::Seq MonaLisaCigar::Light() {
     auto* gm = GameManager::instance;
     gm->ColliderOff(object());
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->ActiveOn(fire);
-    co_await engine::Wait(SfxLength(56));
+    co_await engine::Wait(sound::SFXLength(sfx::kLighter));
     gm->ColliderOn(object());
 }
 
@@ -39,7 +39,7 @@ engine::Seq MonaLisaCigar::Burn() {
     auto* gm = GameManager::instance;
     gm->ColliderOff(object());
     gm->ScreenArrowNone();
-    Sfx(56);
+    sound::SFXPlay(sfx::kLighter);
     gm->ActiveOff(fire);
     gm->ActiveOn(ashesParent);
     StartSequence(gm->ScaleChange(ashes, 2400, 2400, burnTime - delayTime1));

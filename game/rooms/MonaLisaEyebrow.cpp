@@ -55,7 +55,7 @@ engine::Seq MonaLisaEyebrow::FirstEyebrow() {
     gm->ScreenArrowNone();
     Clicks(false);
     Swap(At(monaLisas, 1), At(monaLisas, 0));
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     Drop();
 
     co_await engine::Wait(clearTime1);
@@ -70,7 +70,7 @@ engine::Seq MonaLisaEyebrow::SecondEyebrow() {
     auto* gm = GameManager::instance;
     gm->ScreenArrowNone();
     Clicks(false);
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     Drop();
 
     co_await engine::Wait(clearTime2);

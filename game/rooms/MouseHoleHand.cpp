@@ -32,7 +32,7 @@ engine::Seq MouseHoleHand::HoleAnswersAgain() {
 
 engine::Seq MouseHoleHand::TakeItem() {
     auto* gm = GameManager::instance;
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->ActiveOn(item);
     gm->useItem();
     gm->ColliderOff(object());

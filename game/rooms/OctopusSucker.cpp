@@ -45,7 +45,7 @@ void OctopusSucker::NextLook() {
 
 engine::Seq OctopusSucker::Squash() {
     auto* gm = GameManager::instance;
-    Sfx(75);
+    sound::SFXPlay(sfx::kSuckerPop);
     NextLook();
     if (!answers.empty() && AllActive(answers)) StartSequence(Solve());
 

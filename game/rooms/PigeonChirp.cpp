@@ -8,7 +8,7 @@ namespace game::rooms {
 engine::Seq PigeonChirp(engine::ObjRef self, engine::ObjRef rest, engine::ObjRef chirp) {
     auto* gm = GameManager::instance;
     gm->ColliderOff(self);
-    Sfx(61);
+    sound::SFXPlay(sfx::kPigeonCoo);
     Swap(chirp, rest);
     co_await engine::Wait(0.4);
     Swap(rest, chirp);

@@ -102,13 +102,6 @@ void BackgroundTo(float x, float y, float z, float scale) {
     bg->setLocalScale({scale, scale, 1});
 }
 
-void Sfx(int n) {
-    if (AudioManager::instance) AudioManager::instance->SFXPlay(n);
-    else engine::LogOnce("no audio manager: sound effect " + std::to_string(n) + " is not played");
-}
-
-float SfxLength(int n) { return AudioManager::instance ? AudioManager::instance->SFXLength(n) : 0.0f; }
-
 void Text(int n, float time) {
     if (GameManager* gm = GM()) gm->TextPrintNumber(n, time);
 }

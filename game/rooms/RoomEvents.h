@@ -10,6 +10,7 @@
 #include "engine/Object.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
+#include "game/audio/Sound.h"
 
 namespace game {
 class GameManager;
@@ -62,9 +63,6 @@ void CameraToX(float x);
 void BackgroundTo(float x, float y, float scale);
 void BackgroundTo(float x, float y, float z, float scale);
 
-// Sound effect n, and the length of its clip in seconds (0 when it has none).
-void Sfx(int n);
-float SfxLength(int n);
 // Text n of the current language for `time` seconds.
 void Text(int n, float time = 3.0f);
 

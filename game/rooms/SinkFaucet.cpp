@@ -18,7 +18,7 @@ void SinkFaucet::Describe(engine::Schema<SinkFaucet>& s) {
 void SinkFaucet::OnClick() {
     if (!InView(nowPosition)) return;
     if (IsActive(blood) || IsActive(finger) || IsActive(insect)) return;
-    Sfx(17);
+    sound::SFXPlay(sfx::kKnobTurn);
     Swap(anotherFaucet, object());
 }
 

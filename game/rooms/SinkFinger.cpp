@@ -34,7 +34,7 @@ engine::Seq SinkFinger::TakeRing() {
     gm->ScreenArrowNone();
     gm->ActiveOn(ring);
     gm->useItem();
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     co_await engine::Wait(delayTime1);
 
     // back into the drain

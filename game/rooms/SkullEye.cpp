@@ -24,7 +24,7 @@ void SkullEye::OnClick() {
     if (!InView(nowPosition) || IsActive(At(eyes, 0)) || !Selected(itemString)) return;
     auto* gm = GameManager::instance;
     gm->useItem();
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->ActiveOn(At(eyes, 0));
     if (IsActive(At(eyes, 0)) && IsActive(At(eyes, 1))) StartSequence(Open());
 }

@@ -15,7 +15,7 @@ void SkullRightEyeball::Describe(engine::Schema<SkullRightEyeball>& s) {
 
 void SkullRightEyeball::OnClick() {
     if (!InView(nowPosition) || !Selected(itemString) || IsActive(fire)) return;
-    Sfx(56);  // the lighter is kept
+    sound::SFXPlay(sfx::kLighter);  // the lighter is kept
     GameManager::instance->ActiveOn(fire);
 }
 

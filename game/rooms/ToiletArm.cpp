@@ -27,7 +27,7 @@ engine::Seq ToiletArm::TakeCheese() {
     auto* gm = GameManager::instance;
     gm->useItem();
     Swap(At(arms, 1), At(arms, 0));
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->ScreenArrowNone();
     co_await engine::Wait(delayTime1);
 
@@ -38,12 +38,12 @@ engine::Seq ToiletArm::TakeCheese() {
     co_await engine::Wait(3.5);
 
     // the tree grows in the dark, for the whole of its sound
-    Sfx(73);
+    sound::SFXPlay(sfx::kTreeBursts);
     gm->ActiveOn(tree);
     gm->nowPosition = "Toilet Cubicle 3";
     BackgroundTo(-1663.5f, 240, 0, 1.5f);
     gm->ScreenArrowBottom();
-    co_await engine::Wait(SfxLength(73) + 1.15);
+    co_await engine::Wait(sound::SFXLength(sfx::kTreeBursts) + 1.15);
 
     StartSequence(gm->FadeOut(3.75f));
     co_await engine::Wait(3.75);

@@ -25,7 +25,7 @@ void ToiletCubicleHand::OnClick() {
 engine::Seq ToiletCubicleHand::TakePaper() {
     auto* gm = GameManager::instance;
     gm->useItem();
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->ActiveOn(toiletPaper);
     gm->ColliderOff(At(doors, 2));
     gm->ScreenArrowNone();
@@ -38,7 +38,7 @@ engine::Seq ToiletCubicleHand::TakePaper() {
     StartSequence(gm->FadeIn(0.15f));
     co_await engine::Wait(0.15);
 
-    Sfx(4);
+    sound::SFXPlay(sfx::kUnlock);
     // back on the plain panorama: the gap's close-up zoomed the shared background
     gm->ResetBackGround(gm->backGround_Restroom);
     gm->ScreenArrowScroll();

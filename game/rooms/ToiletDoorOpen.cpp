@@ -15,7 +15,7 @@ void ToiletDoorOpen::Describe(engine::Schema<ToiletDoorOpen>& s) {
 void ToiletDoorOpen::OnClick() {
     // only on the plain panorama
     if (!InView(std::nullopt)) return;
-    Sfx(13);
+    sound::SFXPlay(sfx::kCubicleDoorOpens);
     Swap(onDoor, offDoor);
 }
 

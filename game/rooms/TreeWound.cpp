@@ -27,7 +27,7 @@ engine::Seq TreeWound::Cut() {
     auto* gm = GameManager::instance;
     gm->ColliderOff(object());
     Swap(At(wounds, 1), At(wounds, 0));
-    Sfx(5);  // the cutter is kept
+    sound::SFXPlay(sfx::kSuccess);  // the cutter is kept
     co_await engine::Wait(0.25);
     gm->ColliderOn(object());
 }

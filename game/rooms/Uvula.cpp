@@ -21,7 +21,7 @@ void Uvula::OnClick() {
 
 engine::Seq Uvula::Swing() {
     auto* gm = GameManager::instance;
-    Sfx(44);
+    sound::SFXPlay(sfx::kUvulaWobbles);
     gm->ColliderOff(object());
     // left, right, left, right, left
     const float turns[5] = {At(leftMoves, 0), At(rightMoves, 0), At(leftMoves, 1), At(rightMoves, 1), At(leftMoves, 2)};

@@ -15,7 +15,7 @@ void VenusFlytrap::OnClick() {
 
 engine::Seq VenusFlytrap::Feed() {
     auto* gm = GameManager::instance;
-    Sfx(5);
+    sound::SFXPlay(sfx::kSuccess);
     gm->useItem();
     gm->ScreenArrowNone();
     gm->ActiveOn(fed);

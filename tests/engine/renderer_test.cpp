@@ -172,6 +172,28 @@ TEST_F(Render, CoversOfOneColourAreFilledRectanglesNeverRasterised) {
     EXPECT_EQ(r->svgCache().stats().rasterised, 1u) << "only the white square was rasterised";
 }
 
+// An object that clips keeps its own sprite and everything under it inside its box, and the
+// pointer reaches nothing of it outside the box.
+TEST_F(Render, AClippingObjectKeepsItsSubtreeInsideItsBox) {
+    auto r = Make();
+    ObjRef panel = w_.CreateObject("panel");
+    w_.Get(panel)->clip = Vec2{600, 600};  // 100 pixels square at the centre
+    ObjRef wide = AddSprite("bar", {0, 0, 0}, 12, {1, 0, 0, 1});  // 2400 x 1200 units, red
+    w_.Get(wide)->SetParent(panel);
+    w_.Get(wide)->area = ClickArea::Box(200, 100);
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(320, 180), kRed));
+    EXPECT_TRUE(Near(f.at(320 + 45, 180 - 45), kRed));
+    EXPECT_TRUE(Near(f.at(320 + 60, 180), kBlack)) << "drawn beyond its clip box";
+    EXPECT_TRUE(Near(f.at(320, 180 + 60), kBlack));
+    EXPECT_TRUE(w_.HitTest({0, 0}) == wide);
+    EXPECT_TRUE(w_.HitTest({900, 0}).isNone()) << "clicked beyond its clip box";
+    w_.Get(panel)->clip.reset();
+    f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(320 + 60, 180), kRed));
+    EXPECT_TRUE(w_.HitTest({900, 0}) == wide);
+}
+
 TEST(SvgFlat, OnlyOneSolidRectangleOverTheWholeViewBoxIsFlat) {
     const SvgBox box{0, 0, 100, 50};
     struct Case { const char* body; bool flat; float a; };

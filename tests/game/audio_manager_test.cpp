@@ -1,9 +1,13 @@
 // The audio manager: sound effects and music by number, the slider to decibel table and the
 // game manager's music fades.
+#include <cstdio>
+#include <filesystem>
 #include <functional>
+#include <set>
 
 #include "GameFixture.h"
 #include "engine/Log.h"
+#include "game/audio/Sound.h"
 
 using namespace engine;
 
@@ -113,6 +117,45 @@ TEST_F(AudioTest, NumbersOutsideTheTablesDoNothingAndLogOnce) {
     EXPECT_EQ(n, 1);
     EXPECT_TRUE(Logged("music 3 is not in bgmClip"));
     EXPECT_EQ(audio->SFXLength(40), 0.0f);
+}
+
+TEST_F(AudioTest, TheSoundHelperReachesTheManagerAndIsSilentWithoutOne) {
+    game::sound::SFXPlay(game::sfx::kSuccess);
+    game::sound::SFXPlayUnlessZero(0);
+    EXPECT_EQ(Count("SFXSound"), 1);
+    EXPECT_EQ(Played(game::sfx::kSuccess), 1);
+    EXPECT_FLOAT_EQ(game::sound::SFXLength(game::sfx::kSuccess), audio->SFXLength(game::sfx::kSuccess));
+    game::sound::BGMPlay(game::bgm::kPlay);
+    EXPECT_EQ(game::sound::PlayingBGM(), game::bgm::kPlay);
+    game::sound::StopSFX();
+    game::sound::StopBGM();
+    EXPECT_EQ(Count("SFXSound") + Count("BGMSound"), 0);
+
+    w.Destroy(audioObject);
+    StepFrames(1);
+    ASSERT_EQ(game::AudioManager::instance, nullptr);
+    game::sound::SFXPlay(game::sfx::kFlood);  // no crash, one line in the log
+    game::sound::SFXPlay(game::sfx::kFlood);
+    game::sound::StopSFX();
+    game::sound::StopBGM();
+    EXPECT_EQ(game::sound::SFXLength(game::sfx::kFlood), 0.0f);
+    EXPECT_EQ(game::sound::PlayingBGM(), -1);
+    int n = 0;
+    for (auto& l : LogLines()) n += l == "no audio manager: sound effect 68 not played";
+    EXPECT_EQ(n, 1);
+}
+
+// The fixed numbers of the game's code name real, distinct sounds: each has its recipe, and no
+// number answers to two names.
+TEST(SoundNumbers, EveryNamedSoundHasARecipeAndOneName) {
+    std::set<int> seen;
+    for (int n : game::sfx::kNamed) {
+        EXPECT_TRUE(seen.insert(n).second) << "sound " << n << " has two names";
+        char file[16];
+        std::snprintf(file, sizeof file, "%02d.sfx", n);
+        EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(PORCELAIN_SOURCE_DIR) / "assets/audio/sfx" / file))
+            << "no recipe for named sound " << n;
+    }
 }
 
 TEST_F(AudioTest, FirstAudioManagerStays) {

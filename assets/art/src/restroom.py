@@ -507,7 +507,7 @@ def mouse_hand():
     b.append(path("M100 -44Q40 -60 -40 -50Q-120 -48 -170 -30Q-196 -16 -176 0Q-150 10 -90 4"
                   "Q-150 18 -172 30Q-186 48 -160 56Q-100 62 -30 52Q60 58 104 40Z", fill="url(#grey)", **o()))
     b.append(path("M-150 -12Q-110 -4 -80 -8M-150 30Q-110 34 -70 30", **soft(LI, "#7c817b")))
-    b.append(path("M10 -48Q-10 -110 30 -120Q60 -120 60 -80Q60 -56 50 -46Z", fill="url(#grey)", **o()))
+    b.append(path("M40 -44Q-10 -92 -80 -84Q-112 -76 -100 -58Q-60 -50 0 -36Z", fill="url(#grey)", **o()))
     b.append(path("M-40 -10Q0 4 50 -6", **soft(LI, "#7c817b")))
     b.append(path("M-60 -40Q0 -52 70 -38", **soft(LI + 1, "#eef0ea")))
     return prop(400, 280, defs, b)
