@@ -32,6 +32,7 @@ constexpr double kHitTimeout = 5;     // ... an entry's object may stay unclicka
 constexpr double kBackRetap = 0.75;   // a way back not taken yet is tried again after this
 constexpr int kMaxMoves = 40;
 constexpr float kPanMargin = 480;     // world units kept clear of the screen's edges (the scroll arrows)
+constexpr float kCentre = 960;        // a pan on the panorama brings the point this near the middle
 constexpr int kStableFrames = 3;      // frames the camera and the background keep still on arrival
 
 // The way back out of a view: its entry's `leave`, else the bottom arrow, to the view the
@@ -241,7 +242,7 @@ private:
             bool found = false;
             point = ClickPoint(w, target, found);
         }
-        if (!cur && !OnScreen(w, point)) {
+        if (!cur && !Centred(w, point)) {
             panKey_ = point.x > CameraX(w) ? "Right" : "Left";
             panTo_ = point;
             lastCamX_ = CameraX(w);
@@ -250,6 +251,22 @@ private:
             --moves_;  // the move is made once the panorama has panned
             commands = "key down " + panKey_ + "\n";
             return Status::More;
+        }
+        // the inventory's second page covers the right edge of the screen: back to the first
+        // page when it is in the way of a click on the world
+        {
+            engine::ObjRef hit = w.HitTest(point);
+            const std::string hitPath = w.Get(hit) ? PathOf(w, hit) : "";
+            const bool onInventory = hitPath.rfind("Main Camera/UI/Inventory", 0) == 0 &&
+                                     !(target && PathOf(w, target).rfind("Main Camera/UI/Inventory", 0) == 0);
+            engine::ObjRef back = nav::At(gm.inventoryArrows, 1, "inventoryArrows");
+            if (onInventory && w.Get(back) && back->activeInHierarchy() && back->areaEnabled()) {
+                bool f = false;
+                engine::Vec2 bp = ClickPoint(w, back, f);
+                --moves_;
+                commands = "click at world " + Fmt(bp) + "\nwait 0.7\n";
+                return Status::More;
+            }
         }
         if (target) {
             engine::ObjRef hit = w.HitTest(point);
@@ -269,6 +286,7 @@ private:
     }
 
     Status Moved(double now) {
+        panned_ = false;
         phase_ = Phase::Await;
         Deadline(now, kMoveTimeout);
         lastTry_ = now;
@@ -278,13 +296,17 @@ private:
     Status Pan(engine::World& w, double now, std::string& commands, std::string& error) {
         (void)now;
         float x = CameraX(w);
-        if (OnScreen(w, panTo_)) {
-            commands = "key up " + panKey_ + "\nwait frame\n";
-            phase_ = Phase::Plan;
-            return Status::More;
-        }
         still_ = std::fabs(x - lastCamX_) < 0.01f ? still_ + 1 : 0;
         lastCamX_ = x;
+        // towards the middle of the screen (the inventory's pages and the arrows cover its
+        // edges), or as far as the panorama goes when the point is on screen there
+        const bool middle = Middle(w, panTo_);
+        if (middle || (still_ > 30 && OnScreen(w, panTo_))) {
+            commands = "key up " + panKey_ + "\nwait frame\n";
+            phase_ = Phase::Plan;
+            panned_ = !middle;
+            return Status::More;
+        }
         if (still_ > 30) {
             commands = "key up " + panKey_ + "\n";
             phase_ = Phase::Plan;
@@ -351,6 +373,13 @@ private:
         return std::fabs(a.x - b.x) < 0.01f && std::fabs(a.y - b.y) < 0.01f && std::fabs(a.z - b.z) < 0.01f;
     }
     static float CameraX(engine::World& w) { return Pos(w, w.mainCamera()).x; }
+    // within the middle of the screen, clear of what covers its sides; after a pan that went as
+    // far as it could, on screen is enough
+    bool Centred(engine::World& w, engine::Vec2 p) const { return panned_ ? OnScreen(w, p) : Middle(w, p); }
+    static bool Middle(engine::World& w, engine::Vec2 p) {
+        engine::Vec3 c = Pos(w, w.mainCamera());
+        return std::fabs(p.x - c.x) <= kCentre && std::fabs(p.y - c.y) <= 1080 - 60;
+    }
     static bool OnScreen(engine::World& w, engine::Vec2 p) {
         engine::Vec3 c = Pos(w, w.mainCamera());
         return std::fabs(p.x - c.x) <= 1920 - kPanMargin && std::fabs(p.y - c.y) <= 1080 - 60;
@@ -369,6 +398,7 @@ private:
     engine::Vec2 panTo_{};
     float lastCamX_ = 0;
     int still_ = 0, stable_ = 0;
+    bool panned_ = false;  // the last pan went as far as it could
     engine::Vec3 lastCam_{}, lastBg_{}, lastBgScale_{};
 };
 

@@ -4,12 +4,14 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/GameManager.h"
 #include "game/navigation/Navigation.h"
+#include "game/navigation/RestroomObjects.h"
 
 namespace game {
 
 using engine::ObjRef;
 using engine::Seq;
 using engine::Wait;
+using namespace restroom;
 
 
 bool ScreenArrow_Bottom::KeyWentDown() const {
@@ -19,17 +21,15 @@ bool ScreenArrow_Bottom::KeyWentDown() const {
     return !GameManager::instance->IsView("Inside Tree4");
 }
 
-ObjRef ScreenArrow_Bottom::Obj(int n) const { return nav::At(restroomObjects, n, "restroomObjects"); }
+ObjRef ScreenArrow_Bottom::Obj(restroom::Index n) const { return nav::At(restroomObjects, n, "restroomObjects"); }
 
 void ScreenArrow_Bottom::Work_1() {
     GameManager& gm = *GameManager::instance;
     if (!gm.IsView("Pipe Room")) return;
     gm.nowPosition = "Toilet Cubicle 1";
-    ObjRef bg = gm.backGround_Restroom;
-    bg->setLocalPosition({-635, 240, bg->localPosition().z});
-    bg->setLocalScale({1.5f, 1.5f, 1});
+    viewgraph::PlaceBackground(gm.backGround_Restroom, viewgraph::kCubicle1CloseUpKeptZ);
     ObjRef cam = world().mainCamera();
-    cam->setLocalPosition({1510, 0, cam->localPosition().z});
+    cam->setLocalPosition({viewgraph::kCubicle1CameraX, 0, cam->localPosition().z});
     // the arrow mode stays bottom
 }
 
@@ -65,14 +65,14 @@ Seq ScreenArrow_Bottom::MoveTo(ObjRef n, float x, float y, float time) {
 Seq ScreenArrow_Bottom::FlyPigeon() {
     GameManager& gm = *GameManager::instance;
     ObjRef cam = world().mainCamera();
-    ObjRef pigeon = Obj(35);
+    ObjRef pigeon = Obj(kRisenPigeon);
 
-    gm.ColliderOn(Obj(28));
-    gm.ActiveOff(Obj(56));  // the way out of cubicle 4 is skipped: its close-up goes off here
+    gm.ColliderOn(Obj(kCleaningSinkZoom));
+    gm.ActiveOff(Obj(kCubicle4CloseUp));  // the way out of cubicle 4 is skipped: its close-up goes off here
     gm.ResetBackGround(gm.backGround_Restroom);
-    gm.ColliderOn(Obj(15));
-    gm.TransparencyOn(Obj(16));
-    gm.TransparencyOn(Obj(17));
+    gm.ColliderOn(Obj(kCubicle4Zoom));
+    gm.TransparencyOn(Obj(kCubicle4DoorLeaf));
+    gm.TransparencyOn(Obj(kCubicle4DoorFrame));
     gm.scrollShadow->setLocalPosition({3738, 0, 0});
     cam->setLocalPosition({3738, 0, cam->localPosition().z});
     gm.ScreenArrowNone();
@@ -81,8 +81,8 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
 
     StartSequence(MoveTo(pigeon, -3083, 187, 2.5f));
     float c = cam->localPosition().x;
-    StartSequence(gm.Move(cam, 1510 - c, 0, 2.5f));
-    StartSequence(gm.Move(gm.scrollShadow, 1510 - c, 0, 2.5f));
+    StartSequence(gm.Move(cam, viewgraph::kCubicle1CameraX - c, 0, 2.5f));
+    StartSequence(gm.Move(gm.scrollShadow, viewgraph::kCubicle1CameraX - c, 0, 2.5f));
     co_await Wait(2.5);
 
     if (pigeon->sprite) pigeon->sprite->order = -1;
@@ -92,10 +92,10 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     sound::SFXPlay(sfx::kPigeonCrashes);
     co_await Wait(0.65);
 
-    gm.ActiveOff(Obj(36));
-    gm.ActiveOn(Obj(37));
-    gm.ActiveOff(Obj(38));
-    gm.ActiveOn(Obj(39));
+    gm.ActiveOff(Obj(kGrilleWhole));
+    gm.ActiveOn(Obj(kGrilleBent));
+    gm.ActiveOff(Obj(kPigeonSilhouette));
+    gm.ActiveOn(Obj(kPipeRoomPigeon));
     gm.nowPosition.reset();
     gm.ScreenArrowScroll();
     gm.ActiveOff(pigeon);
@@ -110,21 +110,21 @@ Seq ScreenArrow_Bottom::RunMouse1() {
     co_await Wait(0.15);
 
     sound::SFXPlay(sfx::kMouseScurries);
-    gm.ActiveOff(Obj(52));
-    gm.ActiveOn(Obj(53));
+    gm.ActiveOff(Obj(kCubicle1MouseTail));
+    gm.ActiveOn(Obj(kPanoramaMouseHoleHand));
     co_await Wait(1.75);
 
-    gm.ActiveOn(Obj(51));
-    StartSequence(gm.Move(Obj(51), 2500, 0, 1));
+    gm.ActiveOn(Obj(kCubicle1RunningMouse));
+    StartSequence(gm.Move(Obj(kCubicle1RunningMouse), 2500, 0, 1));
     co_await Wait(1);
 
-    gm.ActiveOff(Obj(50));
+    gm.ActiveOff(Obj(kMouseNotRunYet));
     gm.nowPosition = "Toilet Cubicle 1";
     gm.ScreenArrowBottom();
 }
 
 bool ScreenArrow_Bottom::RunMouse1IfDue() {
-    if (!Obj(50)->activeSelf()) return false;
+    if (!Obj(kMouseNotRunYet)->activeSelf()) return false;
     return bool(StartSequence(RunMouse1()));
 }
 
@@ -135,12 +135,12 @@ Seq ScreenArrow_Bottom::RunMouse2() {
     gm.ScreenArrowNone();
     ObjRef cam = world().mainCamera();
     cam->setLocalPosition({15360, 2160, cam->localPosition().z});
-    StartSequence(gm.Move(Obj(41), -1500, 0, 0.8f));
+    StartSequence(gm.Move(Obj(kPipeRoomRunningMouse), -1500, 0, 0.8f));
     co_await Wait(0.8);
 
-    gm.ActiveOff(Obj(40));
-    gm.ActiveOn(Obj(42));
-    gm.ActiveOn(Obj(49));
+    gm.ActiveOff(Obj(kFallenMouse));
+    gm.ActiveOn(Obj(kPipeRoomHoleMouse));
+    gm.ActiveOn(Obj(kPipeRoomMouseHole));
     gm.nowPosition = "Pipe Room";
     gm.ScreenArrowBottom();
 }
@@ -153,7 +153,7 @@ Seq ScreenArrow_Bottom::RemoveTree() {
     ObjRef bg = gm.backGround_Restroom;
     bg->setLocalPosition({-1663.5f, 240, 0});
     bg->setLocalScale({1.5f, 1.5f, 1});
-    gm.ColliderOn(Obj(32));
+    gm.ColliderOn(Obj(kCubicle3TreeZoom));
     co_await Wait(0.15);
 
     StartSequence(RotateLever());
@@ -162,8 +162,8 @@ Seq ScreenArrow_Bottom::RemoveTree() {
     StartSequence(GoDownTree());
     co_await Wait(1);
 
-    gm.ActiveOn(Obj(47));
-    gm.ActiveOff(Obj(46));
+    gm.ActiveOn(Obj(kCubicle3EmptyToilet));
+    gm.ActiveOff(Obj(kCubicle3FlushLever));
     gm.nowPosition = "Toilet Cubicle 3";
     gm.ScreenArrowBottom();
 }
@@ -171,20 +171,20 @@ Seq ScreenArrow_Bottom::RemoveTree() {
 Seq ScreenArrow_Bottom::RotateLever() {
     GameManager& gm = *GameManager::instance;
     sound::SFXPlay(sfx::kGreatFlush);
-    StartSequence(gm.Rotate(Obj(46), 0, 0, 11, 0.25f));
+    StartSequence(gm.Rotate(Obj(kCubicle3FlushLever), 0, 0, 11, 0.25f));
     co_await Wait(sound::SFXLength(sfx::kGreatFlush) - 0.25);
-    StartSequence(gm.Rotate(Obj(46), 0, 0, -11, 0.25f));
+    StartSequence(gm.Rotate(Obj(kCubicle3FlushLever), 0, 0, -11, 0.25f));
     co_await Wait(0.25);
 }
 
 Seq ScreenArrow_Bottom::GoDownTree() {
     GameManager& gm = *GameManager::instance;
-    ObjRef tree = Obj(45);
+    ObjRef tree = Obj(kTree);
     StartSequence(MoveTo(tree, 28, -164, 0.65f));
     engine::Vec3 s = tree->localScale();
     StartSequence(gm.ScaleChange(tree, 0.35f - s.x, 0.35f - s.y, 0.65f));
     co_await Wait(0.65);
-    gm.ActiveOff(Obj(48));
+    gm.ActiveOff(Obj(kTreeLeavesAndWound));
 }
 
 PORCELAIN_COMPONENT(ScreenArrow_Bottom)

@@ -3,6 +3,7 @@
 // may start one of the four animated events below.
 #pragma once
 #include "game/navigation/ScreenArrowUpDown.h"
+#include "game/navigation/RestroomObjects.h"
 #include "game/navigation/ViewGraph.h"
 
 namespace game {
@@ -39,7 +40,7 @@ protected:
     engine::Seq FadeSequence(float t) override { return BottomFade(t); }
 
 private:
-    engine::ObjRef Obj(int n) const;
+    engine::ObjRef Obj(restroom::Index n) const;
     void StartEvent(viewgraph::Event e);
     // A relative Move that brings n to the local (x, y), computed when the step runs.
     engine::Seq MoveTo(engine::ObjRef n, float x, float y, float time);

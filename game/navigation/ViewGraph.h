@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "game/navigation/RestroomObjects.h"
 
 namespace game {
 class GameManager;
@@ -34,6 +35,15 @@ inline constexpr Background kSameBg{};
 inline constexpr Background kReset{Bg::Reset};
 constexpr Background Bgd(Pos3 position, Pos3 scale) { return {Bg::Set, position, scale}; }
 
+// Cubicle 1's close-up, written once for the rows into it and the bottom arrow's way out of the
+// pipe room: where the restroom background stands and how large, and the camera's x over
+// cubicle 1 on the panorama. The rows into it from the panorama put the background at z 0; the
+// ways back from the pipe room keep its z.
+inline constexpr Background kCubicle1CloseUp = Bgd({-635, 240, 0}, {1.5f, 1.5f, 1});
+inline constexpr Background kCubicle1CloseUpKeptZ =
+    Bgd({kCubicle1CloseUp.position.x, kCubicle1CloseUp.position.y, K}, kCubicle1CloseUp.scale);
+inline constexpr float kCubicle1CameraX = 1510;
+
 struct Camera {
     bool set = false;
     Pos3 position{};
@@ -54,11 +64,11 @@ struct ObjectOp {
     int index = -1;
     float x = 0, y = 0;  // Place: the local position (z kept)
 };
-constexpr ObjectOp On(int n) { return {Op::On, n}; }              // click area re-enabled
-constexpr ObjectOp Opaque(int n) { return {Op::Opaque, n}; }      // TransparencyOn
-constexpr ObjectOp Activate(int n) { return {Op::Activate, n}; }  // ActiveOn
-constexpr ObjectOp Off(int n) { return {Op::Deactivate, n}; }     // ActiveOff
-constexpr ObjectOp Place(int n, float x, float y) { return {Op::Place, n, x, y}; }
+constexpr ObjectOp On(restroom::Index n) { return {Op::On, n}; }              // click area re-enabled
+constexpr ObjectOp Opaque(restroom::Index n) { return {Op::Opaque, n}; }      // TransparencyOn
+constexpr ObjectOp Activate(restroom::Index n) { return {Op::Activate, n}; }  // ActiveOn
+constexpr ObjectOp Off(restroom::Index n) { return {Op::Deactivate, n}; }     // ActiveOff
+constexpr ObjectOp Place(restroom::Index n, float x, float y) { return {Op::Place, n, x, y}; }
 using Objects = std::array<ObjectOp, 5>;
 
 enum class Arrows { Unchanged, Bottom, Scroll, ScrollLeftHidden, ScrollRightHidden };
@@ -70,9 +80,9 @@ struct EventCall {
     When when = When::Never;
     int a = -1, b = -1;  // the restroomObjects the condition tests
 };
-constexpr EventCall InsteadIfActive(Event e, int n) { return {e, When::InsteadIfActive, n}; }
-constexpr EventCall InsteadIfBothInactive(Event e, int n, int m) { return {e, When::InsteadIfBothInactive, n, m}; }
-constexpr EventCall AfterIfActive(Event e, int n) { return {e, When::AfterIfActive, n}; }
+constexpr EventCall InsteadIfActive(Event e, restroom::Index n) { return {e, When::InsteadIfActive, n}; }
+constexpr EventCall InsteadIfBothInactive(Event e, restroom::Index n, restroom::Index m) { return {e, When::InsteadIfBothInactive, n, m}; }
+constexpr EventCall AfterIfActive(Event e, restroom::Index n) { return {e, When::AfterIfActive, n}; }
 
 inline constexpr const char* kPlain = nullptr;  // the plain panorama (null view)
 
@@ -107,5 +117,7 @@ void ApplyPlain(const ViewStep& row, GameManager& gm, const std::vector<engine::
 
 // A position with the row's kept coordinates taken from the current one.
 engine::Vec3 WithKept(engine::Vec3 current, Pos3 p);
+// Moves and scales the background to a Bgd placement (K keeps a coordinate).
+void PlaceBackground(engine::ObjRef bg, const Background& b);
 
 }  // namespace game::viewgraph
