@@ -107,7 +107,8 @@ struct Plain {
     }
 
     bool Open(float starPpu) {
-        win = SDL_CreateWindow("plain", 0, 0, kW, kH, 0);
+        // beside the engine's window, not over it: a covered window would skip the X server's copy
+        win = SDL_CreateWindow("plain", kW, 0, kW, kH, 0);
         ren = win ? SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED) : nullptr;
         if (!ren) return false;
         bg = Load("restroom/background", kPpu, bgW, bgH);
@@ -181,6 +182,12 @@ int FrameCost(int frames, int rounds) {
         std::fprintf(stderr, "no window (run under xvfb-run)\n");
         return 1;
     }
+    SDL_SetWindowPosition(r->window(), 0, 0);
+    SDL_Rect display{};
+    SDL_GetDisplayBounds(0, &display);
+    if (display.w < 2 * kW)
+        std::fprintf(stderr, "warning: the display is %d pixels wide; the two windows overlap (use -screen 0 %dx%dx24)\n",
+                     display.w, 2 * kW, kH);
     SDL_RendererInfo info{};
     SDL_Renderer* er = SDL_GetRenderer(r->window());
     SDL_GetRendererInfo(er, &info);

@@ -9,6 +9,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include <dlfcn.h>
+#include <unistd.h>
+
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -18,6 +21,57 @@
 namespace engine {
 
 namespace {
+
+// Whether an X11 display has a window manager that follows the EWMH (it names its check
+// window on the root). Without one, SDL's full-screen request waits 100 ms for a state change
+// nobody makes, on the way in and again when the window closes; the window covering the
+// display is then all full screen is. Other video drivers: assumed to have one.
+bool HaveWindowManager() {
+#if defined(__linux__)
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver || std::string(driver) != "x11") return true;
+    static int known = -1;
+    if (known >= 0) return known == 1;
+    known = 1;
+    void* x = dlopen("libX11.so.6", RTLD_LAZY | RTLD_LOCAL);
+    if (!x) return true;
+    using Open = void* (*)(const char*);
+    using Close = int (*)(void*);
+    using Atom = unsigned long (*)(void*, const char*, int);
+    using Root = unsigned long (*)(void*);
+    using Prop = int (*)(void*, unsigned long, unsigned long, long, long, int, unsigned long, unsigned long*, int*,
+                         unsigned long*, unsigned long*, unsigned char**);
+    using Free = int (*)(void*);
+    auto open = reinterpret_cast<Open>(dlsym(x, "XOpenDisplay"));
+    auto close = reinterpret_cast<Close>(dlsym(x, "XCloseDisplay"));
+    auto atom = reinterpret_cast<Atom>(dlsym(x, "XInternAtom"));
+    auto root = reinterpret_cast<Root>(dlsym(x, "XDefaultRootWindow"));
+    auto prop = reinterpret_cast<Prop>(dlsym(x, "XGetWindowProperty"));
+    auto xfree = reinterpret_cast<Free>(dlsym(x, "XFree"));
+    if (open && close && atom && root && prop && xfree) {
+        if (void* d = open(nullptr)) {
+            unsigned long check = atom(d, "_NET_SUPPORTING_WM_CHECK", 1);
+            bool wm = false;
+            if (check) {
+                unsigned long type = 0, n = 0, after = 0;
+                int format = 0;
+                unsigned char* data = nullptr;
+                const unsigned long kWindowType = 33;  // XA_WINDOW
+                if (prop(d, root(d), check, 0, 1, 0, kWindowType, &type, &format, &n, &after, &data) == 0 && data) {
+                    wm = n > 0;
+                    xfree(data);
+                }
+            }
+            known = wm ? 1 : 0;
+            close(d);
+        }
+    }
+    dlclose(x);
+    return known == 1;
+#else
+    return true;
+#endif
+}
 
 Uint8 Channel(float v) { return Uint8(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -34,8 +88,9 @@ struct Item {
     bool isText;
     Mat4 m;              // world matrix
     SDL_FPoint p[4];     // sprite corners on screen: top-left, top-right, bottom-right, bottom-left
-    float ppu;           // sprite: screen pixels per SVG unit
+    float ppu;           // sprite: screen pixels per SVG unit (its longer side)
     SDL_Rect clip{};     // where it may draw: the viewport, or less under an object that clips
+    int aspect = 0;      // sprite: how squashed (SvgCache::AspectFor)
 };
 
 class SdlRenderer final : public Renderer {
@@ -46,8 +101,17 @@ public:
         if (win_) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
         SDL_RendererInfo info;
         software_ = SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        const char* log = std::getenv("PORCELAIN_FRAME_LOG");
+        if (win_ && log && *log) {
+            frameLog_ = log;
+            statm_ = std::fopen("/proc/self/statm", "r");
+            if (statm_) std::setvbuf(statm_, nullptr, _IONBF, 0);
+            frames_.reserve(1 << 16);
+        }
     }
     ~SdlRenderer() override {
+        if (frameLog_) writeFrameLog();
+        if (statm_) std::fclose(statm_);
         // SDL_Quit before this destroys the window, its renderer and textures: then only
         // forget them
         bool gone = win_ && !SDL_WasInit(SDL_INIT_VIDEO);
@@ -64,12 +128,42 @@ public:
     }
 
     void Draw(World& world) override {
+        auto t0 = std::chrono::steady_clock::now();
         render(world);
         SDL_RenderPresent(ren_);
         svg_->Release();
+        if (frameLog_) logFrame(t0);
         if (!presented_) {
             presented_ = true;
             StampFirstFrame();
+        }
+    }
+
+    // For the window benchmark: with PORCELAIN_FRAME_LOG set, one line a presented frame goes
+    // to that file when the renderer closes: the time since the last present and the time of
+    // this Draw (ms), whether the camera moved since the last frame, the process's resident
+    // memory (kB) after it, and what the art and the text caches hold (kB).
+    struct FrameRecord {
+        float interval, draw;
+        bool moved;
+        long rssKb, artKb, textKb;
+    };
+    void logFrame(std::chrono::steady_clock::time_point t0) {
+        auto now = std::chrono::steady_clock::now();
+        float draw = std::chrono::duration<float, std::milli>(now - t0).count();
+        float interval = presented_ ? std::chrono::duration<float, std::milli>(now - lastPresent_).count() : draw;
+        lastPresent_ = now;
+        long pages = 0, rss = 0;
+        if (statm_ && std::fseek(statm_, 0, SEEK_SET) == 0 && std::fscanf(statm_, "%ld %ld", &pages, &rss) == 2)
+            std::fflush(statm_);
+        frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
+                           long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10)});
+    }
+    void writeFrameLog() {
+        if (FILE* f = std::fopen(frameLog_, "w")) {
+            for (const FrameRecord& r : frames_) std::fprintf(f, "%.3f %.3f %d %ld %ld %ld\n", r.interval, r.draw, int(r.moved), r.rssKb, r.artKb,
+                                                            r.textKb);
+            std::fclose(f);
         }
     }
 
@@ -137,9 +231,11 @@ public:
                 SDL_SetWindowPosition(win_, r.x, r.y);
                 SDL_SetWindowSize(win_, r.w, r.h);
             }
-            SDL_SetWindowFullscreen(win_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            covering_ = !HaveWindowManager();
+            if (!covering_) SDL_SetWindowFullscreen(win_, SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
-            SDL_SetWindowFullscreen(win_, 0);
+            if (!covering_) SDL_SetWindowFullscreen(win_, 0);
+            covering_ = false;
             SDL_SetWindowSize(win_, w, h);
             SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
@@ -147,7 +243,7 @@ public:
 
     void ToggleFullScreen() override {
         if (!win_) return;
-        bool full = (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        bool full = covering_ || (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
         if (!full) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
         SetResolution(windowedW_, windowedH_, !full);
     }
@@ -240,7 +336,8 @@ private:
                                    project(v, m.Point({hw, -hh, 0})), project(v, m.Point({-hw, -hh, 0}))};
                 if (!offScreen(p, 4, near)) {
                     auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
-                    svg_->Prefetch(o->sprite->picture, std::max(len(p[0], p[1]) / pic->box.w, len(p[0], p[3]) / pic->box.h));
+                    float px = len(p[0], p[1]) / pic->box.w, py = len(p[0], p[3]) / pic->box.h;
+                    svg_->Prefetch(o->sprite->picture, std::max(px, py), SvgCache::AspectFor(px, py));
                 }
             }
         }
@@ -278,7 +375,9 @@ private:
                     stats_.culled++;
                 } else {
                     auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
-                    it.ppu = std::max(len(it.p[0], it.p[1]) / pic->box.w, len(it.p[0], it.p[3]) / pic->box.h);
+                    float px = len(it.p[0], it.p[1]) / pic->box.w, py = len(it.p[0], it.p[3]) / pic->box.h;
+                    it.ppu = std::max(px, py);
+                    it.aspect = SvgCache::AspectFor(px, py);
                     items_.push_back(it);
                 }
             }
@@ -399,7 +498,7 @@ private:
             visible = {minX, minY, maxX - minX, maxY - minY};
             vis = &visible;
         }
-        SvgCache::Tex t = svg_->Get(s.picture, it.ppu, vis);
+        SvgCache::Tex t = svg_->Get(s.picture, it.ppu, vis, vis ? 0 : it.aspect);
         if (!t.tex) return;
         float l = t.area.x - box.w * 0.5f, r = l + t.area.w;
         float top = box.h * 0.5f - t.area.y, bottom = top - t.area.h;
@@ -445,6 +544,9 @@ private:
             Prewarm(world);
         }
         View v = view(world);
+        camMoved_ = v.cam.x != lastCam_.x || v.cam.y != lastCam_.y || v.ppuX != lastPpu_;
+        lastCam_ = v.cam;
+        lastPpu_ = v.ppuX;
         SDL_RenderSetClipRect(ren_, nullptr);
         SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
         SDL_RenderClear(ren_);
@@ -506,6 +608,14 @@ private:
     bool software_ = false;
     bool presented_ = false;
     SDL_Rect clip_{};
+    const char* frameLog_ = nullptr;
+    FILE* statm_ = nullptr;
+    std::vector<FrameRecord> frames_;
+    std::chrono::steady_clock::time_point lastPresent_;
+    Vec3 lastCam_{};
+    float lastPpu_ = 0;
+    bool camMoved_ = false;
+    bool covering_ = false;  // full screen without a window manager: the window covers the display
 };
 
 }  // namespace

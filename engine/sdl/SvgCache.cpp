@@ -18,8 +18,10 @@ namespace engine {
 
 namespace {
 
-// The most pixels rasterised at once for the first sight of a picture in a window.
-constexpr double kQuickPixels = 256.0 * 1024.0;
+// The most pixels rasterised at once, on the main thread, for the first sight of a picture in
+// a window: a coarse version (about 2.5 ms at 40 ns a pixel, so a frame stays within its
+// time); the exact size follows from the worker.
+constexpr double kQuickPixels = 64.0 * 1024.0;
 
 // The value of attribute `name` inside the tag text, or empty.
 std::string Attribute(const std::string& tag, const std::string& name) {
@@ -88,7 +90,46 @@ std::string Narrowed(const std::string& svg, const SvgBox& area) {
     return svg.substr(0, start) + tag + svg.substr(end);
 }
 
+// The same picture drawn into w x h units whatever its proportions (the root's width and
+// height set, its viewBox kept, its aspect ratio let go), so that a rasterisation at scale 1 is
+// squashed as the sprite is on screen.
+std::string Stretched(const std::string& svg, int w, int h) {
+    size_t start = svg.find("<svg");
+    if (start == std::string::npos) return svg;
+    size_t end = svg.find('>', start);
+    std::string tag = svg.substr(start, end - start);
+    for (const char* name : {"width", "height", "preserveAspectRatio"}) {
+        size_t pos = 0;
+        std::string n = name;
+        while ((pos = tag.find(n, pos)) != std::string::npos) {
+            size_t p = pos + n.size();
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            bool attr = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1])) && p < tag.size() && tag[p] == '=';
+            if (!attr) { pos += n.size(); continue; }
+            ++p;
+            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
+            if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) break;
+            size_t close = tag.find(tag[p], p + 1);
+            if (close == std::string::npos) break;
+            tag.erase(pos, close + 1 - pos);
+        }
+    }
+    char attrs[128];
+    std::snprintf(attrs, sizeof attrs, " width=\"%d\" height=\"%d\" preserveAspectRatio=\"none\"", w, h);
+    tag.insert(4, attrs);
+    return svg.substr(0, start) + tag + svg.substr(end);
+}
+
 }  // namespace
+
+int SvgCache::AspectFor(float ppuX, float ppuY) {
+    if (!(ppuX > 0) || !(ppuY > 0)) return 0;
+    float r = std::log2(ppuY / ppuX);
+    if (std::fabs(r) < 1.0f) return 0;
+    int a = int(std::floor(std::fabs(r) * 2.0f));
+    a = std::min(a, 24);
+    return r < 0 ? -a : a;
+}
 
 bool ParseSvgBox(const std::string& svg, SvgBox& box) {
     size_t start = svg.find("<svg");
@@ -214,16 +255,20 @@ const SvgCache::Picture* SvgCache::Find(const std::string& picture) {
     return r->pic.ok ? &r->pic : nullptr;
 }
 
-SvgCache::Entry* SvgCache::ready(Rec& r, int step) {
+SvgCache::Entry* SvgCache::ready(Rec& r, int step, int aspect) {
     for (auto& e : r.entries)
-        if (!e.part && e.step == step) return &e;
+        if (!e.part && e.step == step && e.aspect == aspect) return &e;
     return nullptr;
 }
 
-SvgCache::Job SvgCache::makeJob(const std::string& picture, const Rec& r, int step) const {
-    Job j{picture, r.data, step, 0, 0, StepScale(r.pic, step), false, {0, 0, r.pic.box.w, r.pic.box.h}};
-    j.w = std::max(1, int(std::lround(r.pic.box.w * j.scale)));
-    j.h = std::max(1, int(std::lround(r.pic.box.h * j.scale)));
+SvgCache::Job SvgCache::makeJob(const std::string& picture, const Rec& r, int step, int aspect) const {
+    Job j{picture, r.data, step, 0, 0, StepScale(r.pic, step), false, {0, 0, r.pic.box.w, r.pic.box.h}, aspect};
+    // the squashed axis at its own scale (aspect < 0: y, > 0: x)
+    float fx = aspect > 0 ? std::exp2(-float(aspect) * 0.5f) : 1.0f;
+    float fy = aspect < 0 ? std::exp2(float(aspect) * 0.5f) : 1.0f;
+    j.w = std::max(1, int(std::lround(r.pic.box.w * j.scale * fx)));
+    j.h = std::max(1, int(std::lround(r.pic.box.h * j.scale * fy)));
+    if (aspect != 0 && r.data) j.data = std::make_shared<const std::string>(Stretched(*r.data, j.w, j.h));
     return j;
 }
 
@@ -247,6 +292,7 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s) {
     e.part = j.part;
     e.area = j.area;
     e.step = j.step;
+    e.aspect = j.aspect;
     e.scale = j.scale;
     if (j.part) stats_.parts++;
     e.tex = tex;
@@ -259,30 +305,30 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s) {
     return &r.entries.back();
 }
 
-void SvgCache::request(const std::string& picture, Rec& r, int step, bool front) {
-    if (std::find(r.pending.begin(), r.pending.end(), step) != r.pending.end()) return;
+void SvgCache::request(const std::string& picture, Rec& r, int step, int aspect, bool front) {
+    if (std::find(r.pending.begin(), r.pending.end(), Key(step, aspect)) != r.pending.end()) return;
     {
         std::lock_guard<std::mutex> l(mu_);
         if (front) {
             // a size wanted now replaces the sizes of this picture still waiting in the queue
             for (auto it = jobs_.begin(); it != jobs_.end();) {
                 if (it->picture == picture && !it->part) {
-                    std::erase(r.pending, it->step);
+                    std::erase(r.pending, Key(it->step, it->aspect));
                     it = jobs_.erase(it);
                 } else {
                     ++it;
                 }
             }
-            jobs_.push_front(makeJob(picture, r, step));
+            jobs_.push_front(makeJob(picture, r, step, aspect));
         } else {
-            jobs_.push_back(makeJob(picture, r, step));
+            jobs_.push_back(makeJob(picture, r, step, aspect));
         }
     }
-    r.pending.push_back(step);
+    r.pending.push_back(Key(step, aspect));
     cv_.notify_one();
 }
 
-SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox* visible) {
+SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox* visible, int aspect) {
     Rec* r = rec(picture);
     if (!r->pic.ok) return {};
     float cap = StepScale(r->pic, 60);
@@ -297,20 +343,20 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     Entry* best = nullptr;
     float bestDist = 1e9f;
     for (auto& e : r->entries) {
-        if (e.part || e.scale < want * 0.9f || e.scale > want * 1.6f) continue;
+        if (e.part || e.aspect != aspect || e.scale < want * 0.9f || e.scale > want * 1.6f) continue;
         float d = std::fabs(std::log2(e.scale / want));
         if (d < bestDist) { bestDist = d; best = &e; }
     }
     bool haveWhole = std::any_of(r->entries.begin(), r->entries.end(), [](const Entry& e) { return !e.part; });
     if (!best) {
         if (!opt_.async || !haveWhole) {
-            Job j = makeJob(picture, *r, step);
+            Job j = makeJob(picture, *r, step, aspect);
             if (opt_.async && double(j.w) * double(j.h) > kQuickPixels) {
                 // first sight of a big picture in a window: a smaller one at once (a step is
                 // a quarter octave, so two steps halve the pixels), the exact one behind it
                 int fewer = int(std::ceil(2.0 * std::log2(double(j.w) * double(j.h) / kQuickPixels)));
-                request(picture, *r, step, true);
-                j = makeJob(picture, *r, step - fewer);
+                request(picture, *r, step, aspect, true);
+                j = makeJob(picture, *r, step - fewer, aspect);
             }
             SDL_Surface* s = Rasterise(j);
             if (!s) {
@@ -324,11 +370,11 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
         } else {
             // the worker makes the new size; meanwhile the nearest one there is draws
             // (a larger one is preferred: downscaling stays sharp)
-            request(picture, *r, step, true);
+            request(picture, *r, step, aspect, true);
             for (auto& e : r->entries) {
                 if (e.part) continue;
                 float d = std::log2(e.scale / want);
-                d = d < 0 ? -d * 1.5f : d;
+                d = (d < 0 ? -d * 1.5f : d) + 0.25f * float(std::abs(e.aspect - aspect));
                 if (d < bestDist) { bestDist = d; best = &e; }
             }
         }
@@ -395,7 +441,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     return {best->tex, best->area, best->scale};
 }
 
-void SvgCache::Prefetch(const std::string& picture, float ppu) {
+void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
     if (!opt_.async) return;
     Rec* r = rec(picture);
     if (!r->pic.ok || r->pic.flat) return;
@@ -403,8 +449,8 @@ void SvgCache::Prefetch(const std::string& picture, float ppu) {
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
     for (auto& e : r->entries)
-        if (e.scale >= want * 0.9f && e.scale <= want * 1.6f) return;
-    request(picture, *r, step, false);
+        if (!e.part && e.aspect == aspect && e.scale >= want * 0.9f && e.scale <= want * 1.6f) return;
+    request(picture, *r, step, aspect, false);
 }
 
 void SvgCache::BeginFrame() {
@@ -422,8 +468,8 @@ void SvgCache::BeginFrame() {
                 it->second.partPending = false;
                 if (d.surface) addEntry(it->second, d.job, d.surface);
             } else {
-                std::erase(it->second.pending, d.job.step);
-                if (d.surface && !ready(it->second, d.job.step)) addEntry(it->second, d.job, d.surface);
+                std::erase(it->second.pending, Key(d.job.step, d.job.aspect));
+                if (d.surface && !ready(it->second, d.job.step, d.job.aspect)) addEntry(it->second, d.job, d.surface);
             }
         }
         if (d.surface) SDL_FreeSurface(d.surface);

@@ -13,7 +13,7 @@
 // In asynchronous mode (the window) a new size is rasterised on a worker thread while the
 // nearest size already made keeps drawing, so a view change never waits for the rasteriser;
 // only the very first sight of a picture is rasterised at once, and for a big picture (more
-// than a quarter of a million pixels) at a smaller size, the exact size following from the worker a
+// than 65,536 pixels) coarsely at a smaller size, the exact size following from the worker a
 // few frames later (rasterising is about 40 ns a pixel: a full-screen picture at 1080p would
 // hold the first frame for 80 ms). The synchronous mode
 // (headless screenshots, tests) rasterises every wanted size at once, so a picture is always
@@ -49,7 +49,7 @@ bool ParseFlatSvg(const std::string& svg, const SvgBox& box, float& r, float& g,
 class SvgCache {
 public:
     struct Options {
-        size_t budgetBytes = size_t(160) << 20;
+        size_t budgetBytes = size_t(96) << 20;
         int maxTextureSide = 4096;
         bool async = false;
     };
@@ -84,10 +84,16 @@ public:
     // A texture of the picture for `pixelsPerUnit` screen pixels per SVG unit: the best one
     // there is now (see the header comment). `visible`: the part of the picture on screen
     // (from the viewBox's top left), which lets a picture beyond the cap be made in part.
-    Tex Get(const std::string& picture, float pixelsPerUnit, const SvgBox* visible = nullptr);
+    // `aspect`: how squashed the sprite is on screen (AspectFor); a squashed sprite gets a
+    // texture squashed the same way instead of a square one at its longer side's size.
+    Tex Get(const std::string& picture, float pixelsPerUnit, const SvgBox* visible = nullptr, int aspect = 0);
     float CapScale(const Picture& p) const { return StepScale(p, 60); }
     // Asks for a size ahead of need (in the background when asynchronous; nothing otherwise).
-    void Prefetch(const std::string& picture, float pixelsPerUnit);
+    void Prefetch(const std::string& picture, float pixelsPerUnit, int aspect = 0);
+    // The squash of a sprite drawn at ppuX x ppuY pixels per unit, in half octaves towards
+    // no squash (0 below 2x; negative: flatter than wide, positive: narrower than tall), so
+    // a texture made for it is never upscaled on either axis.
+    static int AspectFor(float ppuX, float ppuY);
 
     void BeginFrame();  // takes the finished rasterisations in
     void EndFrame();    // keeps the budget
@@ -111,6 +117,7 @@ private:
         bool part = false;
         SvgBox area;
         int step = 0;
+        int aspect = 0;
         float scale = 0;
         SDL_Texture* tex = nullptr;
         size_t bytes = 0;
@@ -120,7 +127,7 @@ private:
         Picture pic;
         std::shared_ptr<const std::string> data;
         std::vector<Entry> entries;
-        std::vector<int> pending;  // steps asked of the worker
+        std::vector<int> pending;  // Key(step, aspect) asked of the worker
         bool partPending = false;
     };
     struct Job {
@@ -131,6 +138,7 @@ private:
         float scale;
         bool part = false;
         SvgBox area;
+        int aspect = 0;
     };
     struct Done {
         Job job;
@@ -138,11 +146,12 @@ private:
     };
 
     Rec* rec(const std::string& picture);
-    Entry* ready(Rec& r, int step);
+    static int Key(int step, int aspect) { return step * 64 + aspect; }
+    Entry* ready(Rec& r, int step, int aspect);
     Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s);
     Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible);
-    void request(const std::string& picture, Rec& r, int step, bool front);
-    Job makeJob(const std::string& picture, const Rec& r, int step) const;
+    void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
+    Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
     static SDL_Surface* Rasterise(const Job& j);
     void worker();
 

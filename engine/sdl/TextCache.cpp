@@ -6,6 +6,9 @@
 #include <algorithm>
 #include <map>
 #include <tuple>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "engine/Files.h"
 #include "engine/Log.h"
@@ -446,6 +449,7 @@ TextCache::Image TextCache::Get(const std::string& utf8, const std::string& lang
 }
 
 void TextCache::EndFrame() {
+    bool evicted = false;
     while (bytes_ > budget_) {
         auto victim = entries_.end();
         for (auto it = entries_.begin(); it != entries_.end(); ++it)
@@ -455,7 +459,12 @@ void TextCache::EndFrame() {
         SDL_DestroyTexture(victim->second.img.tex);
         bytes_ -= victim->second.bytes;
         entries_.erase(victim);
+        evicted = true;
     }
+#ifdef __GLIBC__
+    // as the art cache does: what the evicted texts held goes back to the system
+    if (evicted) malloc_trim(0);
+#endif
 }
 
 }  // namespace engine

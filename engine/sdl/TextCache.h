@@ -53,7 +53,7 @@ public:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
     };
-    explicit TextCache(SDL_Renderer* r, size_t budgetBytes = size_t(64) << 20);
+    explicit TextCache(SDL_Renderer* r, size_t budgetBytes = size_t(24) << 20);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;

@@ -528,6 +528,51 @@ TEST_F(Render, TheArtCacheRasterisesAgainOnlyWhenTheSizeChangesALot) {
     EXPECT_EQ(rasterised(), 2u);
 }
 
+// A sprite squashed on screen (the intro's eye lids open from a thin line) gets a texture
+// squashed the same way, not a square one at its longer side's size, and still shows its
+// picture in the right places.
+TEST_F(Render, ASquashedSpriteGetsASquashedTexture) {
+    struct Case {
+        const char* pic;
+        float sx, sy;
+        int x0, y0, x1, y1;  // two pixels inside the two halves
+        Rgba c0, c1;
+    } cases[] = {
+        // 100 units x 18 = 300 pixels wide, 100 x 1.2 = 20 pixels tall
+        {"leftright", 18, 1.2f, 320 - 75, 180, 320 + 75, 180, kRed, kBlue},
+        {"updown", 1.2f, 18, 320, 180 - 75, 320, 180 + 75, kRed, kBlue},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pic);
+        World w;
+        w.makeCurrent();
+        ObjRef cam = w.CreateObject("Camera");
+        w.Get(cam)->camera = CameraPart{};
+        ObjRef o = w.CreateObject(c.pic);
+        w.Get(o)->sprite = Sprite{c.pic, {}, 0, true};
+        w.Get(o)->setLocalScale({c.sx, c.sy, 1});
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        EXPECT_TRUE(Near(f.at(c.x0, c.y0), c.c0));
+        EXPECT_TRUE(Near(f.at(c.x1, c.y1), c.c1));
+        // a square texture would be at least 300 x 300 pixels; the squashed one keeps the
+        // short side within two half octaves of its 20 pixels
+        EXPECT_LT(r->svgCache().stats().bytes, size_t(300) * 300 * 4 / 2);
+        EXPECT_GE(r->svgCache().stats().bytes, size_t(300) * 20 * 4);
+        w_.makeCurrent();
+    }
+}
+
+TEST(SvgAspect, HalfOctavesTowardsNoSquash) {
+    struct Case {
+        float x, y;
+        int want;
+    } cases[] = {{1, 1, 0}, {1, 0.6f, 0}, {1, 0.5f, -2}, {1, 0.3f, -3}, {0.25f, 1, 4}, {1, 0, 0}, {1, 1e-9f, -24}};
+    for (const Case& c : cases) EXPECT_EQ(SvgCache::AspectFor(c.x, c.y), c.want) << c.x << " x " << c.y;
+}
+
 TEST_F(Render, TheArtCacheKeepsItsBudgetButNeverDropsWhatIsOnScreen) {
     RenderOptions o;
     o.artBudgetBytes = 3 * 100 * 100 * 4;  // three pictures of 100 x 100 pixels
