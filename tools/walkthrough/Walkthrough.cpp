@@ -168,6 +168,10 @@ bool Link(StepSet& set, std::string& error, bool strict) {
         }
     }
     set.needs.assign(set.steps.size(), {});
+    // the step that ends the game ("ending") comes after every other: nothing is played after it
+    if (int end = set.Find("ending"); end >= 0)
+        for (size_t i = 0; i < set.steps.size(); ++i)
+            if (int(i) != end) set.needs[end].push_back(int(i));
     for (size_t i = 0; i < set.steps.size(); ++i)
         for (const std::string& n : set.steps[i].needs) {
             int k = set.Find(n);
