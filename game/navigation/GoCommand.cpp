@@ -434,8 +434,12 @@ public:
         bool found = false;
         engine::Vec2 p = ClickPoint(w, frame, found);
         engine::Vec3 cam = w.Get(w.mainCamera()) ? w.Get(w.mainCamera())->position() : engine::Vec3{};
-        if (!found || std::fabs(p.x - cam.x) > 1920 || std::fabs(p.y - cam.y) > 1080) {
-            // its page is not shown: the page arrow that is
+        // its page is not shown (off screen, or where a click does not reach it: the first page
+        // while the second shows), and so the page arrow that is
+        // (a click on the slot that did not select it counts as not reaching it: the page turns)
+        const bool reachable = found && std::fabs(p.x - cam.x) <= 1920 && std::fabs(p.y - cam.y) <= 1080 &&
+                               w.HitTest(p) == frame && !clickedSlot_;
+        if (!reachable) {
             for (auto& a : gm->inventoryArrows)
                 if (a->activeInHierarchy() && a->areaEnabled()) {
                     bool f = false;
@@ -443,6 +447,7 @@ public:
                     std::ostringstream c;
                     c << "click at world " << ap.x << " " << ap.y << "\nwait 0.7\n";
                     commands = c.str();
+                    clickedSlot_ = false;
                     return Status::More;
                 }
             if (waited_++ < 120) return Status::More;  // a page still sliding
@@ -452,12 +457,14 @@ public:
         std::ostringstream c;
         c << "click at world " << p.x << " " << p.y << "\nwait frame\n";
         commands = c.str();
+        clickedSlot_ = true;
         return Status::More;
     }
 
 private:
     std::string item_;
     int moves_ = 0, waited_ = 0;
+    bool clickedSlot_ = false;
 };
 
 // `views FOLDER`: read when the script is read, so a faulty views file stops it before the run.

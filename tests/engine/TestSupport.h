@@ -1,11 +1,15 @@
-// Helpers of the engine tests that run the game's executable: a fresh temporary folder and a
-// command whose output and exit code are kept.
+// Helpers of the tests that run the game's executable: a fresh temporary folder, a command
+// whose output and exit code are kept, and a fixture that runs the game headless in a folder.
 #pragma once
+#include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 
 namespace enginetest {
@@ -37,5 +41,37 @@ inline Exe RunCommand(const std::string& cmd) {
     r.code = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
     return r;
 }
+
+// A test that runs the game's executable headless in a folder of its own (screenshots and dumps
+// land there) with a fresh data folder inside it; Stem() names the folder.
+class ExeTest : public ::testing::Test {
+protected:
+    std::filesystem::path dir, data;
+    virtual std::string Stem() const = 0;
+
+    void SetUp() override {
+        dir = std::filesystem::temp_directory_path() / ("porcelain-" + Stem() + "-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(dir);
+        data = dir / "data";
+        std::filesystem::create_directories(data);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    // Runs the executable with these arguments in the test's folder; its output goes to out.txt
+    // there. The exit code, or -1.
+    int Run(const std::string& args) {
+        std::string cmd = "cd '" + dir.string() + "' && '" PORCELAIN_EXE "' --headless --data-dir '" + data.string() +
+                          "' " + args + " > '" + (dir / "out.txt").string() + "' 2>&1";
+        int status = std::system(cmd.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+
+    static std::string Read(const std::filesystem::path& p) {
+        std::ifstream in(p);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+};
 
 }  // namespace enginetest

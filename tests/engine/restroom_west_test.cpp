@@ -13,35 +13,15 @@
 #include <sstream>
 #include <string>
 
+#include "TestSupport.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 
-class RestroomWest : public ::testing::Test {
+class RestroomWest : public enginetest::ExeTest {
 protected:
-    fs::path dir, data;
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("porcelain-restroom-west-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        data = dir / "data";
-        fs::create_directories(data);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    int Run(const std::string& args) {
-        std::string cmd = "cd '" + dir.string() + "' && '" PORCELAIN_EXE "' --headless --data-dir '" + data.string() +
-                          "' " + args + " > '" + (dir / "out.txt").string() + "' 2>&1";
-        int status = std::system(cmd.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    std::string Read(const fs::path& p) {
-        std::ifstream in(p);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Stem() const override { return "restroom-west"; }
 };
 
 TEST_F(RestroomWest, EveryFindAndPuzzleSurvivesSaveAndContinue) {

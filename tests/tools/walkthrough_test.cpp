@@ -129,6 +129,15 @@ TEST(WalkthroughOrders, EveryOrderRespectsTheNeedsAndSeedsDiffer) {
     EXPECT_EQ(seen.size(), 10u);
 }
 
+TEST(WalkthroughOrders, TheEndingComesLastInEveryOrder) {
+    StepSet set = Diamond();
+    set.steps.push_back(Make("ending", {"d"}));
+    std::string err;
+    ASSERT_TRUE(Link(set, err)) << err;
+    for (uint64_t seed = 1; seed <= 50; ++seed) EXPECT_EQ(RandomOrder(set, seed).back(), set.Find("ending"));
+    EXPECT_EQ(CanonicalOrder(set).back(), set.Find("ending"));
+}
+
 TEST(WalkthroughOrders, TheCanonicalOrderFollowsTheChainsTable) {
     StepSet set = Diamond();
     set.rank = {"start", "c", "b", "a"};
