@@ -1,5 +1,7 @@
 #include "engine/RandomInput.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "engine/World.h"
@@ -12,9 +14,16 @@ RandomInputGenerator::RandomInputGenerator(uint64_t seed, RandomInputWeights wei
 Vec2 RandomInputGenerator::Point(int w, int h, const std::vector<Vec2>& spots, bool aimed) {
     if (aimed && !spots.empty()) {
         Vec2 p = spots[static_cast<size_t>(Whole(0, int(spots.size()) - 1))];
-        return {float(p.x + Uniform(-12, 12)), float(p.y + Uniform(-12, 12))};
+        // whole pixels on the screen, as a script writes them
+        return {std::clamp(std::floor(float(p.x + Uniform(-12, 12))), 0.0f, float(std::max(0, w - 1))),
+                std::clamp(std::floor(float(p.y + Uniform(-12, 12))), 0.0f, float(std::max(0, h - 1)))};
     }
-    return {float(Uniform(0, w)), float(Uniform(0, h))};
+    const float* r = weights_.avoid;
+    for (;;) {
+        Vec2 p{float(Whole(0, std::max(0, w - 1))), float(Whole(0, std::max(0, h - 1)))};
+        bool inside = r[2] > r[0] && p.x >= r[0] && p.x < r[2] && p.y >= r[1] && p.y < r[3];
+        if (!inside) return p;
+    }
 }
 
 RandomEvent RandomInputGenerator::Next(int w, int h, const std::vector<Vec2>& spots) {
@@ -34,11 +43,12 @@ RandomEvent RandomInputGenerator::Next(int w, int h, const std::vector<Vec2>& sp
         e.frames = Whole(1, 30);
     } else if ((r -= k.keyTap) < 0 || (r - k.keyHold) < 0) {
         e.kind = r < 0 ? RandomEvent::KeyTap : RandomEvent::KeyHold;
-        e.key = static_cast<Key>(Whole(0, static_cast<int>(Key::Count) - 1));
+        e.key = k.keys.empty() ? static_cast<Key>(Whole(0, static_cast<int>(Key::Count) - 1))
+                               : k.keys[static_cast<size_t>(Whole(0, int(k.keys.size()) - 1))];
         e.frames = e.kind == RandomEvent::KeyHold ? Whole(2, 90) : 1;
     } else {
         e.kind = RandomEvent::Pause;
-        e.frames = Whole(1, 120);
+        e.frames = Whole(1, std::max(1, k.maxPause));
     }
     return e;
 }

@@ -25,6 +25,11 @@ struct RandomEvent {
 struct RandomInputWeights {
     double click = 6, drag = 2, keyTap = 2, keyHold = 1, pause = 1;
     double aimed = 0.7;  // share of clicks and drags that start on something clickable
+    std::vector<Key> keys;  // the keys tapped and held; empty: every key
+    // a screen rectangle (x0, y0, x1, y1 in pixels) no random point falls in (an options icon);
+    // empty when x1 <= x0
+    float avoid[4] = {0, 0, 0, 0};
+    int maxPause = 120;  // frames
 };
 
 class RandomInputGenerator {

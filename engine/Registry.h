@@ -98,6 +98,12 @@ public:
         return out_.back();
     }
 
+    // What the component does, in one line for scene authors (porcelain --components).
+    std::string* summaryOut = nullptr;
+    void summary(std::string text) {
+        if (summaryOut) *summaryOut = std::move(text);
+    }
+
     // A named operation taking a float (slider notifications) or nothing (buttons).
     std::vector<std::pair<std::string, std::function<void(Component&, float)>>>* methods = nullptr;
     void method(const std::string& name, void (Owner::*fn)(float)) {
@@ -138,6 +144,7 @@ struct ComponentClass {
     std::type_index type{typeid(void)};
     std::function<std::unique_ptr<Component>()> create;
     std::function<std::unique_ptr<Component>(const Component&)> clone;
+    std::string summary;  // one line on what it does
     std::vector<FieldInfo> fields;
     std::vector<std::pair<std::string, std::function<void(Component&, float)>>> methods;
     const FieldInfo* Field(const std::string& n) const;
@@ -155,6 +162,7 @@ public:
         k.clone = [](const Component& c) { return std::make_unique<T>(static_cast<const T&>(c)); };
         Schema<T> s(k.fields);
         s.methods = &k.methods;
+        s.summaryOut = &k.summary;
         T::Describe(s);
         add(std::move(k));
         return true;

@@ -10,6 +10,9 @@
 #include <cstdlib>
 
 #include <dlfcn.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <unistd.h>
 
 #include "engine/Files.h"
@@ -638,6 +641,13 @@ std::unique_ptr<Renderer> Renderer::CreateHeadless(int w, int h, const RenderOpt
 }
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int w, int h, bool fullScreen) {
+#ifdef __GLIBC__
+    // Pictures and textures are large blocks made and freed all the time. glibc raises its
+    // threshold for mapping a block of its own each time such a block is freed, and from then
+    // on keeps them in the heap, where freeing one rarely shrinks the process: a fixed threshold
+    // keeps every block of 256 KB and more in its own mapping, given back the moment it is freed.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log(std::string("no display: ") + SDL_GetError());
         return nullptr;

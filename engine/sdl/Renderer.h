@@ -25,7 +25,7 @@ struct FrameStats {
 
 struct RenderOptions {
     bool asyncArt = false;                    // rasterise new art sizes on a worker thread
-    size_t artBudgetBytes = size_t(96) << 20;  // art textures kept, least recently used out
+    size_t artBudgetBytes = size_t(64) << 20;  // art textures kept, least recently used out
     int maxTextureSide = 4096;                // the largest art texture, in pixels
 };
 

@@ -22,6 +22,7 @@ namespace {
 // a window: a coarse version (about 2.5 ms at 40 ns a pixel, so a frame stays within its
 // time); the exact size follows from the worker.
 constexpr double kQuickPixels = 64.0 * 1024.0;
+constexpr size_t kUploadBytesPerFrame = size_t(12) << 20;
 
 // The value of attribute `name` inside the tag text, or empty.
 std::string Attribute(const std::string& tag, const std::string& name) {
@@ -456,10 +457,19 @@ void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
 void SvgCache::BeginFrame() {
     ++frame_;
     if (!opt_.async) return;
+    // at most about 12 MB of finished pictures become textures in one frame (uploading is a
+    // copy of every pixel, and on a software GL a full-screen one takes milliseconds); the rest
+    // wait for the next frames
     std::vector<Done> done;
     {
         std::lock_guard<std::mutex> l(mu_);
-        done.swap(done_);
+        size_t bytes = 0, n = 0;
+        while (n < done_.size() && (n == 0 || bytes < kUploadBytesPerFrame)) {
+            if (done_[n].surface) bytes += size_t(done_[n].surface->w) * size_t(done_[n].surface->h) * 4;
+            ++n;
+        }
+        done.assign(std::make_move_iterator(done_.begin()), std::make_move_iterator(done_.begin() + long(n)));
+        done_.erase(done_.begin(), done_.begin() + long(n));
     }
     for (auto& d : done) {
         auto it = recs_.find(d.job.picture);

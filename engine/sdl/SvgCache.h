@@ -49,7 +49,7 @@ bool ParseFlatSvg(const std::string& svg, const SvgBox& box, float& r, float& g,
 class SvgCache {
 public:
     struct Options {
-        size_t budgetBytes = size_t(96) << 20;
+        size_t budgetBytes = size_t(64) << 20;
         int maxTextureSide = 4096;
         bool async = false;
     };

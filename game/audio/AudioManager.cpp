@@ -9,6 +9,7 @@ namespace game {
 AudioManager* AudioManager::instance = nullptr;
 
 void AudioManager::Describe(engine::Schema<AudioManager>& s) {
+    s.summary("The audio manager: plays sound effects and music by number and sets the three mixer volumes; the first one serves the whole run.");
     s.field("sfxClip", &AudioManager::sfxClip);
     s.field("bgmClip", &AudioManager::bgmClip);
     s.method("MasterSoundVolume", &AudioManager::MasterSoundVolume);

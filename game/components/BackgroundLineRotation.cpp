@@ -6,6 +6,7 @@
 namespace game {
 
 void BackgroundLineRotation::Describe(engine::Schema<BackgroundLineRotation>& s) {
+    s.summary("Background lines that lean by how far they stand from the camera: upright in front of it, leaning out towards the sides.");
     s.field("mainCamera", &BackgroundLineRotation::mainCamera);
     s.field("lines", &BackgroundLineRotation::lines);
 }

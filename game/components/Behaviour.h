@@ -1,6 +1,6 @@
 // The shared pieces of the small reusable components: switching lists of objects through the
-// game manager, sounds and music by number, the move and rotation chosen by a component's
-// easing flags, and the "wait, then act" sequence most of them are made of.
+// game manager, the move and rotation chosen by a component's easing flags, and the "wait, then
+// act" sequence most of them are made of. Sounds and music are game/audio/Sound.h's (included).
 #pragma once
 #include <functional>
 #include <optional>

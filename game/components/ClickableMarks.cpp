@@ -7,6 +7,7 @@
 namespace game {
 
 void ClickableMarks::Describe(engine::Schema<ClickableMarks>& s) {
+    s.summary("Holding Space marks every clickable thing of the view with a small ring, so nothing that can be clicked stays hidden in the art.");
     s.field("ring", &ClickableMarks::ring);
     s.field("depth", &ClickableMarks::depth);
 }

@@ -10,6 +10,7 @@ namespace game {
 using namespace behaviour;
 
 void GetItem::Describe(engine::Schema<GetItem>& s) {
+    s.summary("On click, puts an item into the inventory, optionally only while a needed item is selected; otherwise refuses with a text, a sound, a thought bubble and objects switched.");
     s.field("useItem", &GetItem::useItem);
     s.field("activeOffGameObject", &GetItem::activeOffGameObject);
     s.field("printItemString", &GetItem::printItemString);

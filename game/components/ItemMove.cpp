@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void ItemMove::Describe(engine::Schema<ItemMove>& s) {
+    s.summary("On click, slides a shown object to a fixed local position; neither can be clicked meanwhile.");
     s.field("item", &ItemMove::item);
     s.field("itemTargetX", &ItemMove::itemTargetX);
     s.field("itemTargetY", &ItemMove::itemTargetY);

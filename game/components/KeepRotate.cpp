@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void KeepRotate::Describe(engine::Schema<KeepRotate>& s) {
+    s.summary("Turns an object on and on, by a fixed angle every cycle; from the start, or from a click.");
     s.field("startRotate", &KeepRotate::startRotate);
     s.field("smoothStep", &KeepRotate::smoothStep);
     s.field("rotateObject", &KeepRotate::rotateObject);

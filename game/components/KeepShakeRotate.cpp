@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void KeepShakeRotate::Describe(engine::Schema<KeepShakeRotate>& s) {
+    s.summary("Rocks an object from side to side about its start angle, like a pendulum; from the start, or from a click.");
     s.field("startShake", &KeepShakeRotate::startShake);
     s.field("smoothStep", &KeepShakeRotate::smoothStep);
     s.field("rotateObject", &KeepShakeRotate::rotateObject);

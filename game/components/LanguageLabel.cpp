@@ -8,6 +8,7 @@
 namespace game {
 
 void LanguageLabel::Describe(engine::Schema<LanguageLabel>& s) {
+    s.summary("A fixed menu label (a caption, a title, a question) in the player's language: its text follows labels[L] whenever it is shown or the language changes.");
     s.field("labels", &LanguageLabel::labels).Length(kLanguageCount);
     s.field("codes", &LanguageLabel::codes).Lengths({0, kLanguageCount});
 }

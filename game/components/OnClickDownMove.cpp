@@ -7,6 +7,7 @@
 namespace game {
 
 void OnClickDownMove::Describe(engine::Schema<OnClickDownMove>& s) {
+    s.summary("Moves an object continuously while the pointer is held on this one, up to a limit per axis.");
     s.field("up", &OnClickDownMove::up);
     s.field("down", &OnClickDownMove::down);
     s.field("right", &OnClickDownMove::right);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnClickMove::Describe(engine::Schema<OnClickMove>& s) {
+    s.summary("On click, after a delay, moves an object by an offset.");
     s.field("colliderOff", &OnClickMove::colliderOff);
     s.field("move_SmoothStep", &OnClickMove::move_SmoothStep);
     s.field("move_SpeedUp", &OnClickMove::move_SpeedUp);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnClickMove_ReturnTrip::Describe(engine::Schema<OnClickMove_ReturnTrip>& s) {
+    s.summary("On click, moves an object out by an offset, and on the next click back again.");
     s.field("colliderOff", &OnClickMove_ReturnTrip::colliderOff);
     s.field("move_SmoothStep", &OnClickMove_ReturnTrip::move_SmoothStep);
     s.field("move_SpeedUp", &OnClickMove_ReturnTrip::move_SpeedUp);

@@ -5,6 +5,7 @@
 namespace game {
 
 void OnClickObjectDownOnUpOff::Describe(engine::Schema<OnClickObjectDownOnUpOff>& s) {
+    s.summary("Shows objects while the pointer is pressed on this one.");
     s.field("onObjects", &OnClickObjectDownOnUpOff::onObjects);
 }
 

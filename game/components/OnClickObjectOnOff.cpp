@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnClickObjectOnOff::Describe(engine::Schema<OnClickObjectOnOff>& s) {
+    s.summary("On click, after a delay, switches the activation, click areas and tints of six lists of objects, then plays a sound.");
     s.field("activeOnObjects", &OnClickObjectOnOff::activeOnObjects);
     s.field("activeOffObjects", &OnClickObjectOnOff::activeOffObjects);
     s.field("colliderOnObjects", &OnClickObjectOnOff::colliderOnObjects);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnClickRotate::Describe(engine::Schema<OnClickRotate>& s) {
+    s.summary("On click, after a delay, turns an object by a rotation offset and plays a sound.");
     s.field("colliderOff", &OnClickRotate::colliderOff);
     s.field("rotate_SmoothStep", &OnClickRotate::rotate_SmoothStep);
     s.field("rotateObject", &OnClickRotate::rotateObject);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnClickRotate_Key::Describe(engine::Schema<OnClickRotate_Key>& s) {
+    s.summary("On click, turns an object once: its click area stays off afterwards.");
     s.field("rotateObject", &OnClickRotate_Key::rotateObject);
     s.field("rotateX", &OnClickRotate_Key::rotateX);
     s.field("rotateY", &OnClickRotate_Key::rotateY);

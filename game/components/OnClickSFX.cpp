@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnClickSFX::Describe(engine::Schema<OnClickSFX>& s) {
+    s.summary("On click, after a delay, plays a sound and keeps a click area off until it has nearly ended.");
     s.field("colliderOff", &OnClickSFX::colliderOff);
     s.field("colliderOffObject", &OnClickSFX::colliderOffObject);
     s.field("sfxNumber", &OnClickSFX::sfxNumber);

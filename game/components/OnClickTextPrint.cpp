@@ -6,6 +6,7 @@
 namespace game {
 
 void OnClickTextPrint::Describe(engine::Schema<OnClickTextPrint>& s) {
+    s.summary("On click in its view, shows a text of the current language.");
     s.field("nowPosition", &OnClickTextPrint::nowPosition);
     s.field("textNumber", &OnClickTextPrint::textNumber);
     s.field("textTime", &OnClickTextPrint::textTime);

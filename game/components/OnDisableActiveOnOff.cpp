@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnDisableActiveOnOff::Describe(engine::Schema<OnDisableActiveOnOff>& s) {
+    s.summary("Each time its object is hidden, shows some objects and then hides others.");
     s.field("onObjects", &OnDisableActiveOnOff::onObjects);
     s.field("offObjects", &OnDisableActiveOnOff::offObjects);
 }

@@ -5,6 +5,7 @@
 namespace game {
 
 void OnDisableColliderOn::Describe(engine::Schema<OnDisableColliderOn>& s) {
+    s.summary("Each time its object is hidden, switches a click area on.");
     s.field("colliderObject", &OnDisableColliderOn::colliderObject);
 }
 

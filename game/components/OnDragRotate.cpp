@@ -7,7 +7,10 @@
 
 namespace game {
 
-void OnDragRotate::Describe(engine::Schema<OnDragRotate>& s) { s.field("correction", &OnDragRotate::correction); }
+void OnDragRotate::Describe(engine::Schema<OnDragRotate>& s) {
+    s.summary("While dragged, turns the object so that its local up direction points at the pointer.");
+    s.field("correction", &OnDragRotate::correction);
+}
 
 void OnDragRotate::Awake() { camera_ = world().mainCamera(); }
 

@@ -9,6 +9,7 @@
 namespace game {
 
 void OnDragRotateSort::Describe(engine::Schema<OnDragRotateSort>& s) {
+    s.summary("On release, turns the object to the nearest step of `interval` degrees (a dial that settles).");
     s.field("smoothStep", &OnDragRotateSort::smoothStep);
     s.field("interval", &OnDragRotateSort::interval);
     s.field("sortTime", &OnDragRotateSort::sortTime);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnEnableColliderOff_On::Describe(engine::Schema<OnEnableColliderOff_On>& s) {
+    s.summary("Each time its object is shown, switches a click area off, and on again after a delay.");
     s.field("colliderObject", &OnEnableColliderOff_On::colliderObject);
     s.field("delayTime", &OnEnableColliderOff_On::delayTime);
 }

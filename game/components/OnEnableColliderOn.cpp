@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnEnableColliderOn::Describe(engine::Schema<OnEnableColliderOn>& s) {
+    s.summary("Each time its object is shown, after a delay, switches a click area on.");
     s.field("colliderObject", &OnEnableColliderOn::colliderObject);
     s.field("delayTime", &OnEnableColliderOn::delayTime);
 }

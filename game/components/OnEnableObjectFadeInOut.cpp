@@ -8,6 +8,7 @@ namespace game {
 using namespace behaviour;
 
 void OnEnableObjectFadeInOut::Describe(engine::Schema<OnEnableObjectFadeInOut>& s) {
+    s.summary("Each time its object is shown, after a delay, fades an object in or out.");
     s.field("fadeIn", &OnEnableObjectFadeInOut::fadeIn);
     s.field("fadeOut", &OnEnableObjectFadeInOut::fadeOut);
     s.field("fadeOut_SmoothStep", &OnEnableObjectFadeInOut::fadeOut_SmoothStep);

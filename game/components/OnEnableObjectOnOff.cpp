@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void OnEnableObjectOnOff::Describe(engine::Schema<OnEnableObjectOnOff>& s) {
+    s.summary("Each time its object is shown, after a delay, shows some objects and then hides others.");
     s.field("onObjects", &OnEnableObjectOnOff::onObjects);
     s.field("offObjects", &OnEnableObjectOnOff::offObjects);
     s.field("delayTime", &OnEnableObjectOnOff::delayTime);

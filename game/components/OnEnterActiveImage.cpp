@@ -5,6 +5,7 @@
 namespace game {
 
 void OnEnterActiveImage::Describe(engine::Schema<OnEnterActiveImage>& s) {
+    s.summary("Shows a picture while the pointer is over this object.");
     s.field("image", &OnEnterActiveImage::image);
 }
 

@@ -5,6 +5,7 @@
 namespace game {
 
 void OnEnterObjectOnExitOnOff::Describe(engine::Schema<OnEnterObjectOnExitOnOff>& s) {
+    s.summary("Shows objects while the pointer is over this object.");
     s.field("onObjects", &OnEnterObjectOnExitOnOff::onObjects);
 }
 

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void PlacementBounce::Describe(engine::Schema<PlacementBounce>& s) {
+    s.summary("When it starts, an object drops into place from above and bounces once.");
     s.field("colliderOff", &PlacementBounce::colliderOff);
     s.field("bounceObject", &PlacementBounce::bounceObject);
     s.field("bounceY", &PlacementBounce::bounceY);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void PlacementBounceCustom::Describe(engine::Schema<PlacementBounceCustom>& s) {
+    s.summary("When it starts, this object drops into place from above and bounces once, with its own heights and times.");
     s.field("colliderOff", &PlacementBounceCustom::colliderOff);
     s.field("bounceY1", &PlacementBounceCustom::bounceY1);
     s.field("bounceY2", &PlacementBounceCustom::bounceY2);

@@ -8,6 +8,7 @@ namespace game {
 using namespace behaviour;
 
 void RemoveItem::Describe(engine::Schema<RemoveItem>& s) {
+    s.summary("On click in its view, takes a named item out of the inventory (when the player holds it).");
     s.field("nowPosition", &RemoveItem::nowPosition);
     s.field("itemString", &RemoveItem::itemString);
     s.field("itemImage", &RemoveItem::itemImage);

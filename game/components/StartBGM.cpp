@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartBGM::Describe(engine::Schema<StartBGM>& s) {
+    s.summary("When it starts, after a delay, plays a piece of music.");
     s.field("bgmNumber", &StartBGM::bgmNumber);
     s.field("delayTime", &StartBGM::delayTime);
 }

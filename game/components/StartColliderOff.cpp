@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartColliderOff::Describe(engine::Schema<StartColliderOff>& s) {
+    s.summary("When it starts, after a delay, switches click areas off.");
     s.field("colliderOffObjects", &StartColliderOff::colliderOffObjects);
     s.field("delayTime", &StartColliderOff::delayTime);
 }

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartColliderOff_On::Describe(engine::Schema<StartColliderOff_On>& s) {
+    s.summary("When it starts, switches click areas off, and on again after a delay.");
     s.field("colliderObjects", &StartColliderOff_On::colliderObjects);
     s.field("delayTime", &StartColliderOff_On::delayTime);
 }

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartColliderOn::Describe(engine::Schema<StartColliderOn>& s) {
+    s.summary("When it starts, after a delay, switches click areas on.");
     s.field("colliderOnObjects", &StartColliderOn::colliderOnObjects);
     s.field("delayTime", &StartColliderOn::delayTime);
 }

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartColliderOn_Off::Describe(engine::Schema<StartColliderOn_Off>& s) {
+    s.summary("When it starts, switches click areas on, and off again after a delay.");
     s.field("colliderObjects", &StartColliderOn_Off::colliderObjects);
     s.field("delayTime", &StartColliderOn_Off::delayTime);
 }

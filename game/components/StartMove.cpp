@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartMove::Describe(engine::Schema<StartMove>& s) {
+    s.summary("When it starts, after a delay, moves an object by an offset.");
     s.field("colliderOff", &StartMove::colliderOff);
     s.field("move_SmoothStep", &StartMove::move_SmoothStep);
     s.field("move_SpeedUp", &StartMove::move_SpeedUp);

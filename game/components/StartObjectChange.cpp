@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartObjectChange::Describe(engine::Schema<StartObjectChange>& s) {
+    s.summary("When it starts, after a delay, hands over to another object: plays a sound, shows that one and hides its own.");
     s.field("changeObject", &StartObjectChange::changeObject);
     s.field("sfxNumber", &StartObjectChange::sfxNumber);
     s.field("delayTime", &StartObjectChange::delayTime);

@@ -9,6 +9,7 @@ namespace game {
 using namespace behaviour;
 
 void StartObjectFadeInOut::Describe(engine::Schema<StartObjectFadeInOut>& s) {
+    s.summary("When it starts, after a delay, plays a sound and fades an object in or out.");
     s.field("fadeOut", &StartObjectFadeInOut::fadeOut);
     s.field("colliderOff", &StartObjectFadeInOut::colliderOff);
     s.field("smoothStep", &StartObjectFadeInOut::smoothStep);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartObjectOnOff::Describe(engine::Schema<StartObjectOnOff>& s) {
+    s.summary("When it starts, after a delay, hides some objects and then shows others.");
     s.field("onObjects", &StartObjectOnOff::onObjects);
     s.field("offObjects", &StartObjectOnOff::offObjects);
     s.field("delayTime", &StartObjectOnOff::delayTime);

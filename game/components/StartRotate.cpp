@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartRotate::Describe(engine::Schema<StartRotate>& s) {
+    s.summary("When it starts, after a delay, turns an object by a rotation offset.");
     s.field("colliderOff", &StartRotate::colliderOff);
     s.field("rotate_SmoothStep", &StartRotate::rotate_SmoothStep);
     s.field("rotateObject", &StartRotate::rotateObject);

@@ -7,6 +7,7 @@ namespace game {
 using namespace behaviour;
 
 void StartSFX::Describe(engine::Schema<StartSFX>& s) {
+    s.summary("When it starts, after a delay, plays a sound and keeps a click area off until it has nearly ended.");
     s.field("colliderOff", &StartSFX::colliderOff);
     s.field("colliderOffObject", &StartSFX::colliderOffObject);
     s.field("sfxNumber", &StartSFX::sfxNumber);

@@ -8,6 +8,7 @@ namespace game {
 using namespace behaviour;
 
 void StartScaleChange::Describe(engine::Schema<StartScaleChange>& s) {
+    s.summary("When it starts, after a delay, changes an object's scale by an offset.");
     s.field("colliderOff", &StartScaleChange::colliderOff);
     s.field("schaleChangeObject", &StartScaleChange::schaleChangeObject);
     s.field("changeX", &StartScaleChange::changeX);

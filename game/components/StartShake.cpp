@@ -8,6 +8,7 @@ namespace game {
 using namespace behaviour;
 
 void StartShake::Describe(engine::Schema<StartShake>& s) {
+    s.summary("When it starts, shakes an object for a while, once or again and again.");
     s.field("loop", &StartShake::loop);
     s.field("shakeObject", &StartShake::shakeObject);
     s.field("shakeX", &StartShake::shakeX);

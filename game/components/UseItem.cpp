@@ -9,6 +9,7 @@ namespace game {
 using namespace behaviour;
 
 void UseItem::Describe(engine::Schema<UseItem>& s) {
+    s.summary("On click in its view, accepts the selected item when it is the expected one (consumes it, plays a sound, shows a text, switches objects), and refuses any other.");
     s.field("useItem", &UseItem::useItem);
     s.field("nowPosition", &UseItem::nowPosition);
     s.field("itemString", &UseItem::itemString);

@@ -20,6 +20,7 @@ using engine::Seq;
 GameManager* GameManager::instance = nullptr;
 
 void GameManager::Describe(engine::Schema<GameManager>& s) {
+    s.summary("The game manager: the single instance every component reaches, holding the view, the language and its texts, the inventory, the arrows and the shared animations.");
     s.field("activateOption", &GameManager::activateOption);
     s.field("inventorys", &GameManager::inventorys).Length(kInventorySlots);
     s.field("inventorys_choise", &GameManager::inventorys_choise).Length(kInventorySlots);

@@ -12,6 +12,7 @@ public:
     float moveTime = 0;
 
     static void Describe(engine::Schema<InventoryMove>& s) {
+        s.summary("A page arrow of the inventory panel: slides the panel by moveX and hands over to the other arrow.");
         s.field("arrow", &InventoryMove::arrow);
         s.field("inventory", &InventoryMove::inventory);
         s.field("moveX", &InventoryMove::moveX);

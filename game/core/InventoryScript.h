@@ -14,6 +14,7 @@ public:
     std::vector<engine::ObjRef> inventorys_choise; // the selected-look frames
 
     static void Describe(engine::Schema<InventoryScript>& s) {
+        s.summary("One inventory slot frame: a click selects or deselects its item, or moves the selected item into this slot.");
         s.field("choise", &InventoryScript::choise);
         s.field("number", &InventoryScript::number);
         s.field("inventorys", &InventoryScript::inventorys).Length(10);

@@ -16,6 +16,7 @@ public:
     std::vector<engine::ObjRef> Bubbles;  // [0] the bubble, [1] the picture in it
 
     static void Describe(engine::Schema<ThoughtSpeechBubble>& s) {
+        s.summary("A click that shows a thought bubble: the character's own bubble with one of its pictures, or a bubble of the scene.");
         s.field("self", &ThoughtSpeechBubble::self);
         s.field("itemString", &ThoughtSpeechBubble::itemString);
         s.field("selfBubbleImageNumber", &ThoughtSpeechBubble::selfBubbleImageNumber);

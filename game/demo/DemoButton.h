@@ -13,6 +13,7 @@ public:
     engine::ObjRef label;
 
     static void Describe(engine::Schema<DemoButton>& s) {
+        s.summary("A demo of the engine: clicking the object spins a target for a while and plays a sound.");
         s.field("target", &DemoButton::target);
         s.field("degrees", &DemoButton::degrees);
         s.field("seconds", &DemoButton::seconds);

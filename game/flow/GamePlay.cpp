@@ -24,6 +24,7 @@ GameManager& GM() { return *GameManager::instance; }
 }  // namespace
 
 void GamePlay::Describe(engine::Schema<GamePlay>& s) {
+    s.summary("The title menu's play button: a new game with the eye-opening intro, continue from the game file, or a fast start.");
     s.field("fast", &GamePlay::fast);
     s.field("eyeOpeningEffectParent", &GamePlay::eyeOpeningEffectParent);
     s.field("ghost", &GamePlay::ghost);

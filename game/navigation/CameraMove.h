@@ -21,6 +21,7 @@ public:
     int Arrow_Bottom1_Middle2_Top3_None4 = 0;
 
     static void Describe(engine::Schema<CameraMove>& s) {
+        s.summary("Enters a view by moving the camera by whole screens, with or without a screen fade, and may switch the music.");
         s.field("fade", &CameraMove::fade);
         s.field("fadeTime", &CameraMove::fadeTime);
         s.field("bgmChange", &CameraMove::bgmChange);

@@ -18,6 +18,7 @@ public:
     int Arrow_Bottom1_Middle2_Top3_None4 = 0;
 
     static void Describe(engine::Schema<CameraMoveTargetPos>& s) {
+        s.summary("Enters a view by putting the camera at a fixed place (and the restroom background back to its plain placement), under a screen fade.");
         s.field("nowPosition", &CameraMoveTargetPos::nowPosition);
         s.field("changePosition", &CameraMoveTargetPos::changePosition);
         s.field("targetX", &CameraMoveTargetPos::targetX);

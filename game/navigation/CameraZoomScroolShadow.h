@@ -13,6 +13,7 @@ public:
     int arrowNuber_Bottom1_Middle2_Top3_None4_Scroll5 = 0;
 
     static void Describe(engine::Schema<CameraZoomScroolShadow>& s) {
+        s.summary("The zoom for objects of the scrolling panorama: it also stops a pan, centres the camera on the clicked object and puts the scroll shadow under the camera.");
         DescribeZoom(s, "arrowNuber_Bottom1_Middle2_Top3_None4_Scroll5",
                      &CameraZoomScroolShadow::arrowNuber_Bottom1_Middle2_Top3_None4_Scroll5);
     }

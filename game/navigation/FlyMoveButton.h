@@ -17,6 +17,7 @@ public:
     engine::ObjRef clear;  // the unsolved-maze marker
 
     static void Describe(engine::Schema<FlyMoveButton>& s) {
+        s.summary("One of the flight maze's four direction buttons: a press moves the flying seed in its direction, and on while the pointer is held.");
         s.field("nowPosition", &FlyMoveButton::nowPosition);
         s.field("up", &FlyMoveButton::up);
         s.field("down", &FlyMoveButton::down);

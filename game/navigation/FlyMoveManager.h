@@ -13,6 +13,7 @@ public:
     engine::LayerMask layerMask;  // the walls
 
     static void Describe(engine::Schema<FlyMoveManager>& s) {
+        s.summary("A simple grid mover: steers an object one cell at a time by both keyboard axes (horizontal wins), never into a wall; no view test, no pointer hold, no goal.");
         s.field("speed", &FlyMoveManager::speed);
         s.field("moveGap", &FlyMoveManager::moveGap);
         s.field("walkCount", &FlyMoveManager::walkCount);

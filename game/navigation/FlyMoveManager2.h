@@ -27,6 +27,7 @@ public:
     std::vector<engine::ObjRef> flyItems;     // [0] shown at the end, [1] takes the final rotation
 
     static void Describe(engine::Schema<FlyMoveManager2>& s) {
+        s.summary("The flying seed of the maze inside the tree: moves one cell at a time by the arrow keys or the direction buttons, never into a wall; the goal spins it and moves the game on to \"Inside Tree5\".");
         s.field("nowPosition", &FlyMoveManager2::nowPosition);
         s.field("speed", &FlyMoveManager2::speed);
         s.field("moveGap", &FlyMoveManager2::moveGap);

@@ -10,6 +10,7 @@ public:
     float minX = 0;  // the camera x of the left end
 
     static void Describe(engine::Schema<ScreenArrowScroll_Left_ver2>& s) {
+        s.summary("The left step scroll arrow: each click or Left Arrow key press pans the panorama one step left; the step that reaches the left end hides the arrow and then switches it off.");
         s.field("minX", &ScreenArrowScroll_Left_ver2::minX);
         s.field<float>("moveX", &ScreenArrowScroll_Left_ver2::moveX);
         s.field<float>("moveTime", &ScreenArrowScroll_Left_ver2::moveTime);

@@ -10,6 +10,7 @@ public:
     float maxX = 0;  // the camera x of the right end
 
     static void Describe(engine::Schema<ScreenArrowScroll_Right_ver2>& s) {
+        s.summary("The right step scroll arrow: each click or Right Arrow key press pans the panorama one step right; the step that reaches the right end hides the arrow and then switches it off.");
         s.field("maxX", &ScreenArrowScroll_Right_ver2::maxX);
         s.field<float>("moveX", &ScreenArrowScroll_Right_ver2::moveX);
         s.field<float>("moveTime", &ScreenArrowScroll_Right_ver2::moveTime);

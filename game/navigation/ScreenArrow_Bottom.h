@@ -14,6 +14,7 @@ public:
     std::vector<engine::ObjRef> restroomObjects;
 
     static void Describe(engine::Schema<ScreenArrow_Bottom>& s) {
+        s.summary("The bottom arrow, \"back\": a click or Escape / Down Arrow leaves the current view by the way-back table, or starts one of its animated events.");
         s.field<std::vector<std::string>>("longFadePlace", &ScreenArrow_Bottom::longFadePlace);
         s.field("restroomObjects", &ScreenArrow_Bottom::restroomObjects).MinLength(viewgraph::kRestroomObjects);
     }

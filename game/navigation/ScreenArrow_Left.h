@@ -10,6 +10,7 @@ public:
     engine::ObjRef RightArrow;  // the opposite side arrow
 
     static void Describe(engine::Schema<ScreenArrow_Left>& s) {
+        s.summary("The left side arrow: turns the camera one screen left around the ring of four screens, by click or the Left Arrow key.");
         s.field<float>("smoothMove", &ScreenArrow_Left::smoothMove);
         s.field("RightArrow", &ScreenArrow_Left::RightArrow);
     }

@@ -10,6 +10,7 @@ public:
     engine::ObjRef leftArrow;  // the opposite side arrow
 
     static void Describe(engine::Schema<ScreenArrow_Right>& s) {
+        s.summary("The right side arrow: turns the camera one screen right around the ring of four screens, by click or the Right Arrow key.");
         s.field<float>("smoothMove", &ScreenArrow_Right::smoothMove);
         s.field("leftArrow", &ScreenArrow_Right::leftArrow);
     }

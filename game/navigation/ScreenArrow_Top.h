@@ -8,6 +8,7 @@ namespace game {
 class ScreenArrow_Top : public ScreenArrowUpDown {
 public:
     static void Describe(engine::Schema<ScreenArrow_Top>& s) {
+        s.summary("The top arrow: no view has a way up, so when shown it only darkens and lightens the screen.");
         s.field<std::vector<std::string>>("longFadePlace", &ScreenArrow_Top::longFadePlace);
     }
 

@@ -14,6 +14,7 @@ public:
     float delayTime = 0;
 
     static void Describe(engine::Schema<StartScreenArrowControl>& s) {
+        s.summary("Sets an arrow mode a while after its object first runs: the first flag set, in the order bottom, top, middle, none; with no flag set it changes nothing.");
         s.field("bottom", &StartScreenArrowControl::bottom);
         s.field("top", &StartScreenArrowControl::top);
         s.field("middle", &StartScreenArrowControl::middle);

@@ -8,7 +8,9 @@ namespace game {
 
 class CameraResolution : public engine::Component {
 public:
-    static void Describe(engine::Schema<CameraResolution>&) {}
+    static void Describe(engine::Schema<CameraResolution>& s) {
+        s.summary("On the camera: keeps the picture at 16:9 on any screen, with bars above and below on a narrower screen and left and right on a wider one.");
+    }
     void Awake() override;
     void Update() override;
 

@@ -7,6 +7,7 @@
 namespace game {
 
 void ChangeLanguage::Describe(engine::Schema<ChangeLanguage>& s) {
+    s.summary("A language button: chooses its language for every text printed from now on and moves the check mark onto itself.");
     s.field("check", &ChangeLanguage::check);
     s.field("languageNumber", &ChangeLanguage::languageNumber);
 }

@@ -7,6 +7,7 @@
 namespace game {
 
 void ChangeResolution::Describe(engine::Schema<ChangeResolution>& s) {
+    s.summary("A resolution button (desktop edition only): sets the screen resolution and moves the check mark onto itself; its local x is how the choice is saved.");
     s.field("steamManager", &ChangeResolution::steamManager);
     s.field("check", &ChangeResolution::check);
     s.field("resolutionX", &ChangeResolution::resolutionX);

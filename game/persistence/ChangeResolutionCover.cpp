@@ -5,6 +5,7 @@
 namespace game {
 
 void ChangeResolutionCover::Describe(engine::Schema<ChangeResolutionCover>& s) {
+    s.summary("The cover over the resolution buttons: it stays in the phone edition and removes itself in the desktop edition.");
     s.field("steamManager", &ChangeResolutionCover::steamManager);
 }
 

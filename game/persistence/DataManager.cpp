@@ -19,6 +19,7 @@ using engine::ObjRef;
 DataManager* DataManager::instance = nullptr;
 
 void DataManager::Describe(engine::Schema<DataManager>& s) {
+    s.summary("The data manager: the single instance that writes and reads the options file and the game file.");
     s.field("languageCheck", &DataManager::languageCheck);
     s.field("steamManager", &DataManager::steamManager);
     s.field("resolutionCheck", &DataManager::resolutionCheck);

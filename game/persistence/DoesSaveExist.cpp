@@ -10,6 +10,7 @@
 namespace game {
 
 void DoesSaveExist::Describe(engine::Schema<DoesSaveExist>& s) {
+    s.summary("On the title screen: with options from an earlier run, straight to the title menu; on a first run the language choice stays on screen.");
     s.field("menuFade", &DoesSaveExist::menuFade);
     s.field("steamManager", &DoesSaveExist::steamManager);
 }

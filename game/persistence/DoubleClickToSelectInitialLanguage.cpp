@@ -6,6 +6,7 @@
 namespace game {
 
 void DoubleClickToSelectInitialLanguage::Describe(engine::Schema<DoubleClickToSelectInitialLanguage>& s) {
+    s.summary("A first-run language button: a second click within `doubleClickTime` confirms the language the first click chose.");
     s.field("optionCheck", &DoubleClickToSelectInitialLanguage::optionCheck);
     s.field("optionLanguages", &DoubleClickToSelectInitialLanguage::optionLanguages).Length(kLanguageCount);
     s.field("menuFade", &DoubleClickToSelectInitialLanguage::menuFade);

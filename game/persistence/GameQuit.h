@@ -6,7 +6,9 @@ namespace game {
 
 class GameQuit : public engine::Component {
 public:
-    static void Describe(engine::Schema<GameQuit>&) {}
+    static void Describe(engine::Schema<GameQuit>& s) {
+        s.summary("Quits at once, without saving the options.");
+    }
     void OnClick() override;
 };
 

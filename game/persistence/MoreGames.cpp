@@ -6,6 +6,7 @@
 namespace game {
 
 void MoreGames::Describe(engine::Schema<MoreGames>& s) {
+    s.summary("Opens the store page of the makers' other games: the desktop store in the desktop edition, the phone store otherwise.");
     s.field("steamManager", &MoreGames::steamManager);
     s.field("steamUrl", &MoreGames::steamUrl);
     s.field("appStoreUrl", &MoreGames::appStoreUrl);

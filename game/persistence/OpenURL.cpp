@@ -5,7 +5,10 @@
 
 namespace game {
 
-void OpenURL::Describe(engine::Schema<OpenURL>& s) { s.field("url", &OpenURL::url); }
+void OpenURL::Describe(engine::Schema<OpenURL>& s) {
+    s.summary("A web-link button: a click opens `url` in the system's browser.");
+    s.field("url", &OpenURL::url);
+}
 
 void OpenURL::OnClick() { OpenWebAddress(world(), url); }
 

@@ -7,6 +7,7 @@
 namespace game {
 
 void OptionExit::Describe(engine::Schema<OptionExit>& s) {
+    s.summary("The options panel's close button: closes the panel and both confirmation boxes, saves the options.");
     s.field("option", &OptionExit::option);
     s.field("exitSure", &OptionExit::exitSure);
     s.field("resetSure", &OptionExit::resetSure);

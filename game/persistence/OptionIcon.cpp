@@ -6,6 +6,7 @@
 namespace game {
 
 void OptionIcon::Describe(engine::Schema<OptionIcon>& s) {
+    s.summary("The options icon, always on screen: opens the options panel (while options are allowed).");
     s.field("option", &OptionIcon::option);
     s.field("optionBackground", &OptionIcon::optionBackground);
 }

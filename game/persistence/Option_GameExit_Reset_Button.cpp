@@ -10,6 +10,7 @@ constexpr float kBoxFadeTime = 0.5f;
 }
 
 void Option_GameExit_Reset_Button::Describe(engine::Schema<Option_GameExit_Reset_Button>& s) {
+    s.summary("The quit or reset button of the options: opens its confirmation box, whose Yes and No take clicks only once the box has faded in.");
     s.field("sure", &Option_GameExit_Reset_Button::sure);
     s.field("Yes", &Option_GameExit_Reset_Button::Yes);
     s.field("No", &Option_GameExit_Reset_Button::No);

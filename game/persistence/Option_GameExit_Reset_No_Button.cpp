@@ -10,6 +10,7 @@ constexpr float kBoxFadeTime = 0.5f;
 }
 
 void Option_GameExit_Reset_No_Button::Describe(engine::Schema<Option_GameExit_Reset_No_Button>& s) {
+    s.summary("No in a confirmation box: the box fades out and hides; its buttons take no clicks meanwhile.");
     s.field("sure", &Option_GameExit_Reset_No_Button::sure);
     s.field("Yes", &Option_GameExit_Reset_No_Button::Yes);
     s.field("No", &Option_GameExit_Reset_No_Button::No);

@@ -17,6 +17,7 @@ void SaveOptions() {
 }  // namespace
 
 void Option_GameExit_Reset_Yes_Button::Describe(engine::Schema<Option_GameExit_Reset_Yes_Button>& s) {
+    s.summary("Yes in a confirmation box: quits the game, or deletes the saved game and starts the scene again from its title.");
     s.field("exit", &Option_GameExit_Reset_Yes_Button::exit);
     s.field("reset", &Option_GameExit_Reset_Yes_Button::reset);
 }

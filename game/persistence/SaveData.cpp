@@ -7,7 +7,10 @@
 
 namespace game {
 
-void SaveData::Describe(engine::Schema<SaveData>& s) { s.field("nowPosition", &SaveData::nowPosition); }
+void SaveData::Describe(engine::Schema<SaveData>& s) {
+    s.summary("A save point in a view: a click there prints \"saved\" (text 3) and writes the game file.");
+    s.field("nowPosition", &SaveData::nowPosition);
+}
 
 void SaveData::Start() { nowPosition = NullIfEmpty(nowPosition); }
 

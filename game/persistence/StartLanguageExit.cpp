@@ -6,6 +6,7 @@
 namespace game {
 
 void StartLanguageExit::Describe(engine::Schema<StartLanguageExit>& s) {
+    s.summary("The confirm button of the first-run language screen: saves the options with the chosen language and moves on to the title menu with its music.");
     s.field("optionCheck", &StartLanguageExit::optionCheck);
     s.field("optionLanguages", &StartLanguageExit::optionLanguages).Length(kLanguageCount);
     s.field("menuFade", &StartLanguageExit::menuFade);

@@ -9,6 +9,7 @@
 namespace game {
 
 void SystemLanguage::Describe(engine::Schema<SystemLanguage>& s) {
+    s.summary("On a first run, the language screen starts on the system's preferred language (if the game has it); the player still confirms it.");
     s.field("languages", &SystemLanguage::languages).Length(kLanguageCount);
     s.field("codes", &SystemLanguage::codes).Length(kLanguageCount);
     s.field("check", &SystemLanguage::check);

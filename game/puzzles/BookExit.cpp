@@ -5,7 +5,10 @@
 
 namespace game {
 
-void BookExit::Describe(engine::Schema<BookExit>& s) { s.field("book", &BookExit::book); }
+void BookExit::Describe(engine::Schema<BookExit>& s) {
+    s.summary("Closes the open book's close-up.");
+    s.field("book", &BookExit::book);
+}
 
 void BookExit::OnClick() {
     sound::SFXPlay(sfx::kClick);

@@ -14,6 +14,7 @@ namespace game {
 using namespace puzzles;
 
 void BookNextPage::Describe(engine::Schema<BookNextPage>& s) {
+    s.summary("The open book's next-page button (shown while its alpha is 1): turns one page forward and pulses the book.");
     s.field("pages", &BookNextPage::pages).Length(kPages);
     s.field("book", &BookNextPage::book);
     s.field("pageChangeScale", &BookNextPage::pageChangeScale);

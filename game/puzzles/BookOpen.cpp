@@ -7,6 +7,7 @@
 namespace game {
 
 void BookOpen::Describe(engine::Schema<BookOpen>& s) {
+    s.summary("The closed book: a click opens it (shows its objects, the third of them invisible at first) and puts the closed book away.");
     s.field("onObjects", &BookOpen::onObjects).MinLength(3);
     s.field("sfxNumber", &BookOpen::sfxNumber);
 }

@@ -9,6 +9,7 @@ namespace game {
 using namespace puzzles;
 
 void BookPasswordButton::Describe(engine::Schema<BookPasswordButton>& s) {
+    s.summary("The book lock's confirm button: with every answer digit showing and both conditions met, the lock opens (books[0] shown, books[1] hidden).");
     s.field("answers", &BookPasswordButton::answers);
     s.field("ifOnClear", &BookPasswordButton::ifOnClear).MinLength(2);
     s.field("books", &BookPasswordButton::books).MinLength(2);

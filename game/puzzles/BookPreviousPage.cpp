@@ -6,6 +6,7 @@
 namespace game {
 
 void BookPreviousPage::Describe(engine::Schema<BookPreviousPage>& s) {
+    s.summary("The open book's previous-page button (shown while its alpha is 1): turns one page back and restarts the book's pulse kept by the next-page button.");
     s.field("next", &BookPreviousPage::next);
     s.field("pages", &BookPreviousPage::pages).Length(BookNextPage::kPages);
     s.field("nextButton", &BookPreviousPage::nextButton);

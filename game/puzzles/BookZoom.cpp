@@ -9,6 +9,7 @@ namespace game {
 using namespace puzzles;
 
 void BookZoom::Describe(engine::Schema<BookZoom>& s) {
+    s.summary("Shows the open book in its close-up, with the page buttons that fit the page it is open at.");
     s.field("nowPosition", &BookZoom::nowPosition);
     s.field("bookZoom", &BookZoom::bookZoom);
     s.field("sfxNumber", &BookZoom::sfxNumber);

@@ -9,6 +9,7 @@ namespace game {
 using namespace puzzles;
 
 void ClockClearCheck::Describe(engine::Schema<ClockClearCheck>& s) {
+    s.summary("The clock's check: when a press on its object is released, and after `delayTime`, the hands are compared with their answer angles; all within `gap` opens the clock.");
     s.field("hands", &ClockClearCheck::hands);
     s.field("answerZ", &ClockClearCheck::answerZ);
     s.field("delayTime", &ClockClearCheck::delayTime);

@@ -9,6 +9,7 @@ namespace game {
 using puzzles::At;
 
 void CloggedToilet::Describe(engine::Schema<CloggedToilet>& s) {
+    s.summary("The clogged toilet bowl: the plunger used on it pumps three times, uncovers the cheese and swaps the clogged lever for another; the plunger goes back in its place.");
     s.field("nowPosition", &CloggedToilet::nowPosition);
     s.field("itemString", &CloggedToilet::itemString);
     s.field("plunger", &CloggedToilet::plunger);

@@ -37,6 +37,7 @@ void MakeFirstChild(ObjRef child, ObjRef parent) {
 }  // namespace
 
 void GlassTube::Describe(engine::Schema<GlassTube>& s) {
+    s.summary("One glass tube of the liquid rack: with the dropper it gives up its top layer or takes the held one (five at most); when every tube holds its answer colour, blood floods them.");
     s.field("nowPosition", &GlassTube::nowPosition);
     s.field("itemString", &GlassTube::itemString);
     s.field("dropper", &GlassTube::dropper);

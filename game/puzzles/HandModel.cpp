@@ -13,6 +13,7 @@ namespace {
 }
 
 void HandModel::Describe(engine::Schema<HandModel>& s) {
+    s.summary("One finger of the sink drawer's hand model: each click bends it to its next pose; all five in their answer poses change the middle finger.");
     s.field("nowPosition", &HandModel::nowPosition);
     s.field("frameHand", &HandModel::frameHand);
     s.field("fingers", &HandModel::fingers).Length(kPoses);

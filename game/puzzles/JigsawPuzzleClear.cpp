@@ -8,6 +8,7 @@
 namespace game {
 
 void JigsawPuzzleClear::Describe(engine::Schema<JigsawPuzzleClear>& s) {
+    s.summary("The jigsaw's solution test, run whenever a piece is released: every piece within `gap` of its place on both axes solves the puzzle.");
     s.field("clearEffect", &JigsawPuzzleClear::clearEffect);
     s.field("clearEffectDark", &JigsawPuzzleClear::clearEffectDark);
     s.field("pieces", &JigsawPuzzleClear::pieces);

@@ -11,6 +11,7 @@
 namespace game {
 
 void JigsawPuzzleFrame::Describe(engine::Schema<JigsawPuzzleFrame>& s) {
+    s.summary("The jigsaw's empty frame: a selected piece item used on it is laid where the pointer is, within the frame and on top of the pieces already laid.");
     s.field("nowPosition", &JigsawPuzzleFrame::nowPosition);
     s.field("itemStrings", &JigsawPuzzleFrame::itemStrings);
     s.field("photoPieces", &JigsawPuzzleFrame::photoPieces);

@@ -7,6 +7,7 @@
 namespace game {
 
 void JigsawPuzzlePiece::Describe(engine::Schema<JigsawPuzzlePiece>& s) {
+    s.summary("A piece laid in the jigsaw's frame: pressing it brings it to the top of the stack, dragging it follows the pointer within the frame's bounds.");
     s.field("pieces", &JigsawPuzzlePiece::pieces);
     s.field("standardPosition", &JigsawPuzzlePiece::standardPosition);
     s.field("clampMinX", &JigsawPuzzlePiece::clampMinX);

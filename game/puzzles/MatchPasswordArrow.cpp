@@ -10,6 +10,7 @@ namespace game {
 using namespace puzzles;
 
 void MatchPasswordArrow::Describe(engine::Schema<MatchPasswordArrow>& s) {
+    s.summary("An arrow of a dial lock: each click turns its dial one digit up or down; after the step the combination is tested, and the lock that opens changes the view itself.");
     s.field("up", &MatchPasswordArrow::up);
     s.field("order", &MatchPasswordArrow::order);
     s.field("nowPosition", &MatchPasswordArrow::nowPosition);

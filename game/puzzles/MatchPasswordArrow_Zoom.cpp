@@ -9,6 +9,7 @@ namespace game {
 using namespace puzzles;
 
 void MatchPasswordArrow_Zoom::Describe(engine::Schema<MatchPasswordArrow_Zoom>& s) {
+    s.summary("An arrow of a dial lock inside a close-up: steps its dial like MatchPasswordArrow, but the opened lock only activates `clear`, which finishes it.");
     s.field("clear", &MatchPasswordArrow_Zoom::clear);
     s.field("up", &MatchPasswordArrow_Zoom::up);
     s.field("order", &MatchPasswordArrow_Zoom::order);

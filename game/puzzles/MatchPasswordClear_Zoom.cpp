@@ -8,6 +8,7 @@ namespace game {
 using namespace puzzles;
 
 void MatchPasswordClear_Zoom::Describe(engine::Schema<MatchPasswordClear_Zoom>& s) {
+    s.summary("Finishes a zoomed dial lock: when its object (the lock's `clear`) is activated and the component starts, the screen fades to the opened view.");
     s.field("clearChangePosition", &MatchPasswordClear_Zoom::clearChangePosition);
     s.field("clearArrow_1Up_2Middle_3Down", &MatchPasswordClear_Zoom::clearArrow_1Up_2Middle_3Down);
     s.field("clearZoomBackGround", &MatchPasswordClear_Zoom::clearZoomBackGround);

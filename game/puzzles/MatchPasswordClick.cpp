@@ -10,6 +10,7 @@ namespace game {
 using namespace puzzles;
 
 void MatchPasswordClick::Describe(engine::Schema<MatchPasswordClick>& s) {
+    s.summary("A click wheel of a padlock: each click in its view shows its next digit; when every answer digit shows (and `ifOnClear` is active), the lock opens.");
     s.field("nowPosition", &MatchPasswordClick::nowPosition);
     s.field("numbers", &MatchPasswordClick::numbers).Length(kDigits);
     s.field("moveY", &MatchPasswordClick::moveY);

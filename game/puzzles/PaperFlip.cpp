@@ -11,6 +11,7 @@ namespace game {
 using namespace puzzles;
 
 void PaperFlip::Describe(engine::Schema<PaperFlip>& s) {
+    s.summary("A sheet of paper with two sides: a click flips it with a squeeze, the shown side shrinking to nothing and the other growing in its place.");
     s.field("photos", &PaperFlip::photos).Length(2);
     s.field("delayTime", &PaperFlip::delayTime);
     s.field("flipTime", &PaperFlip::flipTime);

@@ -6,6 +6,7 @@
 namespace game {
 
 void PaperZoomToggle::Describe(engine::Schema<PaperZoomToggle>& s) {
+    s.summary("Opens (on) or closes (off) the close-up of a paper on click.");
     s.field("on", &PaperZoomToggle::on);
     s.field("zoomPapaer", &PaperZoomToggle::zoomPapaer);
     s.field("offArrowNumber_1Bottom_2Middle_3Top_4None", &PaperZoomToggle::offArrowNumber_1Bottom_2Middle_3Top_4None);

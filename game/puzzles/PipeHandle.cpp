@@ -14,6 +14,7 @@ constexpr int kHandles = 3;
 }  // namespace
 
 void PipeHandle::Describe(engine::Schema<PipeHandle>& s) {
+    s.summary("One of the pipe room's three valve handles: each click turns it an eighth of a turn; all three at their answer positions make blood run from the faucet.");
     s.field("nowPosition", &PipeHandle::nowPosition);
     s.field("rotateZ", &PipeHandle::rotateZ);
     s.field("rotateTime", &PipeHandle::rotateTime);

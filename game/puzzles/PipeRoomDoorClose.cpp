@@ -14,6 +14,7 @@ constexpr const char* kCubicleView = "Toilet Cubicle 1";
 }  // namespace
 
 void PipeRoomDoorClose::Describe(engine::Schema<PipeRoomDoorClose>& s) {
+    s.summary("The arm that pulls the pipe room door shut behind the player: it reaches out, the two door leaves close as it draws back, and the player stands in cubicle 1 with the door swapped.");
     s.field("nowPosition", &PipeRoomDoorClose::nowPosition);
     s.field("doors", &PipeRoomDoorClose::doors).Length(2);
     s.field("arm", &PipeRoomDoorClose::arm);

@@ -12,6 +12,7 @@ constexpr const char* kPigeonView = "Fly pigeon";
 }  // namespace
 
 void PipeRoomDoorMove::Describe(engine::Schema<PipeRoomDoorMove>& s) {
+    s.summary("The open pipe room door that leads through: a one-second fade into `changePosition`.");
     s.field("nowPosition", &PipeRoomDoorMove::nowPosition);
     s.field("changePosition", &PipeRoomDoorMove::changePosition);
     s.field("targetX", &PipeRoomDoorMove::targetX);

@@ -19,6 +19,7 @@ constexpr float kCubicleCameraX = 1510;
 }  // namespace
 
 void PipeRoomDoorPassword::Describe(engine::Schema<PipeRoomDoorPassword>& s) {
+    s.summary("One number wheel on the pipe room door: a click shows its next number; when every wheel shows its answer (and the head is gone), the door opens into cubicle 1.");
     s.field("nowPosition", &PipeRoomDoorPassword::nowPosition);
     s.field("numbers", &PipeRoomDoorPassword::numbers).MinLength(1);
     s.field("moveY", &PipeRoomDoorPassword::moveY);

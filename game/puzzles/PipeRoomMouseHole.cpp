@@ -8,6 +8,7 @@ namespace game {
 using puzzles::At;
 
 void PipeRoomMouseHole::Describe(engine::Schema<PipeRoomMouseHole>& s) {
+    s.summary("A mouse hole in the pipe room: the tenth click opens an eye in it, which looks left, right and back, closes, and takes the hole away with it.");
     s.field("nowPosition", &PipeRoomMouseHole::nowPosition);
     s.field("eyes", &PipeRoomMouseHole::eyes).MinLength(1);
     s.field("eyeChangeGapTime", &PipeRoomMouseHole::eyeChangeGapTime);

@@ -12,6 +12,7 @@ namespace {
 }
 
 void PipeRoomVent::Describe(engine::Schema<PipeRoomVent>& s) {
+    s.summary("The vent of the pipe room: clicked while the mouse sits in it, the mouse tumbles out (half a turn on the way down) and lands on the floor.");
     s.field("nowPosition", &PipeRoomVent::nowPosition);
     s.field("mouse", &PipeRoomVent::mouse).Length(3);
     s.field("moveTime", &PipeRoomVent::moveTime);

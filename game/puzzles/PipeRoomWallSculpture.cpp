@@ -23,6 +23,7 @@ std::string Number(float v) {
 }  // namespace
 
 void PipeRoomWallSculpture::Describe(engine::Schema<PipeRoomWallSculpture>& s) {
+    s.summary("A loose fragment of the broken wall sculpture: dragged to its place it snaps in, anywhere else it flies back; all fragments in place show the sculpture whole.");
     s.field("rotateTime", &PipeRoomWallSculpture::rotateTime);
     s.field("moveTime", &PipeRoomWallSculpture::moveTime);
     s.field("afterWall", &PipeRoomWallSculpture::afterWall);

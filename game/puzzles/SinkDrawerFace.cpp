@@ -15,6 +15,7 @@ namespace {
 }  // namespace
 
 void SinkDrawerFace::Describe(engine::Schema<SinkDrawerFace>& s) {
+    s.summary("A face painted on a sink drawer: each click turns it a quarter turn and changes its expression; every face at its answer swaps the drawer's solve objects.");
     s.field("nowPosition", &SinkDrawerFace::nowPosition);
     s.field("faces", &SinkDrawerFace::faces).Length(int(kTargetAngles.size()));
     s.field("answers", &SinkDrawerFace::answers).MinLength(1);

@@ -5,6 +5,7 @@
 namespace game {
 
 void TeethShake::Describe(engine::Schema<TeethShake>& s) {
+    s.summary("The wobble of a clicked tooth: a little tilt one way, twice as far the other way, and back, in half a second, with the tooth's click area off meanwhile.");
     s.field("nextTooth_UpTrue_DownFalse", &TeethShake::nextTooth_UpTrue_DownFalse);
     s.field("nowPosition", &TeethShake::nowPosition);
 }

@@ -19,6 +19,7 @@ constexpr float kZoomEndX = -1508, kZoomEndY = 1447, kZoomEndScale = 3;
 }  // namespace
 
 void TeethText::Describe(engine::Schema<TeethText>& s) {
+    s.summary("A tooth of the mouth behind the mirror: each click appends its letters to the message line; the steam writing's phrase raises the sheep in cubicle 1's waste basket.");
     s.field("nowPosition", &TeethText::nowPosition);
     s.field("addText", &TeethText::addText);
     s.field("clear", &TeethText::clear);

@@ -13,6 +13,7 @@ namespace {
 }  // namespace
 
 void ToiletHead::Describe(engine::Schema<ToiletHead>& s) {
+    s.summary("One part (an eye, the nose, the mouth) of the head in cubicle 1's toilet: a click makes it react; seven clicks in the face-care poster's order solve it.");
     s.field("nowPosition", &ToiletHead::nowPosition);
     s.field("leftEye", &ToiletHead::leftEye);
     s.field("rightEye", &ToiletHead::rightEye);

@@ -7,6 +7,7 @@
 namespace game {
 
 void ToiletLeverClogged::Describe(engine::Schema<ToiletLeverClogged>& s) {
+    s.summary("The clogged toilet's lever: every pull flushes with a text; once the plunger is in the bowl, the lever in mid-pull keeps its click area off.");
     s.field("nowPosition", &ToiletLeverClogged::nowPosition);
     s.field("leverRotateZ", &ToiletLeverClogged::leverRotateZ);
     s.field("leverRotateTime", &ToiletLeverClogged::leverRotateTime);

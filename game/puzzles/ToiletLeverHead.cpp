@@ -9,6 +9,7 @@ namespace game {
 using puzzles::At;
 
 void ToiletLeverHead::Describe(engine::Schema<ToiletLeverHead>& s) {
+    s.summary("The lever that flushes a head away: it sinks the head into the bowl with the flush, then hands the toilet over to another lever.");
     s.field("nowPosition", &ToiletLeverHead::nowPosition);
     s.field("leverRotateZ", &ToiletLeverHead::leverRotateZ);
     s.field("leverRotateTime", &ToiletLeverHead::leverRotateTime);

@@ -5,6 +5,7 @@
 namespace game {
 
 void ToiletLeverNomal::Describe(engine::Schema<ToiletLeverNomal>& s) {
+    s.summary("A plain flush lever: a click in its view runs the flush motion and nothing else.");
     s.field("nowPosition", &ToiletLeverNomal::nowPosition);
     s.field("leverRotateZ", &ToiletLeverNomal::leverRotateZ);
     s.field("leverRotateTime", &ToiletLeverNomal::leverRotateTime);

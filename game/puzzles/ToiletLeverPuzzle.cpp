@@ -9,6 +9,7 @@ namespace game {
 using puzzles::IsActive;
 
 void ToiletLeverPuzzle::Describe(engine::Schema<ToiletLeverPuzzle>& s) {
+    s.summary("One of the three levers of the flush-order puzzle: six pulls in the answer order raise `ohamma` out of the toilet; marks under `ordersParent` show the progress.");
     s.field("nowPosition", &ToiletLeverPuzzle::nowPosition);
     s.field("order", &ToiletLeverPuzzle::order);
     s.field("leverRotateZ", &ToiletLeverPuzzle::leverRotateZ);

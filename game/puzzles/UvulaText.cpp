@@ -6,6 +6,7 @@
 namespace game {
 
 void UvulaText::Describe(engine::Schema<UvulaText>& s) {
+    s.summary("The uvula of the mouth behind the mirror: a click wipes the letters the teeth have typed so far (until the teeth puzzle is solved).");
     s.field("nowPosition", &UvulaText::nowPosition);
     s.field("clear", &UvulaText::clear);
 }

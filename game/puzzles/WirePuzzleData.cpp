@@ -3,6 +3,7 @@
 namespace game {
 
 void WirePuzzleData::Describe(engine::Schema<WirePuzzleData>& s) {
+    s.summary("The one selection all pieces of the wire puzzle share.");
     s.field("choisePuzzle", &WirePuzzleData::choisePuzzle);
     s.field("choisePuzzleX", &WirePuzzleData::choisePuzzleX);
     s.field("choisePuzzleY", &WirePuzzleData::choisePuzzleY);

@@ -14,6 +14,7 @@ using puzzles::At;
 using puzzles::IsActive;
 
 void WirePuzzlePiece::Describe(engine::Schema<WirePuzzlePiece>& s) {
+    s.summary("A piece of the wire puzzle: click one, then an orthogonal neighbour to swap them; every piece on its cell brings the elevator down into the pipe room.");
     s.field("nowPosition", &WirePuzzlePiece::nowPosition);
     s.field("wirePuzzleData", &WirePuzzlePiece::wirePuzzleData);
     s.field("x", &WirePuzzlePiece::x);

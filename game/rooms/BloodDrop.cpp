@@ -11,6 +11,7 @@ using namespace rooms;
 static constexpr float kDrainX = -45.2f, kDrainY = 39.6f, kDrainAngle = 109.9f;
 
 void BloodDrop::Describe(engine::Schema<BloodDrop>& s) {
+    s.summary("Blood drips from the right basin's tap until clicked: the last drop falls, a finger rises out of the drain and the dripping stops for good.");
     s.field("nowPosition", &BloodDrop::nowPosition);
     s.field("bloods", &BloodDrop::bloods).MinLength(2);
     s.field("delayTime1", &BloodDrop::delayTime1);

@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void CleaningSinkFaucet::Describe(engine::Schema<CleaningSinkFaucet>& s) {
+    s.summary("The cleaning sink's faucet: it has no handle until the handle is given; then it runs, and under a long fade the water fills the sink and the player is back in cubicle 4.");
     s.field("nowPosition", &CleaningSinkFaucet::nowPosition);
     s.field("itemString", &CleaningSinkFaucet::itemString);
     s.field("faucets", &CleaningSinkFaucet::faucets).Length(4);

@@ -12,6 +12,7 @@ using namespace rooms;
 static constexpr float kBeakX = -12.3f, kBeakY = 53.2f;
 
 void CleaningSinkPigeon::Describe(engine::Schema<CleaningSinkPigeon>& s) {
+    s.summary("The smoking pigeon by the cleaning sink: a click makes it flinch, the next drops a cigarette; lit with the lighter it smokes, and a last click makes it spit out a cigar.");
     s.field("nowPosition", &CleaningSinkPigeon::nowPosition);
     s.field("pigeons", &CleaningSinkPigeon::pigeons).Length(4);
     s.field("delayTime1", &CleaningSinkPigeon::delayTime1);

@@ -9,6 +9,7 @@ namespace game {
 using namespace rooms;
 
 void CleaningSinkPigeon2::Describe(engine::Schema<CleaningSinkPigeon2>& s) {
+    s.summary("The other pigeon by the cleaning sink: it chirps at every click until it is fed the earthworm; fed, a click sends it flying to its perch.");
     s.field("nowPosition", &CleaningSinkPigeon2::nowPosition);
     s.field("itemString", &CleaningSinkPigeon2::itemString);
     s.field("pigeons", &CleaningSinkPigeon2::pigeons).Length(5);

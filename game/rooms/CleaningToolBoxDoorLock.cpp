@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void CleaningToolBoxDoorLock::Describe(engine::Schema<CleaningToolBoxDoorLock>& s) {
+    s.summary("The padlock of the cleaning tool box: only \"locked\" in cubicle 1's door lock view; in the tool box's lock view its key opens it and the lid swings open.");
     s.field("itemString", &CleaningToolBoxDoorLock::itemString);
     s.field("textNumber", &CleaningToolBoxDoorLock::textNumber);
     s.field("textImage", &CleaningToolBoxDoorLock::textImage).Length(3);

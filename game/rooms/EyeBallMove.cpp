@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void EyeBallMove::Describe(engine::Schema<EyeBallMove>& s) {
+    s.summary("The pickled eyeball bobs up and down in its jar and turns, for ever, from the moment the component starts.");
     s.field("moveY", &EyeBallMove::moveY);
     s.field("moveTime", &EyeBallMove::moveTime);
     s.field("rotateZ", &EyeBallMove::rotateZ);

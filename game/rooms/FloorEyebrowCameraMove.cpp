@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void FloorEyebrowCameraMove::Describe(engine::Schema<FloorEyebrowCameraMove>& s) {
+    s.summary("The floor under the portrait: once both eyebrows lie there, a click goes to its own screen.");
     s.field("nowPosition", &FloorEyebrowCameraMove::nowPosition);
     s.field("changePosition", &FloorEyebrowCameraMove::changePosition);
     s.field("eyebrows", &FloorEyebrowCameraMove::eyebrows).Length(2);

@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void LockDoor::Describe(engine::Schema<LockDoor>& s) {
+    s.summary("A locked door on the panorama: a knock says it is locked, and the door is busy for a while after each knock (knocks meanwhile are ignored).");
     s.field("textNumber", &LockDoor::textNumber);
     s.field("sfxNumber", &LockDoor::sfxNumber);
     s.field("waitTime", &LockDoor::waitTime);

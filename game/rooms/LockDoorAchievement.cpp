@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void LockDoorAchievement::Describe(engine::Schema<LockDoorAchievement>& s) {
+    s.summary("Cubicle 1's locked door: every knock is answered \"occupied\", except the tenth, knocked back from inside, and the thirtieth, answered with three kicks that bulge the door.");
     s.field("waitTime", &LockDoorAchievement::waitTime);
     s.field("AchievementClear1Time1", &LockDoorAchievement::AchievementClear1Time1);
     s.field("AchievementClear1Time2", &LockDoorAchievement::AchievementClear1Time2);

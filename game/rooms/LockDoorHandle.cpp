@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void LockDoorHandle::Describe(engine::Schema<LockDoorHandle>& s) {
+    s.summary("A door handle that rattles (with a text and a sound where configured) unless its item is selected; with the item selected it does not react.");
     s.field("nowPosition", &LockDoorHandle::nowPosition);
     s.field("itemString", &LockDoorHandle::itemString);
     s.field("doorknob", &LockDoorHandle::doorknob);

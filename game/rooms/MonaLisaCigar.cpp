@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void MonaLisaCigar::Describe(engine::Schema<MonaLisaCigar>& s) {
+    s.summary("The portrait's cigar: the lighter lights it, and a click on the lit cigar lets it burn through the canvas, which falls away.");
     s.field("nowPosition", &MonaLisaCigar::nowPosition);
     s.field("itemString", &MonaLisaCigar::itemString);
     s.field("fire", &MonaLisaCigar::fire);

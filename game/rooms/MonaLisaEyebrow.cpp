@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void MonaLisaEyebrow::Describe(engine::Schema<MonaLisaEyebrow>& s) {
+    s.summary("One of the portrait's eyebrows, plucked with the tweezers: it drops to the floor; the second one down brings the portrait's hand with the ring.");
     s.field("nowPosition", &MonaLisaEyebrow::nowPosition);
     s.field("itemString", &MonaLisaEyebrow::itemString);
     s.field("anotherButton", &MonaLisaEyebrow::anotherButton);

@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void MouseHole::Describe(engine::Schema<MouseHole>& s) {
+    s.summary("The mouse hole in the skirting board: something breathes in it; with the hand in it, a click draws the hand back and, if the cheese was there, leaves the reward.");
     s.field("nowPosition", &MouseHole::nowPosition);
     s.field("cheese", &MouseHole::cheese);
     s.field("reward", &MouseHole::reward);

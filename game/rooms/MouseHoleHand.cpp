@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void MouseHoleHand::Describe(engine::Schema<MouseHoleHand>& s) {
+    s.summary("The hand in the mouse hole: it takes the cigar (and something is shown for it); any other click sends it out of the hole and makes the hole clickable again.");
     s.field("nowPosition", &MouseHoleHand::nowPosition);
     s.field("mouseHole", &MouseHoleHand::mouseHole);
     s.field("itemStrings", &MouseHoleHand::itemStrings);

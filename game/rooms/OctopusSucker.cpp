@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void OctopusSucker::Describe(engine::Schema<OctopusSucker>& s) {
+    s.summary("One sucker of the octopus's arm: each click squashes it to its next look; when the answer shows, the view returns to the cleaning sink and a pigeon rises.");
     s.field("nowPosition", &OctopusSucker::nowPosition);
     s.field("suckers", &OctopusSucker::suckers).MinLength(1);
     s.field("schaleChangeTime", &OctopusSucker::schaleChangeTime);

@@ -1,6 +1,6 @@
 // The small pieces the room events share: the view and item checks, reading activation and
 // list entries safely, moves that end at a given local position, placing objects and the
-// camera, and sounds by number.
+// camera (sounds are game/audio/Sound.h's, included here for the rooms).
 #pragma once
 #include <cstddef>
 #include <optional>

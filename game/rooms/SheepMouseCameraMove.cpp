@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void SheepMouseCameraMove::Describe(engine::Schema<SheepMouseCameraMove>& s) {
+    s.summary("The sheep's mouth: under a short fade the camera goes to a screen of its own (the background reset), and the view takes the new name.");
     s.field("nowPosition", &SheepMouseCameraMove::nowPosition);
     s.field("changePosition", &SheepMouseCameraMove::changePosition);
     s.field("targetX", &SheepMouseCameraMove::targetX);

@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void SinkFaucet::Describe(engine::Schema<SinkFaucet>& s) {
+    s.summary("The tap of the right basin (two objects, open and shut, each naming the other): a click turns it, but not while blood, the finger or the beetle are in the basin.");
     s.field("nowPosition", &SinkFaucet::nowPosition);
     s.field("anotherFaucet", &SinkFaucet::anotherFaucet);
     s.field("blood", &SinkFaucet::blood);

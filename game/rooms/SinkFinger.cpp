@@ -11,6 +11,7 @@ using namespace rooms;
 static constexpr float kDrainX = -45.2f, kDrainY = 39.6f, kDrainAngle = 109.9f;
 
 void SinkFinger::Describe(engine::Schema<SinkFinger>& s) {
+    s.summary("The finger out of the drain takes the ring: it sinks back, and a beetle climbs out in its place.");
     s.field("nowPosition", &SinkFinger::nowPosition);
     s.field("itemString", &SinkFinger::itemString);
     s.field("finger", &SinkFinger::finger);

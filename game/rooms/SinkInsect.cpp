@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void SinkInsect::Describe(engine::Schema<SinkInsect>& s) {
+    s.summary("The beetle on the basin's rim crawls to its end place when clicked, where it can be taken.");
     s.field("nowPosition", &SinkInsect::nowPosition);
     s.field("insects", &SinkInsect::insects).Length(2);
     s.field("moveTime", &SinkInsect::moveTime);

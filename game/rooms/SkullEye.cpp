@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void SkullEye::Describe(engine::Schema<SkullEye>& s) {
+    s.summary("One eye socket of the skull on the cleaning shelf: an eye put in stays; with both eyes in, the top of the skull lifts and the notes fall out.");
     s.field("nowPosition", &SkullEye::nowPosition);
     s.field("itemString", &SkullEye::itemString);
     s.field("eyes", &SkullEye::eyes).Length(2);

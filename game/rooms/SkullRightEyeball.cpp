@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void SkullRightEyeball::Describe(engine::Schema<SkullRightEyeball>& s) {
+    s.summary("The skull's right eye: the lighter lights a small fire in it, once.");
     s.field("nowPosition", &SkullRightEyeball::nowPosition);
     s.field("itemString", &SkullRightEyeball::itemString);
     s.field("fire", &SkullRightEyeball::fire);

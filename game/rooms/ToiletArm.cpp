@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void ToiletArm::Describe(engine::Schema<ToiletArm>& s) {
+    s.summary("The arm standing out of cubicle 3's toilet: given the cheese it sinks with it, and in the dark a tree grows out of the toilet; the player is left in cubicle 3 with the tree.");
     s.field("nowPosition", &ToiletArm::nowPosition);
     s.field("itemString", &ToiletArm::itemString);
     s.field("arms", &ToiletArm::arms).Length(2);

@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void ToiletCubicleHand::Describe(engine::Schema<ToiletCubicleHand>& s) {
+    s.summary("The hand under cubicle 1's door: given the toilet paper it takes it in, and the door opens onto the panorama, which the player is returned to.");
     s.field("nowPosition", &ToiletCubicleHand::nowPosition);
     s.field("itemString", &ToiletCubicleHand::itemString);
     s.field("toiletPaper", &ToiletCubicleHand::toiletPaper);

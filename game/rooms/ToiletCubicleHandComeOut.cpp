@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void ToiletCubicleHandComeOut::Describe(engine::Schema<ToiletCubicleHandComeOut>& s) {
+    s.summary("The hand under cubicle 1's door slides out to its place; neither it nor its trigger takes clicks while it moves.");
     s.field("nowPosition", &ToiletCubicleHandComeOut::nowPosition);
     s.field("hand", &ToiletCubicleHandComeOut::hand);
     s.field("targetX", &ToiletCubicleHandComeOut::targetX);

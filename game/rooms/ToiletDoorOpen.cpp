@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void ToiletDoorOpen::Describe(engine::Schema<ToiletDoorOpen>& s) {
+    s.summary("A cubicle door on the panorama that swings open when clicked.");
     s.field("onDoor", &ToiletDoorOpen::onDoor);
     s.field("offDoor", &ToiletDoorOpen::offDoor);
 }

@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void ToiletHeadDown::Describe(engine::Schema<ToiletHeadDown>& s) {
+    s.summary("The head in cubicle 1's toilet sinks away once it is shown, and the levers swap.");
     s.field("delayTime", &ToiletHeadDown::delayTime);
     s.field("moveY", &ToiletHeadDown::moveY);
     s.field("moveTime", &ToiletHeadDown::moveTime);

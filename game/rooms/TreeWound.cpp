@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void TreeWound::Describe(engine::Schema<TreeWound>& s) {
+    s.summary("The wound in the tree's bark: the box cutter opens it (and is kept); the open wound takes the player inside the tree.");
     s.field("nowPosition", &TreeWound::nowPosition);
     s.field("itemString", &TreeWound::itemString);
     s.field("wounds", &TreeWound::wounds).Length(2);

@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void Uvula::Describe(engine::Schema<Uvula>& s) {
+    s.summary("The uvula in the sheep's mouth swings left and right when clicked, five turns of its own lengths, and takes no click while it swings.");
     s.field("nowPosition", &Uvula::nowPosition);
     s.field("leftMoves", &Uvula::leftMoves).MinLength(3);
     s.field("rightMoves", &Uvula::rightMoves).MinLength(2);

@@ -8,7 +8,8 @@ namespace game {
 class VenusFlytrap2 : public VenusFlytrap {
 public:
     VenusFlytrap2() : VenusFlytrap(Head::Right) {}
-    static void Describe(engine::Schema<VenusFlytrap2>& s) { DescribeFamily(s, "fly", "eyeball"); }
+    static void Describe(engine::Schema<VenusFlytrap2>& s) {
+        s.summary("The flytrap's right head takes the fly (`fly`); the left head opens and shows the eyeball (`eyeball`)."); DescribeFamily(s, "fly", "eyeball"); }
 };
 
 }  // namespace game

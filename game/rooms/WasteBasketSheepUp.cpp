@@ -8,6 +8,7 @@ namespace game {
 using namespace rooms;
 
 void WasteBasketSheepUp::Describe(engine::Schema<WasteBasketSheepUp>& s) {
+    s.summary("The waste basket of cubicle 1: the view closes in and a sheep rises out of the paper.");
     s.field("nowPosition", &WasteBasketSheepUp::nowPosition);
     s.field("sheep", &WasteBasketSheepUp::sheep);
     s.field("paper", &WasteBasketSheepUp::paper);

@@ -42,6 +42,7 @@ struct SlTarget : Component {
     float level = -1;
     int pokes = 0;
     static void Describe(Schema<SlTarget>& s) {
+        s.summary("Counts its wakings and takes a slider's level and pokes.");
         s.method("SetLevel", &SlTarget::SetLevel);
         s.method("Poke", &SlTarget::Poke);
     }
@@ -768,7 +769,7 @@ TEST(ComponentDocs, DescribeListsFieldsTypesAndOperations) {
                              "| `some` | list of float (at least 2 entries) |", "| `evenly` | list of int (0 or 2 entries) |",
                              "| `record.weight` | int |", "| `records[].text` | list of string |",
                              "| `mask` | layer mask |", "| `sound` | clip |", "Operations (for a slider's `onChanged.call`): `Nudge`.",
-                             "## SlTarget\n\nNo fields.\n\nOperations (for a slider's `onChanged.call`): `SetLevel`, `Poke`."})
+                             "## SlTarget\n\nCounts its wakings and takes a slider's level and pokes.\n\nNo fields.\n\nOperations (for a slider's `onChanged.call`): `SetLevel`, `Poke`."})
         EXPECT_NE(d.find(want), std::string::npos) << want;
 }
 
@@ -801,6 +802,30 @@ TEST(ComponentDocs, DocsMatchTheRegisteredComponents) {
             return;
         }
     }
+}
+
+// Every component of the game says in one line what it does, right under its heading.
+TEST(ComponentDocs, EveryGameComponentHasASummary) {
+    std::string out;
+    FILE* p = popen((std::string("\"") + PORCELAIN_EXE + "\" --components 2>/dev/null").c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    char buf[4096];
+    size_t n;
+    while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+    ASSERT_EQ(pclose(p), 0) << "porcelain --components failed";
+    std::istringstream in(out);
+    std::string line, heading;
+    int sections = 0;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) != 0) continue;
+        ++sections;
+        heading = line.substr(3);
+        std::string blank, first;
+        std::getline(in, blank);
+        std::getline(in, first);
+        EXPECT_TRUE(!first.empty() && first[0] != '|' && first != "No fields.") << heading << " has no summary";
+    }
+    EXPECT_GT(sections, 0) << "porcelain --components listed no component";
 }
 
 }  // namespace

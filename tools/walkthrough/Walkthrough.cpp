@@ -7,6 +7,8 @@
 #include <functional>
 #include <sstream>
 
+#include "engine/RandomInput.h"
+
 namespace walkthrough {
 
 namespace fs = std::filesystem;
@@ -392,32 +394,21 @@ std::vector<uint64_t> PickSeeds(const StepSet& set, int maxSeeds, uint64_t candi
 }
 
 std::string RandomInput(uint64_t seed, int count) {
-    Rng rng(seed ^ 0xC1A551C5ull);
+    // the monkey's generator (engine/RandomInput.h): plain points, the game's own keys, and
+    // nothing on the options icon of the 1920 x 1080 screen (y up from the bottom)
+    engine::RandomInputWeights w;
+    w.aimed = 0;
+    w.keys = {engine::Key::Left, engine::Key::Right, engine::Key::Up, engine::Key::Down,
+              engine::Key::Escape, engine::Key::Return, engine::Key::Space};
+    w.avoid[0] = 1680;
+    w.avoid[1] = 880;
+    w.avoid[2] = 1920;
+    w.avoid[3] = 1080;
+    w.maxPause = 40;
+    engine::RandomInputGenerator gen(seed ^ 0xC1A551C5ull, w);
     std::ostringstream s;
     s << "# " << count << " random inputs, seed " << seed << "\n";
-    // a point on the 1920 x 1080 screen (y up from the bottom), away from the options icon
-    auto point = [&] {
-        for (;;) {
-            int x = int(rng.Below(1920)), y = int(rng.Below(1080));
-            if (x > 1680 && y > 880) continue;
-            return std::to_string(x) + " " + std::to_string(y);
-        }
-    };
-    static const char* const kKeys[] = {"Left", "Right", "Up", "Down", "Escape", "Return", "Space"};
-    for (int i = 0; i < count; ++i) {
-        uint64_t r = rng.Below(100);
-        if (r < 55) {
-            s << "click at screen " << point() << "\n";
-        } else if (r < 70) {
-            s << "drag at screen " << point() << " to at screen " << point() << " frames " << 3 + rng.Below(20) << "\n";
-        } else if (r < 90) {
-            s << "key tap " << kKeys[rng.Below(7)] << "\n";
-        } else {
-            const char* k = kKeys[rng.Below(2)];  // a pan held for a while
-            s << "key down " << k << "\nwait " << rng.Below(60) + 1 << " frames\nkey up " << k << "\n";
-        }
-        s << "wait " << rng.Below(40) << " frames\n";
-    }
+    for (int i = 0; i < count; ++i) s << engine::ToScript(gen.Next(1920, 1080));
     return s.str();
 }
 
