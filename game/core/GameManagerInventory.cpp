@@ -115,6 +115,13 @@ engine::ObjRef GameManager::PageArrow(int i) const {
     return inventoryArrows[i];
 }
 
+void GameManager::StopAllForBubble() {
+    const bool nudging = IsRunning(nudge_);
+    StopAllSequences();
+    // cut short half way, the nudge would leave the pages out of line for good
+    if (nudging) inventoryMove->setLocalPosition(kPanelRest);
+}
+
 Seq GameManager::InventoryMove() {
     if (inventoryMove->localPosition().x != kPageOneX) {
         // page 2 shown or a slide in progress: no nudge

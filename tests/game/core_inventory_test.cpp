@@ -306,5 +306,17 @@ TEST_F(InventoryTest, RemoveItem) {
     EXPECT_TRUE(Active(itemPictures[2]));
 }
 
+// A bubble of the character stops every sequence of the game manager; the page nudge of a
+// sixth item is one of them. Cut short, it must still leave the panel at rest on page 1, or the
+// pages never line up again (the next nudge refuses, a page turn lands between the pages).
+TEST_F(InventoryTest, ABubbleDuringThePageNudgeLeavesThePanelAtRest) {
+    for (int i = 0; i < 6; ++i) Give("Thing" + std::to_string(i), i);
+    StepFrames(4);  // the nudge is under way
+    ASSERT_NE(panel->localPosition().x, 17.0f);
+    gm->SelfThoughtSpeechBubble(0);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 17.0f);
+}
+
 }  // namespace
 }  // namespace gametest
