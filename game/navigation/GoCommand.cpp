@@ -253,6 +253,12 @@ private:
             commands = "key down " + panKey_ + "\n";
             return Status::More;
         }
+        // off the screen of a view that does not pan, a click reaches nothing
+        if (cur && !OnScreen(w, point)) {
+            engine::Vec3 c = Pos(w, w.mainCamera());
+            return Fail(error, "the click at " + Fmt(point) + " is off the screen (the camera is at " +
+                                   Fmt(c.xy()) + "): " + what_);
+        }
         // the inventory's second page covers the right edge of the screen: back to the first
         // page when it is in the way of a click on the world
         {
