@@ -31,6 +31,7 @@ constexpr double kEventTimeout = 20;  // ... an event's own view may last
 constexpr double kHitTimeout = 5;     // ... an entry's object may stay unclickable
 constexpr double kBackRetap = 0.75;   // a way back not taken yet is tried again after this
 constexpr int kMaxMoves = 40;
+constexpr int kBackTries = 6;         // a way back not taken is tried again this often
 constexpr float kPanMargin = 480;     // world units kept clear of the screen's edges (the scroll arrows)
 constexpr float kCentre = 960;        // a pan on the panorama brings the point this near the middle
 constexpr int kStableFrames = 3;      // frames the camera and the background keep still on arrival
@@ -252,6 +253,12 @@ private:
             commands = "key down " + panKey_ + "\n";
             return Status::More;
         }
+        // off the screen of a view that does not pan, a click reaches nothing
+        if (cur && !OnScreen(w, point)) {
+            engine::Vec3 c = Pos(w, w.mainCamera());
+            return Fail(error, "the click at " + Fmt(point) + " is off the screen (the camera is at " +
+                                   Fmt(c.xy()) + "): " + what_);
+        }
         // the inventory's second page covers the right edge of the screen: back to the first
         // page when it is in the way of a click on the world
         {
@@ -320,6 +327,7 @@ private:
                  std::string& error) {
         bool arrived = move_.back || eventWait_ ? cur != before_ : cur == move_.to;
         if (arrived) {
+            backTries_ = 0;
             trail_ += " -> " + Name(cur);
             phase_ = Phase::Plan;
             // on the way, a view the gallery has no picture of yet is drawn once it keeps still
@@ -336,6 +344,9 @@ private:
         }
         // a way back the game did not take yet (the arrow was not shown, a fade ran): again
         if (move_.back && !eventWait_ && cur == before_ && now - lastTry_ >= kBackRetap && CoverClear(gm)) {
+            if (++backTries_ > kBackTries)
+                return Fail(error, what_ + " was tried " + std::to_string(kBackTries) + " times and the view stays " +
+                                       Name(cur) + " (arrows " + ArrowMode() + ")");
             lastTry_ = now;
             phase_ = Phase::Plan;
             --moves_;
@@ -399,6 +410,7 @@ private:
     float lastCamX_ = 0;
     int still_ = 0, stable_ = 0;
     bool panned_ = false;  // the last pan went as far as it could
+    int backTries_ = 0;    // a way back tried again and again
     engine::Vec3 lastCam_{}, lastBg_{}, lastBgScale_{};
 };
 

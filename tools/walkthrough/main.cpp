@@ -234,7 +234,8 @@ void Play(const Options& o, const StepSet& set, Run& r) {
         const fs::path before = dir / ("data-before-" + stem);
         if (k > 0) fs::remove_all(dir / ("data-before-session-" + std::to_string(k)), ec);
         fs::copy(dir / "data", before, fs::copy_options::recursive, ec);
-        const std::string cmd = Shell(o.exe) + " --headless --data-dir " + Shell((dir / "data").string()) + " --script " +
+        // a session that hangs is stopped after ten minutes of wall time (exit code 124)
+        const std::string cmd = "timeout 600 " + Shell(o.exe) + " --headless --data-dir " + Shell((dir / "data").string()) + " --script " +
                                 Shell(script.string()) + " --dump " + Shell(dump.string());
         int status = std::system((cmd + " > " + Shell(out.string()) + " 2>&1").c_str());
         int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -287,6 +288,9 @@ void Play(const Options& o, const StepSet& set, Run& r) {
             message = "the game ended before the script did (did it quit?); the last lines:\n" +
                       output.substr(output.size() > 600 ? output.size() - 600 : 0);
             stepName = "the session";
+        } else if (code == 124) {
+            message = "the session did not end within 600 s of wall time (the game hangs, or a step never ends); the last lines:\n" +
+                      output.substr(output.size() > 600 ? output.size() - 600 : 0);
         } else {
             message = "exit code " + std::to_string(code) + ":\n" + output.substr(output.size() > 1500 ? output.size() - 1500 : 0);
         }
