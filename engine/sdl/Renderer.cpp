@@ -487,7 +487,9 @@ private:
         SvgBox visible;
         const SvgBox* vis = nullptr;
         float det = ax.x * ay.y - ax.y * ay.x;
-        if (it.ppu > svg_->CapScale(*pic) && std::fabs(det) > 1e-12f) {
+        // beyond the cap, or big enough that making only the part on screen may pay
+        const bool big = it.ppu > svg_->CapScale(*pic) || double(box.w) * box.h * it.ppu * it.ppu > 2.0 * 1024 * 1024;
+        if (big && std::fabs(det) > 1e-12f) {
             // the screen's corners in the picture's own units, from the viewBox's top left
             float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
             for (int c = 0; c < 4; ++c) {
@@ -501,7 +503,7 @@ private:
             visible = {minX, minY, maxX - minX, maxY - minY};
             vis = &visible;
         }
-        SvgCache::Tex t = svg_->Get(s.picture, it.ppu, vis, vis ? 0 : it.aspect);
+        SvgCache::Tex t = svg_->Get(s.picture, it.ppu, vis, it.aspect);
         if (!t.tex) return;
         float l = t.area.x - box.w * 0.5f, r = l + t.area.w;
         float top = box.h * 0.5f - t.area.y, bottom = top - t.area.h;

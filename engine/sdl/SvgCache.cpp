@@ -123,6 +123,17 @@ std::string Stretched(const std::string& svg, int w, int h) {
 
 }  // namespace
 
+// Whether a picture is better made in part: at full size it would be more than 2 million pixels
+// (8 MB), and less than 45% of it is on screen.
+static bool PartPays(const SvgCache::Picture& p, float ppu, const SvgBox& visible) {
+    double whole = double(p.box.w) * double(p.box.h) * double(ppu) * double(ppu);
+    if (whole <= 2.0 * 1024 * 1024) return false;
+    float x0 = std::max(0.0f, visible.x), y0 = std::max(0.0f, visible.y);
+    float x1 = std::min(p.box.w, visible.x + visible.w), y1 = std::min(p.box.h, visible.y + visible.h);
+    if (x1 <= x0 || y1 <= y0) return false;
+    return double(x1 - x0) * double(y1 - y0) < 0.45 * double(p.box.w) * double(p.box.h);
+}
+
 int SvgCache::AspectFor(float ppuX, float ppuY) {
     if (!(ppuX > 0) || !(ppuY > 0)) return 0;
     float r = std::log2(ppuY / ppuX);
@@ -333,12 +344,38 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     Rec* r = rec(picture);
     if (!r->pic.ok) return {};
     float cap = StepScale(r->pic, 60);
+    float want = std::clamp(ppu, 1e-4f, cap);
+    int step = std::min(StepFor(want), StepFor(cap));
     if (visible && ppu > cap * 1.1f) {
         Tex t = getPart(picture, *r, ppu, *visible);
         if (t.tex) return t;
+    } else if (visible && aspect == 0 && PartPays(r->pic, ppu, *visible)) {
+        // a big picture mostly off screen (a zoomed close-up, the open eye's lids): the part
+        // on screen, with the whole picture only as a stand-in until it is there (a coarse
+        // one when there is none), never made at full size for it
+        Tex t = getPart(picture, *r, ppu, *visible);
+        if (t.tex) return t;
+        Entry* near = nullptr;
+        float nearDist = 1e9f;
+        for (auto& e : r->entries) {
+            if (e.part) continue;
+            float d = std::fabs(std::log2(e.scale / want));
+            if (d < nearDist) { nearDist = d; near = &e; }
+        }
+        if (!near) {
+            Job j = makeJob(picture, *r, step, 0);
+            int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
+            j = makeJob(picture, *r, step - fewer, 0);
+            if (SDL_Surface* s = Rasterise(j)) {
+                near = addEntry(*r, j, s);
+                SDL_FreeSurface(s);
+            }
+        }
+        if (near) {
+            near->lastUsed = frame_;
+            return {near->tex, near->area, near->scale};
+        }
     }
-    float want = std::clamp(ppu, 1e-4f, cap);
-    int step = std::min(StepFor(want), StepFor(cap));
 
     // a texture near enough to the size wanted serves as it is
     Entry* best = nullptr;

@@ -565,6 +565,21 @@ TEST_F(Render, ASquashedSpriteGetsASquashedTexture) {
     }
 }
 
+// A big picture mostly off screen (below the texture cap: 1667 pixels a side) is made only
+// in part, around what is on screen, and shows the right quarter in each corner.
+TEST_F(Render, ABigPictureMostlyOffScreenIsMadeInPart) {
+    auto r = Make();
+    AddSprite("quarters", {0, 0, 0}, 100);
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(100, 100), kRed));
+    EXPECT_TRUE(Near(f.at(540, 100), Rgba{0, 255, 0, 255}));
+    EXPECT_TRUE(Near(f.at(100, 300), kBlue));
+    EXPECT_TRUE(Near(f.at(540, 300), kWhite));
+    EXPECT_GE(r->svgCache().stats().parts, 1u);
+    // the whole picture would be 1667 x 1667 x 4 bytes (11 MB)
+    EXPECT_LT(r->svgCache().stats().bytes, size_t(4) << 20);
+}
+
 TEST(SvgAspect, HalfOctavesTowardsNoSquash) {
     struct Case {
         float x, y;
