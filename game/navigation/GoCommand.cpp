@@ -442,7 +442,8 @@ public:
             error = "\"" + item_ + "\" is not in the inventory (" + (held.empty() ? "it is empty" : "it holds " + held) + ")";
             return Status::Failed;
         }
-        if (++moves_ > 6) {
+        // only clicks count: the frames spent waiting for a page to finish sliding do not
+        if (moves_ > 6) {
             error = "clicking slot " + std::to_string(slot) + " does not select \"" + item_ + "\" (" +
                     (inv.inventorySelectString ? "\"" + *inv.inventorySelectString + "\" is selected" : "nothing is selected") + ")";
             return Status::Failed;
@@ -465,6 +466,7 @@ public:
                     c << "click at world " << ap.x << " " << ap.y << "\nwait 0.7\n";
                     commands = c.str();
                     clickedSlot_ = false;
+                    ++moves_;
                     return Status::More;
                 }
             if (waited_++ < 120) return Status::More;  // a page still sliding
@@ -475,6 +477,7 @@ public:
         c << "click at world " << p.x << " " << p.y << "\nwait frame\n";
         commands = c.str();
         clickedSlot_ = true;
+        ++moves_;
         return Status::More;
     }
 

@@ -136,6 +136,13 @@ bool GlassTube::AnswerHolds() const {
 engine::Seq GlassTube::Solve() {
     auto* gm = GameManager::instance;
 
+    // the dropper's work is done: it leaves the pockets, whose ten slots must still take
+    // everything else the chain asks for in any order of play
+    for (int i = 0; i < kInventorySlots && i < int(gm->inventory.haveItem.size()); ++i)
+        if (gm->inventory.haveItem[i] == itemString) {
+            gm->RemoveItem(itemString, gm->inventory.itemImages[i]);
+            break;
+        }
     gm->ClearEffect();
     gm->ScreenArrowNone();
     gm->ActiveOn(clearObject);

@@ -222,6 +222,7 @@ TEST_F(PuzzlesBGlassTube, SolvedFromTheStartDrainsTheLiquidsAndShowsTheEyeball) 
     Fill(A, {"blue", "red", "red", "red", "red"});
     Fill(B, {"blue", "blue", "blue", "blue"});
     Fill(C, {"red", "blue"});
+    Give(kDropperItem, 0);
     Select(kDropperItem);
 
     Click(A);
@@ -236,6 +237,9 @@ TEST_F(PuzzlesBGlassTube, SolvedFromTheStartDrainsTheLiquidsAndShowsTheEyeball) 
     EXPECT_TRUE(Active(arm));
     EXPECT_TRUE(AllArrowsHidden());
     EXPECT_EQ(Played(29), 1);  // the clear effect
+    // its work done, the dropper leaves the inventory and frees its slot
+    EXPECT_FALSE(gm->inventory.haveItem[0].has_value());
+    EXPECT_FALSE(gm->inventory.inventorySelectString.has_value());
     EXPECT_TRUE(Active(A->children().front()));
 
     StepSeconds(kLiquidTime);  // the last pour has finished: the liquids replace the layers

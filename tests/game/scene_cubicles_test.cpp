@@ -116,9 +116,10 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     EXPECT_FALSE(Active("/backGround_Restroom/GrilleWhole"));
     EXPECT_FALSE(Active("/backGround_Restroom/PigeonFlight/Pigeon"));
     EXPECT_FALSE(Active("/backGround_Restroom/PigeonSilhouette"));
-    for (const char* item : {"Fly", "Pickled Eyeball", "Cigar", "Fig", "Box Cutter", "Lighter", "Dropper"})
+    for (const char* item : {"Fly", "Pickled Eyeball", "Cigar", "Fig", "Box Cutter", "Lighter"})
         EXPECT_TRUE(Has(item)) << item;
-    for (const char* item : {"Cheese", "Faucet Handle", "Earthworm"}) EXPECT_FALSE(Has(item)) << item;
+    // the dropper left the pockets when the tubes were solved
+    for (const char* item : {"Cheese", "Faucet Handle", "Earthworm", "Dropper"}) EXPECT_FALSE(Has(item)) << item;
 }
 
 // The light switch of cubicle 3 and the tree that goes down the toilet (once the seed and the fig
