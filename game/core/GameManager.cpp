@@ -125,7 +125,7 @@ void GameManager::Update() {
         world().setTextLanguage(LanguageCode(languageNumber));
     }
     // the page nudge of an item placed on page 2; its first step sets inventoryMoveInt back to 0
-    if (inventoryMoveInt >= 5) StartSequence(InventoryMove());
+    if (inventoryMoveInt >= 5) nudge_ = StartSequence(InventoryMove());
     // the views the run has been in, for the walkthrough's report (the dump's "record")
     if (!notedView_ || *notedView_ != nowPosition) {
         notedView_ = nowPosition;
@@ -191,7 +191,7 @@ void GameManager::TransparencyOff(ObjRef offObject) { offObject->setTint({1, 1, 
 
 void GameManager::ThoughtSpeechBubble(ObjRef speechBubble, ObjRef image) {
     // a new bubble cuts short whatever runs on the game manager, an earlier bubble included
-    StopAllSequences();
+    StopAllForBubble();
     StartSequence(ThoughtSpeechBubbleC(speechBubble, image));
 }
 
@@ -215,7 +215,7 @@ void GameManager::SelfThoughtSpeechBubble(int imageNumber) {
         engine::LogOnce("bubble picture " + std::to_string(imageNumber) + " is not in selfBubbleImages");
         return;
     }
-    StopAllSequences();
+    StopAllForBubble();
     for (auto& im : selfBubbleImages) im->SetActive(false);
     StartSequence(ThoughtSpeechBubbleC(selfBubble, selfBubbleImages[imageNumber]));
 }

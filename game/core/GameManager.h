@@ -171,6 +171,11 @@ public:
 private:
     int shownLanguage_ = -1;  // the language the world's texts were last given
     std::optional<std::optional<std::string>> notedView_;  // the view last noted in the run's record
+    engine::SeqHandle nudge_;  // the page nudge, which runs on the game manager
+    engine::SeqHandle tidy_;   // the page tidy after an item went, which runs on it too
+    void FinishPageTidy();     // the tidy's end state at once
+    // StopAllSequences for a bubble: a page nudge cut short leaves the panel at rest on page 1
+    void StopAllForBubble();
     engine::ObjRef Arrow(int i) const;
     engine::ObjRef PageArrow(int i) const;
     void ShowArrows(const bool shown[6]);

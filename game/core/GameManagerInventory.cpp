@@ -70,7 +70,7 @@ void GameManager::GetItem(std::vector<std::string> itemName, ObjRef itemImage, b
     if (useItem) TidyInventoryPages();
 }
 
-void GameManager::TidyInventoryPages() { StartSequence(OffInventoryArrow()); }
+void GameManager::TidyInventoryPages() { tidy_ = StartSequence(OffInventoryArrow()); }
 
 void GameManager::useItem(bool tidyPages) {
     const int s = inventory.inventorySelectInt;
@@ -104,7 +104,7 @@ void GameManager::RemoveItem(std::string itemString, ObjRef itemImage) {
     inventory.haveItem[slot].reset();
     for (auto& row : inventory.haveItemNames) row[slot].reset();
     itemImage->SetActive(false);  // itemImages[slot] keeps its reference until refilled
-    StartSequence(OffInventoryArrow());
+    tidy_ = StartSequence(OffInventoryArrow());
 }
 
 engine::ObjRef GameManager::PageArrow(int i) const {
@@ -113,6 +113,25 @@ engine::ObjRef GameManager::PageArrow(int i) const {
         return {};
     }
     return inventoryArrows[i];
+}
+
+void GameManager::StopAllForBubble() {
+    const bool nudging = IsRunning(nudge_);
+    const bool tidying = IsRunning(tidy_);
+    StopAllSequences();
+    // cut short half way, the nudge would leave the pages out of line for good
+    if (nudging) inventoryMove->setLocalPosition(kPanelRest);
+    // and a tidy would leave the panel between its pages with the page arrows unclickable
+    if (tidying) FinishPageTidy();
+}
+
+// Where a page tidy ends: page 1 at rest, both page arrows clickable, the arrow to page 2 shown
+// while page 2 holds anything.
+void GameManager::FinishPageTidy() {
+    inventoryMove->setLocalPosition(kPanelRest);
+    for (int i : {0, 1}) PageArrow(i)->setAreaEnabled(true);
+    PageArrow(0)->SetActive(!PageTwoEmpty(inventory));
+    PageArrow(1)->SetActive(false);
 }
 
 Seq GameManager::InventoryMove() {

@@ -254,7 +254,7 @@ private:
             return Status::More;
         }
         // off the screen of a view that does not pan, a click reaches nothing
-        if (cur && !OnScreen(w, point)) {
+        if (cur && !InScreen(w, point)) {
             engine::Vec3 c = Pos(w, w.mainCamera());
             return Fail(error, "the click at " + Fmt(point) + " is off the screen (the camera is at " +
                                    Fmt(c.xy()) + "): " + what_);
@@ -390,6 +390,11 @@ private:
     static bool Middle(engine::World& w, engine::Vec2 p) {
         engine::Vec3 c = Pos(w, w.mainCamera());
         return std::fabs(p.x - c.x) <= kCentre && std::fabs(p.y - c.y) <= 1080 - 60;
+    }
+    // anywhere on the screen
+    static bool InScreen(engine::World& w, engine::Vec2 p) {
+        engine::Vec3 c = Pos(w, w.mainCamera());
+        return std::fabs(p.x - c.x) < 1920 && std::fabs(p.y - c.y) < 1080;
     }
     static bool OnScreen(engine::World& w, engine::Vec2 p) {
         engine::Vec3 c = Pos(w, w.mainCamera());

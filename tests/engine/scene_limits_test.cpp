@@ -84,7 +84,7 @@ TEST_F(SceneLimits, DeepOrHugeValuesAreSceneErrors) {
          }() + R"(}, "layer": "${v39}"}])", "long"},
         {"a number too large for a double", R"([{"name": "A", "layer": 8888e8888888}])", "number overflow"},
         {"a gathered list of two billion entries",
-         R"([{"name": "A", "components": [{"type": "DataManager", "onOffObjects0": {"$listed": "x", "length": 2000000000}}]}])",
+         R"([{"name": "A", "components": [{"type": "SlWidget", "targets": {"$listed": "x", "length": 2000000000}}]}])",  // SlWidget: scene_loader_test.cpp
          "length"},
     };
     for (const Case& c : cases) {

@@ -306,5 +306,36 @@ TEST_F(InventoryTest, RemoveItem) {
     EXPECT_TRUE(Active(itemPictures[2]));
 }
 
+// A bubble of the character stops every sequence of the game manager; the page nudge of a
+// sixth item is one of them. Cut short, it must still leave the panel at rest on page 1, or the
+// pages never line up again (the next nudge refuses, a page turn lands between the pages).
+TEST_F(InventoryTest, ABubbleDuringThePageNudgeLeavesThePanelAtRest) {
+    for (int i = 0; i < 6; ++i) Give("Thing" + std::to_string(i), i);
+    StepFrames(4);  // the nudge is under way
+    ASSERT_NE(panel->localPosition().x, 17.0f);
+    gm->SelfThoughtSpeechBubble(0);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(panel->localPosition().x, 17.0f);
+}
+
+// A bubble during the page tidy after an item went from page 2 (the panel sliding home) must not
+// leave the panel between its pages with both page arrows unclickable: the tidy's end state.
+TEST_F(InventoryTest, ABubbleDuringThePageTidyLeavesThePagesUsable) {
+    for (int i = 0; i < 7; ++i) Give("Thing" + std::to_string(i), i);
+    StepSeconds(0.6);
+    ShowPageTwo();
+    gm->RemoveItem("Thing5", itemPictures[5]);  // page 2 keeps Thing6: the tidy slides page 1 back
+    StepFrames(6);
+    ASSERT_NE(PanelX(), 17.0f) << "the tidy is under way";
+    ASSERT_NE(PanelX(), 17.0f - 964);
+    gm->SelfThoughtSpeechBubble(0);
+    StepSeconds(1);
+    EXPECT_FLOAT_EQ(PanelX(), 17.0f);
+    EXPECT_TRUE(Active(pageArrows[0])) << "page 2 still holds an item";
+    EXPECT_TRUE(pageArrows[0]->areaEnabled());
+    EXPECT_FALSE(Active(pageArrows[1]));
+    EXPECT_TRUE(pageArrows[1]->areaEnabled());
+}
+
 }  // namespace
 }  // namespace gametest

@@ -16,7 +16,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "TestSupport.h"
+#include "engine/TestSupport.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "TestSupport.h"
+#include "engine/TestSupport.h"
 
 namespace fs = std::filesystem;
 

@@ -13,7 +13,7 @@
 #include <unordered_set>
 #include <vector>
 
-#include "TestSupport.h"
+#include "engine/TestSupport.h"
 #include "engine/Files.h"
 #include "engine/SceneLoader.h"
 
