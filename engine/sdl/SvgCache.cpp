@@ -63,12 +63,9 @@ bool Contains(const SvgBox& outer, const SvgBox& inner) {
            inner.y + inner.h <= outer.y + outer.h + e;
 }
 
-// The same document with its root viewBox (and size) narrowed to `area` (viewBox units).
-std::string Narrowed(const std::string& svg, const SvgBox& area) {
-    size_t start = svg.find("<svg");
-    size_t end = svg.find('>', start);
-    std::string tag = svg.substr(start, end - start);
-    for (const char* name : {"viewBox", "width", "height"}) {
+// Takes the named attributes (with their quoted values) out of an element's opening tag.
+void EraseAttributes(std::string& tag, std::initializer_list<const char*> names) {
+    for (const char* name : names) {
         size_t pos = 0;
         std::string n = name;
         while ((pos = tag.find(n, pos)) != std::string::npos) {
@@ -84,6 +81,14 @@ std::string Narrowed(const std::string& svg, const SvgBox& area) {
             tag.erase(pos, close + 1 - pos);
         }
     }
+}
+
+// The same document with its root viewBox (and size) narrowed to `area` (viewBox units).
+std::string Narrowed(const std::string& svg, const SvgBox& area) {
+    size_t start = svg.find("<svg");
+    size_t end = svg.find('>', start);
+    std::string tag = svg.substr(start, end - start);
+    EraseAttributes(tag, {"viewBox", "width", "height"});
     char attrs[256];
     std::snprintf(attrs, sizeof attrs, " viewBox=\"%.4f %.4f %.4f %.4f\" width=\"%.4f\" height=\"%.4f\"", area.x, area.y,
                   area.w, area.h, area.w, area.h);
@@ -99,22 +104,7 @@ std::string Stretched(const std::string& svg, int w, int h) {
     if (start == std::string::npos) return svg;
     size_t end = svg.find('>', start);
     std::string tag = svg.substr(start, end - start);
-    for (const char* name : {"width", "height", "preserveAspectRatio"}) {
-        size_t pos = 0;
-        std::string n = name;
-        while ((pos = tag.find(n, pos)) != std::string::npos) {
-            size_t p = pos + n.size();
-            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
-            bool attr = pos > 0 && std::isspace(static_cast<unsigned char>(tag[pos - 1])) && p < tag.size() && tag[p] == '=';
-            if (!attr) { pos += n.size(); continue; }
-            ++p;
-            while (p < tag.size() && std::isspace(static_cast<unsigned char>(tag[p]))) ++p;
-            if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) break;
-            size_t close = tag.find(tag[p], p + 1);
-            if (close == std::string::npos) break;
-            tag.erase(pos, close + 1 - pos);
-        }
-    }
+    EraseAttributes(tag, {"width", "height", "preserveAspectRatio"});
     char attrs[128];
     std::snprintf(attrs, sizeof attrs, " width=\"%d\" height=\"%d\" preserveAspectRatio=\"none\"", w, h);
     tag.insert(4, attrs);
