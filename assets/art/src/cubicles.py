@@ -106,22 +106,7 @@ def shell():
     bl, br = XF * k, XR * k
     btop, bfloor = YT * k, YF * k
     ytrim = cu(0, TRIM)[1] * k
-    out.append(rect(bl, -1080, br - bl, ytrim + 1080, fill="url(#plaster_cu)"))
-    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill=C["tile"]))
-    tile = 110 * CU_ZOOM * k
-    d = []
-    y = ytrim + tile
-    while y < bfloor - 4:
-        d.append("M%s %sH%s" % (f(bl), f(y), f(br)))
-        y += tile
-    x = bl + tile * 0.4
-    while x < br:
-        d.append("M%s %sV%s" % (f(x), f(ytrim), f(bfloor)))
-        x += tile
-    out.append(path("".join(d), stroke=C["grout"], stroke_width=UP_IN, fill="none"))
-    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill="url(#tiles_shade)"))
-    out.append(rect(bl, ytrim - 26, br - bl, 30, fill=C["trim"], **ol(UP_IN)))
-    out.append(rect(bl, bfloor - 30, br - bl, 30, fill=C["base"]))
+    out += ref.cubicle_back_wall(bl, br, ytrim, bfloor, k)
     out.append(quad([(bl, bfloor), (br, bfloor), (XR, YF), (XF, YF)], fill="#cfc6ad"))
     cols, rows = 8, [k, 0.68, 0.82, 1.0]
     d = []

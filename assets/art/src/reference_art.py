@@ -502,6 +502,28 @@ def quad(pts, **kw):
     return poly(pts, **kw)
 
 
+def cubicle_back_wall(bl, br, ytrim, bfloor, k):
+    """A cubicle's back wall seen through its open door, between x bl and br: plaster above the
+    trim at ytrim, the tiles down to the floor at bfloor, drawn at the back's depth k."""
+    out = [rect(bl, -1080, br - bl, ytrim + 1080, fill="url(#plaster_cu)"),
+           rect(bl, ytrim, br - bl, bfloor - ytrim, fill=C["tile"])]
+    tile = 110 * CU_ZOOM * k
+    d = []
+    y = ytrim + tile
+    while y < bfloor - 4:
+        d.append("M%s %sH%s" % (f(bl), f(y), f(br)))
+        y += tile
+    x = bl + tile * 0.4
+    while x < br:
+        d.append("M%s %sV%s" % (f(x), f(ytrim), f(bfloor)))
+        x += tile
+    out.append(path("".join(d), stroke=C["grout"], stroke_width=LINE_UP_IN, fill="none"))
+    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill="url(#tiles_shade)"))
+    out.append(rect(bl, ytrim - 26, br - bl, 30, fill=C["trim"], **ol(LINE_UP_IN)))
+    out.append(rect(bl, bfloor - 30, br - bl, 30, fill=C["base"]))
+    return out
+
+
 def cubicle_inside(lever_mount=True, hatch=True, flytrap_pot=True, basket=True):
     """The inside of a cubicle bay, in close-up units around the bay's centre.
 
@@ -519,22 +541,7 @@ def cubicle_inside(lever_mount=True, hatch=True, flytrap_pot=True, basket=True):
     btop, bfloor = YT * k, YF * k
     ytrim = cu(0, TRIM)[1] * k
     # back wall: plaster, trim, tiles
-    out.append(rect(bl, -1080, br - bl, ytrim + 1080, fill="url(#plaster_cu)"))
-    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill=C["tile"]))
-    tile = 110 * CU_ZOOM * k
-    d = []
-    y = ytrim + tile
-    while y < bfloor - 4:
-        d.append("M%s %sH%s" % (f(bl), f(y), f(br)))
-        y += tile
-    x = bl + tile * 0.4
-    while x < br:
-        d.append("M%s %sV%s" % (f(x), f(ytrim), f(bfloor)))
-        x += tile
-    out.append(path("".join(d), stroke=C["grout"], stroke_width=LINE_UP_IN, fill="none"))
-    out.append(rect(bl, ytrim, br - bl, bfloor - ytrim, fill="url(#tiles_shade)"))
-    out.append(rect(bl, ytrim - 26, br - bl, 30, fill=C["trim"], **ol(LINE_UP_IN)))
-    out.append(rect(bl, bfloor - 30, br - bl, 30, fill=C["base"]))
+    out += cubicle_back_wall(bl, br, ytrim, bfloor, k)
     # floor: a dim checker in perspective
     fl = [pr(XF, YF, k)]
     out.append(quad([(bl, bfloor), (br, bfloor), (XR, YF), (XF, YF)], fill="#cfc6ad"))
