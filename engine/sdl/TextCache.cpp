@@ -418,6 +418,15 @@ void TextCache::Clear() {
     bytes_ = 0;
 }
 
+TextExtent MeasureText(const std::string& utf8, const std::string& lang, int px, int wrapPx) {
+    TextExtent e;
+    if (SDL_Surface* s = RenderTextSurface(utf8, lang, px, wrapPx, TextAlign::Left)) {
+        e = {s->w, s->h};
+        SDL_FreeSurface(s);
+    }
+    return e;
+}
+
 TextCache::Image TextCache::Get(const std::string& utf8, const std::string& lang, int px, int wrapPx,
                                 TextAlign align) {
     const auto& faces = FontFacesForLanguage(lang);
