@@ -418,10 +418,7 @@ void TextCache::Forget() {
 
 TextExtent MeasureText(const std::string& utf8, const std::string& lang, int px, int wrapPx) {
     TextExtent e;
-    if (SDL_Surface* s = RenderTextSurface(utf8, lang, px, wrapPx, TextAlign::Left)) {
-        e = {s->w, s->h};
-        SDL_FreeSurface(s);
-    }
+    if (SurfacePtr s = RenderTextSurface(utf8, lang, px, wrapPx, TextAlign::Left)) e = {s->w, s->h};
     return e;
 }
 
