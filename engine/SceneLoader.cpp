@@ -40,7 +40,7 @@ std::string Show(const Json& v) {
 
 std::string TypeName(const FieldInfo& f) {
     if (f.type == FieldType::Component) return "component " + f.componentClass();
-    return FieldTypeName(f.type);
+    return FieldTypeName(f);
 }
 
 bool Contains(const std::vector<std::string>& v, const std::string& s) {
@@ -716,6 +716,9 @@ private:
                 if (v.is_null()) {
                     if (dst) *static_cast<std::optional<std::string>*>(dst) = std::nullopt;
                 } else if (v.is_string()) {
+                    if (f.keepEmpty && v.get_ref<const std::string&>().empty())
+                        warn(field, "an empty value is kept as it is here: it names the view \"\", never the plain "
+                                    "screens (no view); write null, or leave the field out, for those");
                     if (dst) *static_cast<std::optional<std::string>*>(dst) = v.get<std::string>();
                 } else {
                     report(field, "needs a string or null, not " + Show(v));

@@ -459,6 +459,7 @@ void World::startPending() {
             c->started_ = true;
             any = true;
             startedKinds_.insert(&c->className());
+            EmptyToNone(*c);
             c->Start();
         }
         if (!any) break;
@@ -508,6 +509,7 @@ void World::deliverPointer() {
             if (!c->started_) {
                 c->started_ = true;
                 startedKinds_.insert(&c->className());
+                EmptyToNone(*c);
                 c->Start();
             }
             if (acts) noteActed(*c);
