@@ -215,6 +215,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::unique_ptr<GameObject> standIn_;
 
+    // a due time this close to the clock counts as reached (sequences, scheduled calls, delayed
+    // destructions)
+    static constexpr double kTimeEpsilon = 1e-9;
     double time_ = 0;
     float dt_ = 0;
     uint64_t frame_ = 0;

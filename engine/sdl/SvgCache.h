@@ -30,9 +30,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/Handles.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -119,7 +119,7 @@ private:
         int step = 0;
         int aspect = 0;
         float scale = 0;
-        SDL_Texture* tex = nullptr;
+        TexturePtr tex;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
     };
@@ -142,7 +142,7 @@ private:
     };
     struct Done {
         Job job;
-        SDL_Surface* surface;
+        SurfacePtr surface;  // null: it could not be rasterised
     };
 
     Rec* rec(const std::string& picture);
@@ -152,7 +152,7 @@ private:
     Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible);
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
-    static SDL_Surface* Rasterise(const Job& j);
+    static SurfacePtr Rasterise(const Job& j);
     void worker();
 
     SDL_Renderer* ren_;
