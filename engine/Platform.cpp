@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <SDL.h>
-
 #include "engine/Log.h"
 
 namespace engine {
@@ -121,15 +119,6 @@ bool OpenUrl(const std::string& url, const char* opener) {
     }
     Log("opened " + url + " in the browser (" + opener + " started)");
     return true;
-}
-
-std::string UserDataDir() {
-    char* p = SDL_GetPrefPath("Porcelain", "Porcelain");
-    if (!p) return {};
-    std::string d = p;
-    SDL_free(p);
-    while (d.size() > 1 && d.back() == '/') d.pop_back();
-    return d;
 }
 
 namespace {
