@@ -28,12 +28,8 @@ std::unique_ptr<AudioBackend> HeadlessPlatform::OpenAudio() { return nullptr; }
 // the same folder a window's run saves in
 std::string HeadlessPlatform::UserDataDir() { return PreferencePath(); }
 
-bool HeadlessPlatform::OpenUrl(const std::string& url) {
-    // never a browser in a headless run: only whether it would open
-    bool ok = IsSafeWebAddress(url);
-    Log(std::string(ok ? "would open " : "refused to open ") + (ok ? url : "an unsafe address"));
-    return ok;
-}
+// never a browser in a headless run: only whether it would open
+bool HeadlessPlatform::OpenUrl(const std::string& url) { return WouldOpenUrl(url); }
 
 void HeadlessPlatform::Quit() {
     Log("quit");

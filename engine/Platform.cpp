@@ -121,6 +121,12 @@ bool OpenUrl(const std::string& url, const char* opener) {
     return true;
 }
 
+bool WouldOpenUrl(const std::string& url) {
+    bool ok = IsSafeWebAddress(url);
+    Log(std::string(ok ? "would open " : "refused to open ") + (ok ? url : "an unsafe address"));
+    return ok;
+}
+
 namespace {
 std::string Lower(std::string s) {
     for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));

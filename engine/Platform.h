@@ -64,6 +64,9 @@ public:
 // Opens an http or https address in the system browser (xdg-open, given as one argument,
 // never through a shell). Anything else is refused and logged. Returns whether it was started.
 bool OpenUrl(const std::string& url, const char* opener = "xdg-open");
+// Only checks the address and logs what would be opened ("would open ...", or "refused to
+// open an unsafe address"); no browser starts. Runs a script drives open links this way.
+bool WouldOpenUrl(const std::string& url);
 // True for a well-formed http:// or https:// address without control characters or spaces.
 bool IsSafeWebAddress(const std::string& url);
 

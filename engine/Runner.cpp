@@ -428,6 +428,7 @@ int RunMain(int argc, char** argv) {
         win.width = o.width > 0 ? o.width : 1280;
         win.height = o.height > 0 ? o.height : 720;
         win.sizeFixed = o.width > 0;  // a size given on the command line holds, whatever the options say
+        win.openLinks = !haveScript;   // a run a script drives (a replay, a test) starts no browser
         if (!window->Open(w, win, error)) return Fail(error, kExitFailed);
         if (!o.record.empty() && !s.recorder.Open(o.record, scene, seed))
             return Fail("cannot write the recording " + o.record, kExitFailed);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <dlfcn.h>
 #ifdef __GLIBC__
@@ -138,6 +139,7 @@ public:
         render(world);
         SDL_RenderPresent(ren_.get());
         svg_->Release();
+        rec_ = nullptr;  // one frame
         if (frameLog_) logFrame(t0);
         if (!presented_) {
             presented_ = true;
@@ -279,6 +281,10 @@ public:
     }
 
     const FrameStats& stats() const override { return stats_; }
+    void RecordNextFrame(std::vector<DrawCall>* calls) override {
+        rec_ = calls;
+        if (rec_) rec_->clear();
+    }
     SvgCache& svgCache() override { return *svg_; }
     TextCache& textCache() override { return *text_; }
 
@@ -402,9 +408,26 @@ private:
     void flush() {
         if (verts_.empty()) return;
         SDL_RenderGeometry(ren_.get(), batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
+        if (rec_) record(batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
         stats_.batches++;
         verts_.clear();
         idx_.clear();
+    }
+
+    // a benchmark's copy of a call (RecordNextFrame)
+    void record(SDL_Texture* tex, const SDL_Vertex* vs, int n, const int* ix, int ni) {
+        static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex is laid out as SDL_Vertex");
+        DrawCall c;
+        c.texture = tex;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (tex) SDL_GetTextureBlendMode(tex, &mode);
+        else SDL_GetRenderDrawBlendMode(ren_.get(), &mode);
+        c.blend = int(mode);
+        c.clip[0] = clip_.x, c.clip[1] = clip_.y, c.clip[2] = clip_.w, c.clip[3] = clip_.h;
+        c.vertices.resize(size_t(n));
+        std::memcpy(c.vertices.data(), vs, sizeof(SDL_Vertex) * size_t(n));
+        c.indices.assign(ix, ix + ni);
+        rec_->push_back(std::move(c));
     }
 
     // Quads are batched into one geometry call per run of the same texture. The software
@@ -444,6 +467,13 @@ private:
             }
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
+            if (rec_) {  // recorded as the quad it stands for
+                static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                SDL_Vertex vs[4];
+                for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{p[k], c, uv[k]};
+                const int ix[6] = {0, 1, 2, 0, 2, 3};
+                record(tex, vs, 4, ix, 6);
+            }
             stats_.batches++;
             return;
         }
@@ -481,6 +511,7 @@ private:
             const int ix[6] = {0, 1, 2, 0, 2, 3};
             SDL_SetRenderDrawBlendMode(ren_.get(), SDL_BLENDMODE_BLEND);
             SDL_RenderGeometry(ren_.get(), nullptr, vs, 4, ix, 6);
+            if (rec_) record(nullptr, vs, 4, ix, 6);
             stats_.batches++;
             stats_.sprites++;
             return;
@@ -621,6 +652,7 @@ private:
     Vec3 lastCam_{};
     float lastPpu_ = 0;
     bool camMoved_ = false;
+    std::vector<DrawCall>* rec_ = nullptr;  // RecordNextFrame
     bool covering_ = false;  // full screen without a window manager: the window covers the display
 };
 

@@ -72,6 +72,8 @@ void SdlPlatform::WarpPointer(Vec2 screen) { events_.WarpPointer(*renderer_, scr
 
 std::unique_ptr<AudioBackend> SdlPlatform::OpenAudio() { return CreateSdlAudioBackend(); }
 
-bool SdlPlatform::OpenUrl(const std::string& url) { return engine::OpenUrl(url); }
+bool SdlPlatform::OpenUrl(const std::string& url) {
+    return window_.openLinks ? engine::OpenUrl(url) : WouldOpenUrl(url);
+}
 
 }  // namespace engine

@@ -28,6 +28,8 @@ public:
         // A size given on the command line holds for the run: the game's resolution option is
         // then logged and not taken.
         bool sizeFixed = false;
+        // False: links are only checked and logged (WouldOpenUrl), as when a script plays.
+        bool openLinks = true;
     };
 
     SdlPlatform();  // opens nothing yet
