@@ -4,7 +4,9 @@
 #include <functional>
 #include <set>
 
+#include "engine/Files.h"
 #include "engine/Registry.h"
+#include "engine/SceneLoader.h"
 #include "game/components/OnClickTextPrint.h"
 #include "game/flow/Elevator.h"
 #include "game/puzzles/BookMatchPassword.h"
@@ -52,6 +54,22 @@ TEST(ViewFields, EveryEmptyStringOrNoneFieldBecomesNoneWhenItStartsButTheOnesKep
     }
     EXPECT_EQ(seen, kKeptAsIs) << "a field kept as is was renamed or lost";
     EXPECT_GT(views, 40) << "the game's view fields were not found";
+}
+
+// An empty view kept as is never matches a plain screen: the game's own scene has none.
+TEST(ViewFields, TheGameSceneHasNoEmptyViewKeptAsIs) {
+    const std::vector<std::string> saved = AssetDirs();
+    SetAssetDirs({std::string(PORCELAIN_SOURCE_DIR) + "/assets", std::string(PORCELAIN_BINARY_DIR) + "/assets"});
+    std::vector<SceneError> errors;
+    const bool ok = CheckScene("Game", errors);
+    SetAssetDirs(saved);
+    ASSERT_TRUE(ok);
+    for (const SceneError& e : errors) {
+        const size_t dot = e.field.find('.');
+        const ComponentClass* k = dot == std::string::npos ? nullptr : Registry::Get().Find(e.field.substr(0, dot));
+        const FieldInfo* f = k ? k->Field(e.field.substr(dot + 1)) : nullptr;
+        EXPECT_FALSE(f && f->keepEmpty) << e.ToString();
+    }
 }
 
 // One component configured with the view "", started, then clicked with the current view `now`.
