@@ -101,6 +101,9 @@ void Loader::oneValue(const FieldInfo& f, const Json& v, void* dst, const std::s
             if (v.is_null()) {
                 if (dst) *static_cast<std::optional<std::string>*>(dst) = std::nullopt;
             } else if (v.is_string()) {
+                if (f.keepEmpty && v.get_ref<const std::string&>().empty())
+                    warn(field, "an empty value is kept as it is here: it names the view \"\", never the plain "
+                                "screens (no view); write null, or leave the field out, for those");
                 if (dst) *static_cast<std::optional<std::string>*>(dst) = v.get<std::string>();
             } else {
                 report(field, "needs a string or null, not " + Show(v));

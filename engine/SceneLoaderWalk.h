@@ -30,7 +30,7 @@ inline std::string Show(const Json& v) {
 // A field's type as messages and the component list name it.
 inline std::string TypeName(const FieldInfo& f) {
     if (f.type == FieldType::Component) return "component " + f.componentClass();
-    return FieldTypeName(f.type);
+    return FieldTypeName(f);
 }
 
 inline bool Contains(const std::vector<std::string>& v, const std::string& s) {

@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+#include "engine/Registry.h"
+
 namespace engine {
 
 void World::Step(float dt) {
@@ -40,6 +42,7 @@ void World::startPending() {
             c->started_ = true;
             any = true;
             startedKinds_.insert(&c->className());
+            EmptyToNone(*c);
             c->Start();
         }
         if (!any) break;

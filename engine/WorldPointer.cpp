@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "engine/Registry.h"
+
 namespace engine {
 
 void World::deliverPointer() {
@@ -25,6 +27,7 @@ void World::deliverPointer() {
             if (!c->started_) {
                 c->started_ = true;
                 startedKinds_.insert(&c->className());
+                EmptyToNone(*c);
                 c->Start();
             }
             if (acts) noteActed(*c);
