@@ -2,6 +2,9 @@
 // the check, which only reports, then (when nothing was wrong) as the build, which writes the
 // values into the new objects and components. Keeping one walk means the check can never accept
 // a value that the build would read differently.
+//
+// This file holds the public functions, the walk itself and its reports; the walk's class is
+// declared in SceneLoaderWalk.h, and its other concerns are the files SceneLoader*.cpp it lists.
 #include "engine/SceneLoader.h"
 
 #include "engine/Log.h"

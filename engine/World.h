@@ -1,5 +1,6 @@
 // The world: every scene object, the component runtime, sequences, scheduled calls, pointer
 // routing, casts, the camera, the mixer and the frame loop. One world is current at a time.
+// Its definitions are split by concern into engine/World*.cpp (listed in docs/architecture.md).
 //
 // Frame order (Step): time advances by the frame time; the input of the frame is taken;
 // components that have not started start; pointer events are delivered; per-frame updates;
