@@ -94,7 +94,37 @@ struct Item {
     float ppu;           // sprite: screen pixels per SVG unit (its longer side)
     SDL_Rect clip{};     // where it may draw: the viewport, or less under an object that clips
     int aspect = 0;      // sprite: how squashed (SvgCache::AspectFor)
+    // sprite, once its texture is known: what to draw
+    bool resolved = false;
+    bool opaque = false;        // no pixel of it lets anything under it through
+    SDL_Texture* tex = nullptr;  // nullptr: a filled quad of one colour (or nothing, if !drawable)
+    bool drawable = false;
+    SDL_FPoint q[4]{};          // the quad drawn (the texture's part of the picture)
+    SDL_Color color{};
 };
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Whether the convex quad holds every corner of the rectangle (its edges may run along the
+// rectangle's, but not a hundredth of a pixel inside it).
+bool QuadCovers(const SDL_FPoint* q, const SDL_Rect& r) {
+    auto cross = [](SDL_FPoint a, SDL_FPoint b, SDL_FPoint p) {
+        return double(b.x - a.x) * double(p.y - a.y) - double(b.y - a.y) * double(p.x - a.x);
+    };
+    double area = 0;
+    for (int i = 0; i < 4; ++i) area += double(q[i].x) * q[(i + 1) % 4].y - double(q[(i + 1) % 4].x) * q[i].y;
+    if (std::fabs(area) < 1e-6) return false;
+    const double sign = area > 0 ? 1 : -1;
+    const SDL_FPoint corners[4] = {{float(r.x), float(r.y)}, {float(r.x + r.w), float(r.y)},
+                                   {float(r.x + r.w), float(r.y + r.h)}, {float(r.x), float(r.y + r.h)}};
+    for (const SDL_FPoint& c : corners)
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint a = q[i], b = q[(i + 1) % 4];
+            const double len = std::hypot(double(b.x - a.x), double(b.y - a.y));
+            if (sign * cross(a, b, c) < -0.01 * len) return false;
+        }
+    return true;
+}
 
 class SdlRenderer final : public Renderer {
 public:
@@ -145,11 +175,13 @@ public:
     // For the window benchmark: with PORCELAIN_FRAME_LOG set, one line a presented frame goes
     // to that file when the renderer closes: the time since the last present and the time of
     // this Draw (ms), whether the camera moved since the last frame, the process's resident
-    // memory (kB) after it, and what the art and the text caches hold (kB).
+    // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn and
+    // the sprites and texts hidden under an opaque cover.
     struct FrameRecord {
         float interval, draw;
         bool moved;
         long rssKb, artKb, textKb;
+        int drawn, hidden;
     };
     void logFrame(std::chrono::steady_clock::time_point t0) {
         auto now = std::chrono::steady_clock::now();
@@ -160,12 +192,13 @@ public:
         if (statm_ && std::fseek(statm_, 0, SEEK_SET) == 0 && std::fscanf(statm_, "%ld %ld", &pages, &rss) == 2)
             std::fflush(statm_);
         frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
-                           long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10)});
+                           long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden});
     }
     void writeFrameLog() {
         if (FILE* f = std::fopen(frameLog_, "w")) {
-            for (const FrameRecord& r : frames_) std::fprintf(f, "%.3f %.3f %d %ld %ld %ld\n", r.interval, r.draw, int(r.moved), r.rssKb, r.artKb,
-                                                            r.textKb);
+            for (const FrameRecord& r : frames_)
+                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d\n", r.interval, r.draw, int(r.moved), r.rssKb, r.artKb,
+                             r.textKb, r.drawn, r.hidden);
             std::fclose(f);
         }
     }
@@ -400,6 +433,9 @@ private:
 
     void flush() {
         if (verts_.empty()) return;
+        // an opaque picture is copied, not blended (the same pixels, without reading the ones
+        // under it)
+        if (batchTex_) SDL_SetTextureBlendMode(batchTex_, batchBlend_);
         SDL_RenderGeometry(ren_, batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
         stats_.batches++;
         verts_.clear();
@@ -410,7 +446,8 @@ private:
     // renderer (headless screenshots) draws upright quads, mirrored or not, as scaled copies
     // instead: its geometry path is slow, and it reads past a texture when a huge quad shows a
     // small part of it (a close-up's background).
-    void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c) {
+    void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c, bool opaque = false) {
+        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         if (software_ && std::fabs(p[0].y - p[1].y) < 1e-3f && std::fabs(p[0].x - p[3].x) < 1e-3f &&
             std::fabs(p[2].y - p[3].y) < 1e-3f) {
             flush();
@@ -420,6 +457,7 @@ private:
             int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
+            SDL_SetTextureBlendMode(tex, blend);
             if (flip) {
                 SDL_RenderCopyExF(ren_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
             } else {
@@ -446,9 +484,10 @@ private:
             stats_.batches++;
             return;
         }
-        if (tex != batchTex_) {
+        if (tex != batchTex_ || blend != batchBlend_) {
             flush();
             batchTex_ = tex;
+            batchBlend_ = blend;
         }
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         int base = int(verts_.size());
@@ -456,7 +495,9 @@ private:
         for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + i);
     }
 
-    void drawSprite(const Item& it, const View& v) {
+    // What a sprite draws: its texture (made or asked for now) and the quad it covers.
+    void resolveSprite(Item& it, const View& v) {
+        it.resolved = true;
         const Sprite& s = *it.obj->sprite;
         const SvgCache::Picture* pic = svg_->Find(s.picture);
         if (!pic) return;
@@ -466,22 +507,19 @@ private:
         SDL_FPoint ax = project(v, it.m.Point({1, 0, 0})), ay = project(v, it.m.Point({0, 1, 0}));
         ax = {ax.x - o.x, ax.y - o.y};
         ay = {ay.x - o.x, ay.y - o.y};
+        auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
         if (pic->flat) {
             // a cover of one colour: a filled quad, no texture
-            auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
             const float hw = box.w * 0.5f, hh = box.h * 0.5f;
-            SDL_FPoint p[4] = {at(-hw, hh), at(hw, hh), at(hw, -hh), at(-hw, -hh)};
-            SDL_Color c{Channel(pic->r * s.tint.r), Channel(pic->g * s.tint.g), Channel(pic->b * s.tint.b),
+            it.q[0] = at(-hw, hh);
+            it.q[1] = at(hw, hh);
+            it.q[2] = at(hw, -hh);
+            it.q[3] = at(-hw, -hh);
+            it.color = {Channel(pic->r * s.tint.r), Channel(pic->g * s.tint.g), Channel(pic->b * s.tint.b),
                         Channel(pic->a * s.tint.a)};
-            flush();
-            batchTex_ = nullptr;
-            SDL_Vertex vs[4];
-            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{p[k], c, {0, 0}};
-            const int ix[6] = {0, 1, 2, 0, 2, 3};
-            SDL_SetRenderDrawBlendMode(ren_, SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(ren_, nullptr, vs, 4, ix, 6);
-            stats_.batches++;
-            stats_.sprites++;
+            it.tex = nullptr;
+            it.opaque = it.color.a == 255;
+            it.drawable = true;
             return;
         }
         SvgBox visible;
@@ -493,8 +531,8 @@ private:
             // the screen's corners in the picture's own units, from the viewBox's top left
             float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
             for (int c = 0; c < 4; ++c) {
-                float qx = float(clip_.x + ((c & 1) ? clip_.w : 0)) - o.x;
-                float qy = float(clip_.y + ((c & 2) ? clip_.h : 0)) - o.y;
+                float qx = float(it.clip.x + ((c & 1) ? it.clip.w : 0)) - o.x;
+                float qy = float(it.clip.y + ((c & 2) ? it.clip.h : 0)) - o.y;
                 float lx = (qx * ay.y - qy * ay.x) / det, ly = (ax.x * qy - ax.y * qx) / det;
                 float sx = lx + box.w * 0.5f, sy = box.h * 0.5f - ly;
                 minX = std::min(minX, sx); maxX = std::max(maxX, sx);
@@ -507,10 +545,50 @@ private:
         if (!t.tex) return;
         float l = t.area.x - box.w * 0.5f, r = l + t.area.w;
         float top = box.h * 0.5f - t.area.y, bottom = top - t.area.h;
-        auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
-        SDL_FPoint p[4] = {at(l, top), at(r, top), at(r, bottom), at(l, bottom)};
-        quad(t.tex, p, {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)});
+        it.q[0] = at(l, top);
+        it.q[1] = at(r, top);
+        it.q[2] = at(r, bottom);
+        it.q[3] = at(l, bottom);
+        it.tex = t.tex;
+        it.color = {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)};
+        it.opaque = t.opaque && it.color.a == 255;
+        it.drawable = true;
+    }
+
+    void drawSprite(Item& it, const View& v) {
+        if (!it.resolved) resolveSprite(it, v);
+        if (!it.drawable) return;
+        if (!it.tex) {
+            flush();
+            batchTex_ = nullptr;
+            SDL_Vertex vs[4];
+            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], it.color, {0, 0}};
+            const int ix[6] = {0, 1, 2, 0, 2, 3};
+            SDL_SetRenderDrawBlendMode(ren_, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_RenderGeometry(ren_, nullptr, vs, 4, ix, 6);
+            stats_.batches++;
+            stats_.sprites++;
+            return;
+        }
+        quad(it.tex, it.q, it.color, it.opaque);
         stats_.sprites++;
+    }
+
+    // Index of the topmost item that hides everything under it: an opaque sprite whose quad
+    // covers the whole viewport (and is not clipped to less). Nothing under it is drawn, nor is
+    // its art looked up. 0 when there is none.
+    size_t firstVisible(const View& v, const SDL_Rect& viewport) {
+        for (size_t i = items_.size(); i-- > 0;) {
+            Item& it = items_[i];
+            if (it.isText || !SameRect(it.clip, viewport) || it.obj->sprite->tint.a < 1.0f) continue;
+            if (!QuadCovers(it.p, viewport)) continue;  // the whole picture does not even cover it
+            resolveSprite(it, v);
+            if (it.drawable && it.opaque && QuadCovers(it.q, viewport)) {
+                stats_.hidden = int(i);
+                return i;
+            }
+        }
+        return 0;
     }
 
     void drawText(const Item& it, const View& v) {
@@ -573,7 +651,8 @@ private:
                 return !a.isText && b.isText;
             });
             batchTex_ = nullptr;
-            for (const Item& it : items_) {
+            for (size_t i = firstVisible(v, clip); i < items_.size(); ++i) {
+                Item& it = items_[i];
                 if (it.clip.x != clip_.x || it.clip.y != clip_.y || it.clip.w != clip_.w || it.clip.h != clip_.h) {
                     flush();
                     batchTex_ = nullptr;
@@ -610,6 +689,7 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
     SDL_Texture* batchTex_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     bool software_ = false;
     bool presented_ = false;
     SDL_Rect clip_{};

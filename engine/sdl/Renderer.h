@@ -21,6 +21,7 @@ struct FrameStats {
     int texts = 0;     // texts drawn
     int culled = 0;    // sprites and texts skipped as off screen
     int batches = 0;   // geometry calls
+    int hidden = 0;    // sprites and texts not drawn: under an opaque picture that covers the view
 };
 
 struct RenderOptions {

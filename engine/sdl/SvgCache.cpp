@@ -282,7 +282,31 @@ SDL_Surface* SvgCache::Rasterise(const Job& j) {
     return s;
 }
 
-SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s) {
+bool SvgCache::Opaque(SDL_Surface* s) {
+    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->w < 2 || s->h < 2) return false;
+    const Uint32 amask = s->format->Amask;
+    if (amask == 0) return true;
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)); };
+    // The rasteriser fits the picture into the pixels asked for, so its last column or row may
+    // be covered only in part (the size is rounded): a picture opaque everywhere else is
+    // opaque to its edges, and that column and row are made so.
+    for (int y = 0; y + 1 < s->h; ++y) {
+        const Uint32* px = row(y);
+        for (int x = 0; x + 1 < s->w; ++x)
+            if ((px[x] & amask) != amask) return false;
+    }
+    auto partly = [&](Uint32 p) { return (p & amask) != 0; };
+    Uint32* last = row(s->h - 1);
+    for (int x = 0; x < s->w; ++x)
+        if (!partly(last[x])) return false;
+    for (int y = 0; y < s->h; ++y)
+        if (!partly(row(y)[s->w - 1])) return false;
+    for (int x = 0; x < s->w; ++x) last[x] |= amask;
+    for (int y = 0; y < s->h; ++y) row(y)[s->w - 1] |= amask;
+    return true;
+}
+
+SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque) {
     SDL_Texture* tex = SDL_CreateTextureFromSurface(ren_, s);
     if (!tex) {
         LogOnce(std::string("texture not created: ") + SDL_GetError());
@@ -298,6 +322,7 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s) {
     e.scale = j.scale;
     if (j.part) stats_.parts++;
     e.tex = tex;
+    e.opaque = opaque;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
     e.lastUsed = 0;
     stats_.bytes += e.bytes;
@@ -357,13 +382,13 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
             int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
             j = makeJob(picture, *r, step - fewer, 0);
             if (SDL_Surface* s = Rasterise(j)) {
-                near = addEntry(*r, j, s);
+                near = addEntry(*r, j, s, Opaque(s));
                 SDL_FreeSurface(s);
             }
         }
         if (near) {
             near->lastUsed = frame_;
-            return {near->tex, near->area, near->scale};
+            return {near->tex, near->area, near->scale, near->opaque};
         }
     }
 
@@ -392,7 +417,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
                 r->pic.ok = false;
                 return {};
             }
-            best = addEntry(*r, j, s);
+            best = addEntry(*r, j, s, Opaque(s));
             SDL_FreeSurface(s);
             if (!best) return {};
         } else {
@@ -409,7 +434,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     }
     if (!best) return {};
     best->lastUsed = frame_;
-    return {best->tex, best->area, best->scale};
+    return {best->tex, best->area, best->scale, best->opaque};
 }
 
 SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible) {
@@ -445,7 +470,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         if (!opt_.async) {
             SDL_Surface* s = Rasterise(j);
             if (!s) return {};
-            best = addEntry(r, j, s);
+            best = addEntry(r, j, s, Opaque(s));
             SDL_FreeSurface(s);
         } else {
             if (!r.partPending) {
@@ -466,7 +491,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     }
     if (!best) return {};
     best->lastUsed = frame_;
-    return {best->tex, best->area, best->scale};
+    return {best->tex, best->area, best->scale, best->opaque};
 }
 
 void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
@@ -503,10 +528,11 @@ void SvgCache::BeginFrame() {
         if (it != recs_.end()) {
             if (d.job.part) {
                 it->second.partPending = false;
-                if (d.surface) addEntry(it->second, d.job, d.surface);
+                if (d.surface) addEntry(it->second, d.job, d.surface, d.opaque);
             } else {
                 std::erase(it->second.pending, Key(d.job.step, d.job.aspect));
-                if (d.surface && !ready(it->second, d.job.step, d.job.aspect)) addEntry(it->second, d.job, d.surface);
+                if (d.surface && !ready(it->second, d.job.step, d.job.aspect))
+                    addEntry(it->second, d.job, d.surface, d.opaque);
             }
         }
         if (d.surface) SDL_FreeSurface(d.surface);
@@ -586,8 +612,9 @@ void SvgCache::worker() {
         busy_ = true;
         l.unlock();
         SDL_Surface* s = Rasterise(j);
+        bool opaque = Opaque(s);
         l.lock();
-        done_.push_back({std::move(j), s});
+        done_.push_back({std::move(j), s, opaque});
         busy_ = false;
         idleCv_.notify_all();
     }

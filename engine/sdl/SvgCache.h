@@ -80,6 +80,7 @@ public:
         SDL_Texture* tex = nullptr;  // nullptr: the picture cannot be drawn
         SvgBox area;                 // the part of the picture it holds, from the viewBox's top left
         float scale = 0;             // its pixels per SVG unit
+        bool opaque = false;         // every pixel of it is fully opaque
     };
     // A texture of the picture for `pixelsPerUnit` screen pixels per SVG unit: the best one
     // there is now (see the header comment). `visible`: the part of the picture on screen
@@ -122,6 +123,7 @@ private:
         SDL_Texture* tex = nullptr;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;
     };
     struct Rec {
         Picture pic;
@@ -143,16 +145,20 @@ private:
     struct Done {
         Job job;
         SDL_Surface* surface;
+        bool opaque;
     };
 
     Rec* rec(const std::string& picture);
     static int Key(int step, int aspect) { return step * 64 + aspect; }
     Entry* ready(Rec& r, int step, int aspect);
-    Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s);
+    Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque);
     Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible);
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
     static SDL_Surface* Rasterise(const Job& j);
+    // Whether every pixel of the rasterised picture is fully opaque (such a texture is drawn
+    // without blending, and one that covers the view hides what lies under it).
+    static bool Opaque(SDL_Surface* s);
     void worker();
 
     SDL_Renderer* ren_;

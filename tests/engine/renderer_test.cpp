@@ -74,6 +74,15 @@ protected:
         // covers of one colour (a fade, a veil): drawn as filled rectangles
         put("cover", Svg(100, 100, "<defs></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/>"));
         put("veil", Svg(100, 100, "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\" opacity=\"0.5\"/>"));
+        // a backdrop the size of the view (3840 x 2160 units at scale 10), opaque to its edges
+        // but more than one colour (so it is rasterised, not filled); and a frame of it with
+        // a hole in the middle
+        put("backdrop", Svg(384, 216, "<rect width=\"384\" height=\"216\" fill=\"#808080\"/>"
+                                      "<rect width=\"20\" height=\"20\" fill=\"#00ff00\"/>"));
+        put("frame", Svg(384, 216, "<rect width=\"384\" height=\"80\" fill=\"#808080\"/>"
+                                   "<rect y=\"136\" width=\"384\" height=\"80\" fill=\"#808080\"/>"
+                                   "<rect y=\"80\" width=\"150\" height=\"56\" fill=\"#808080\"/>"
+                                   "<rect x=\"234\" y=\"80\" width=\"150\" height=\"56\" fill=\"#808080\"/>"));
         // offset viewBox: the pivot is its centre, wherever it starts
         put("offset", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-500 -50 100 100\">"
                       "<rect x=\"-500\" y=\"-50\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
@@ -192,6 +201,86 @@ TEST_F(Render, AClippingObjectKeepsItsSubtreeInsideItsBox) {
     f = Shot(*r);
     EXPECT_TRUE(Near(f.at(320 + 60, 180), kRed));
     EXPECT_TRUE(w_.HitTest({900, 0}) == wide);
+}
+
+// A close-up's opaque backdrop over the whole view hides the panorama under it: what is under
+// it is neither drawn nor looked up. Anything that lets a pixel of the lower layers through
+// (a pixel off the edge, a tint, a hole, a turn, a clip) draws everything.
+TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        Vec3 pos;
+        float alpha;
+        float turn;     // degrees about z
+        bool clipped;   // under an object that clips to a little less than the view
+        bool hides;
+    };
+    const Case cases[] = {
+        {"the view exactly", "backdrop", {0, 0, 0}, 1, 0, false, true},
+        {"a plain cover of one colour", "cover", {0, 0, 0}, 1, 0, false, true},
+        {"a pixel short of the left edge", "backdrop", {6, 0, 0}, 1, 0, false, false},
+        {"a pixel short of the bottom", "backdrop", {0, 6, 0}, 1, 0, false, false},
+        {"tinted translucent", "backdrop", {0, 0, 0}, 0.99f, 0, false, false},
+        {"translucent cover", "veil", {0, 0, 0}, 1, 0, false, false},
+        {"with a hole", "frame", {0, 0, 0}, 1, 0, false, false},
+        {"turned a little", "backdrop", {0, 0, 0}, 1, 0.5f, false, false},
+        {"clipped", "backdrop", {0, 0, 0}, 1, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.makeCurrent();
+        ObjRef cam = w.CreateObject("Camera");
+        w.Get(cam)->camera = CameraPart{};
+        auto add = [&](const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
+            ObjRef o = w.CreateObject(pic);
+            w.Get(o)->sprite = Sprite{pic, tint, order, true};
+            w.Get(o)->setLocalPosition(pos);
+            w.Get(o)->setLocalScale(scale);
+            return o;
+        };
+        // under: a red square in the middle and a text; over: a blue square on top
+        add("many0", {0, 0, 0}, {3, 3, 1}, {1, 1, 1, 1}, 0);
+        ObjRef label = w.CreateObject("label");
+        w.Get(label)->text = TextElement{};
+        w.Get(label)->text->text = "under";
+        w.Get(label)->text->fontSize = 100;
+        w.Get(label)->text->box = {1000, 200};
+        w.Get(label)->text->order = 0;
+        w.Get(label)->setLocalPosition({0, -600, 0});
+        bool flat = std::string(c.picture) == "cover" || std::string(c.picture) == "veil";
+        Vec3 scale = flat ? Vec3{38.4f, 21.6f, 1} : Vec3{10, 10, 1};
+        ObjRef cover = add(c.picture, c.pos, scale, {1, 1, 1, c.alpha}, 1);
+        w.Get(cover)->setLocalEulerAngles({0, 0, c.turn});
+        if (c.clipped) {
+            ObjRef holder = w.CreateObject("holder");
+            w.Get(holder)->clip = Vec2{3800, 2160};
+            w.Get(cover)->SetParent(holder);
+        }
+        add("sq", {960, 0, 0}, {3, 3, 1}, {0, 0, 1, 1}, 2);
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        EXPECT_EQ(r->stats().hidden > 0, c.hides);
+        EXPECT_TRUE(Near(f.at(480, 180), kBlue)) << "what is over it is drawn";
+        if (c.hides) {
+            EXPECT_EQ(r->stats().hidden, 2) << "the square and the text under it";
+            EXPECT_EQ(r->stats().sprites, 2);
+            EXPECT_EQ(r->stats().texts, 0);
+            EXPECT_EQ(r->svgCache().stats().textures, flat ? 1u : 2u) << "the art under it is not even made";
+        } else {
+            EXPECT_EQ(r->stats().sprites, 3);
+            EXPECT_EQ(r->stats().texts, 1);
+        }
+        if (std::string(c.picture) == "frame") {
+            EXPECT_TRUE(Near(f.at(320, 180), kRed)) << "seen through the hole";
+        }
+        if (c.alpha < 1) {
+            EXPECT_GT(f.at(320, 180).r, f.at(320, 180).b + 1) << "seen through the tint";
+        }
+    }
 }
 
 TEST(SvgFlat, OnlyOneSolidRectangleOverTheWholeViewBoxIsFlat) {
