@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <dlfcn.h>
 #ifdef __GLIBC__
@@ -175,13 +177,15 @@ public:
     // For the window benchmark: with PORCELAIN_FRAME_LOG set, one line a presented frame goes
     // to that file when the renderer closes: the time since the last present and the time of
     // this Draw (ms), whether the camera moved since the last frame, the process's resident
-    // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn and
-    // the sprites and texts hidden under an opaque cover.
+    // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn, the
+    // sprites and texts hidden under an opaque cover, and the pixels copied (opaque) and
+    // blended, in screens.
     struct FrameRecord {
         float interval, draw;
         bool moved;
         long rssKb, artKb, textKb;
         int drawn, hidden;
+        float copied, blended;  // screens of pixels
     };
     void logFrame(std::chrono::steady_clock::time_point t0) {
         auto now = std::chrono::steady_clock::now();
@@ -191,14 +195,16 @@ public:
         long pages = 0, rss = 0;
         if (statm_ && std::fseek(statm_, 0, SEEK_SET) == 0 && std::fscanf(statm_, "%ld %ld", &pages, &rss) == 2)
             std::fflush(statm_);
+        const double screen = std::max(1.0, double(width()) * double(height()));
         frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
-                           long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden});
+                           long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden,
+                           float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen)});
     }
     void writeFrameLog() {
         if (FILE* f = std::fopen(frameLog_, "w")) {
             for (const FrameRecord& r : frames_)
-                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d\n", r.interval, r.draw, int(r.moved), r.rssKb, r.artKb,
-                             r.textKb, r.drawn, r.hidden);
+                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f\n", r.interval, r.draw, int(r.moved), r.rssKb,
+                             r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended);
             std::fclose(f);
         }
     }
@@ -298,8 +304,11 @@ public:
     void SetLanguage(const std::string& code) override { lang_ = code; }
 
     // Art asked for ahead: every sprite on screen or within one screen of its edges, at
-    // the size it has there. At a scene's first frame and then every few frames, so the art
-    // near the view follows the player instead of the whole scene waiting in memory.
+    // the size it has there; then the views the game says are one step away (World::
+    // lookahead), nearest first, each at the size and the part it will show there, above the
+    // opaque picture that will cover that view. At a scene's first frame and then every few
+    // frames, so the art follows the player instead of the whole scene waiting in memory;
+    // within the art budget (SvgCache::Prefetch), so the view on screen always comes first.
     void Prewarm(World& world) override {
         View v = view(world);
         const float w = v.x1 - v.x0, h = v.y1 - v.y0;
@@ -308,6 +317,7 @@ public:
         Mat4 identity;
         for (ObjRef r : world.Roots())
             if (GameObject* o = world.Get(r)) prewarmNear(world, o, identity, v, near);
+        for (const LookaheadView& next : world.lookahead()) prewarmView(world, v, next);
     }
 
     const FrameStats& stats() const override { return stats_; }
@@ -381,6 +391,124 @@ private:
             if (GameObject* child = world.Get(c)) prewarmNear(world, child, m, v, near);
     }
 
+    // One sprite of a view ahead: where it will be and how large.
+    struct Ahead {
+        GameObject* obj;
+        int order;
+        float z;
+        uint32_t seq;
+        SDL_FPoint p[4];
+        float ppu;
+        int aspect;
+        bool shown;  // active there (active now, or switched on by the move)
+    };
+
+    void prewarmView(World& world, const View& now, const LookaheadView& next) {
+        std::unordered_map<const GameObject*, const LookaheadView::Move*> moves;
+        for (const LookaheadView::Move& m : next.moves)
+            if (GameObject* o = world.Get(m.object)) moves[o] = &m;
+        std::unordered_set<const GameObject*> shown;
+        for (ObjRef r : next.shown)
+            if (GameObject* o = world.Get(r)) shown.insert(o);
+        View v = now;
+        if (next.camera) {
+            // the camera's world position with its local one (and its parents') as they will be
+            if (GameObject* cam = world.Get(world.mainCamera())) {
+                Vec3 p = *next.camera;
+                for (GameObject* up = world.Get(cam->parent()); up; up = world.Get(up->parent())) p = localWith(up, moves).Point(p);
+                v.cam = p;
+            }
+        }
+        const SDL_Rect screen{int(std::lround(v.x0)), int(std::lround(v.y0)), int(std::lround(v.x1 - v.x0)),
+                              int(std::lround(v.y1 - v.y0))};
+        ahead_.clear();
+        uint32_t seq = 0;
+        Mat4 identity;
+        for (ObjRef r : world.Roots())
+            if (GameObject* o = world.Get(r)) collectAhead(world, o, identity, v, screen, moves, shown, true, seq);
+        std::sort(ahead_.begin(), ahead_.end(), [](const Ahead& a, const Ahead& b) {
+            if (a.order != b.order) return a.order < b.order;
+            if (a.z != b.z) return a.z > b.z;
+            return a.seq < b.seq;
+        });
+        // what the topmost opaque picture over the whole view will hide is not made
+        size_t first = 0;
+        for (size_t i = ahead_.size(); i-- > 0;) {
+            const Ahead& a = ahead_[i];
+            if (a.shown && a.obj->sprite->tint.a >= 1.0f && svg_->KnownOpaque(a.obj->sprite->picture) &&
+                QuadCovers(a.p, screen)) {
+                first = i;
+                break;
+            }
+        }
+        for (size_t i = first; i < ahead_.size(); ++i) {
+            const Ahead& a = ahead_[i];
+            const std::string& picture = a.obj->sprite->picture;
+            const SvgCache::Picture* pic = svg_->Find(picture);
+            if (!pic) continue;
+            if (a.aspect == 0) {
+                SvgBox vis;
+                if (visibleArea(*pic, a.p, screen, vis)) svg_->PrefetchPart(picture, a.ppu, vis);
+            } else {
+                svg_->Prefetch(picture, a.ppu, a.aspect);
+            }
+        }
+    }
+
+    static Mat4 localWith(const GameObject* o, const std::unordered_map<const GameObject*, const LookaheadView::Move*>& moves) {
+        auto it = moves.find(o);
+        if (it == moves.end()) return o->localMatrix();
+        const LookaheadView::Move& m = *it->second;
+        return Mat4::TRS(m.position.value_or(o->localPosition()), o->localRotation(), m.scale.value_or(o->localScale()));
+    }
+
+    void collectAhead(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& screen,
+                      const std::unordered_map<const GameObject*, const LookaheadView::Move*>& moves,
+                      const std::unordered_set<const GameObject*>& shown, bool activeAbove, uint32_t& seq) {
+        const bool active = activeAbove && (o->activeSelf() || shown.count(o));
+        Mat4 m = parent * localWith(o, moves);
+        const uint32_t mine = seq++;
+        if (o->sprite && o->sprite->visible && !o->sprite->picture.empty()) {
+            if (const SvgCache::Picture* pic = svg_->Find(o->sprite->picture)) {
+                Ahead a{o, o->sprite->order, m.m[14], mine, {}, 0, 0, active};
+                float hw = pic->box.w * 0.5f, hh = pic->box.h * 0.5f;
+                a.p[0] = project(v, m.Point({-hw, hh, 0}));
+                a.p[1] = project(v, m.Point({hw, hh, 0}));
+                a.p[2] = project(v, m.Point({hw, -hh, 0}));
+                a.p[3] = project(v, m.Point({-hw, -hh, 0}));
+                if (!offScreen(a.p, 4, screen)) {
+                    auto len = [](SDL_FPoint p, SDL_FPoint q) { return std::hypot(p.x - q.x, p.y - q.y); };
+                    float px = len(a.p[0], a.p[1]) / pic->box.w, py = len(a.p[0], a.p[3]) / pic->box.h;
+                    a.ppu = std::max(px, py);
+                    a.aspect = SvgCache::AspectFor(px, py);
+                    ahead_.push_back(a);
+                }
+            }
+        }
+        for (ObjRef c : o->children())
+            if (GameObject* child = world.Get(c)) collectAhead(world, child, m, v, screen, moves, shown, active, seq);
+    }
+
+    // The part of a picture with screen corners p that the rectangle shows, in the picture's
+    // units from its viewBox's top left.
+    static bool visibleArea(const SvgCache::Picture& pic, const SDL_FPoint* p, const SDL_Rect& r, SvgBox& out) {
+        // p[0] is the top left (-w/2, h/2), p[1] the top right, p[3] the bottom left
+        const SDL_FPoint ax{(p[1].x - p[0].x) / pic.box.w, (p[1].y - p[0].y) / pic.box.w};
+        const SDL_FPoint ay{(p[3].x - p[0].x) / pic.box.h, (p[3].y - p[0].y) / pic.box.h};
+        const float det = ax.x * ay.y - ax.y * ay.x;
+        if (std::fabs(det) < 1e-12f) return false;
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (int c = 0; c < 4; ++c) {
+            float qx = float(r.x + ((c & 1) ? r.w : 0)) - p[0].x;
+            float qy = float(r.y + ((c & 2) ? r.h : 0)) - p[0].y;
+            float sx = (qx * ay.y - qy * ay.x) / det, sy = (ax.x * qy - ax.y * qx) / det;
+            minX = std::min(minX, sx); maxX = std::max(maxX, sx);
+            minY = std::min(minY, sy); maxY = std::max(maxY, sy);
+        }
+        out = {minX, minY, maxX - minX, maxY - minY};
+        return true;
+    }
+
     void collect(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& outer) {
         if (!o->activeSelf()) return;
         Mat4 m = parent * o->localMatrix();
@@ -446,8 +574,24 @@ private:
     // renderer (headless screenshots) draws upright quads, mirrored or not, as scaled copies
     // instead: its geometry path is slow, and it reads past a texture when a huge quad shows a
     // small part of it (a close-up's background).
+    // The pixels a quad fills inside the current clip (its area, at most that of its bounding
+    // box inside the clip), for the frame log.
+    double filled(const SDL_FPoint* p) const {
+        double area = 0;
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (int i = 0; i < 4; ++i) {
+            area += double(p[i].x) * p[(i + 1) % 4].y - double(p[(i + 1) % 4].x) * p[i].y;
+            x0 = std::min(x0, p[i].x); x1 = std::max(x1, p[i].x);
+            y0 = std::min(y0, p[i].y); y1 = std::max(y1, p[i].y);
+        }
+        double w = std::min(x1, float(clip_.x + clip_.w)) - std::max(x0, float(clip_.x));
+        double h = std::min(y1, float(clip_.y + clip_.h)) - std::max(y0, float(clip_.y));
+        return w <= 0 || h <= 0 ? 0.0 : std::min(std::fabs(area) * 0.5, w * h);
+    }
+
     void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c, bool opaque = false) {
         const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        (opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(p);
         if (software_ && std::fabs(p[0].y - p[1].y) < 1e-3f && std::fabs(p[0].x - p[3].x) < 1e-3f &&
             std::fabs(p[2].y - p[3].y) < 1e-3f) {
             flush();
@@ -565,6 +709,7 @@ private:
             for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], it.color, {0, 0}};
             const int ix[6] = {0, 1, 2, 0, 2, 3};
             SDL_SetRenderDrawBlendMode(ren_, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            (it.opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(it.q);
             SDL_RenderGeometry(ren_, nullptr, vs, 4, ix, 6);
             stats_.batches++;
             stats_.sprites++;
@@ -685,6 +830,7 @@ private:
     std::string lastScene_;
     FrameStats stats_;
     std::vector<Item> items_;
+    std::vector<Ahead> ahead_;
     uint32_t seq_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;

@@ -23,6 +23,14 @@ namespace {
 // time); the exact size follows from the worker.
 constexpr double kQuickPixels = 64.0 * 1024.0;
 constexpr size_t kUploadBytesPerFrame = size_t(12) << 20;
+// The worker waits while this much of what it made is not yet taken in (the main thread takes
+// in kUploadBytesPerFrame a frame), so finished pictures never pile up in memory.
+constexpr size_t kFinishedBytesCap = size_t(24) << 20;
+// Textures used within this many frames count as the view's own when art is asked for ahead
+// (the renderer looks around every 12 frames).
+constexpr uint64_t kLiveFrames = 30;
+
+size_t JobBytes(int w, int h) { return size_t(w) * size_t(h) * 4; }
 
 // The value of attribute `name` inside the tag text, or empty.
 std::string Attribute(const std::string& tag, const std::string& name) {
@@ -323,6 +331,7 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool o
     if (j.part) stats_.parts++;
     e.tex = tex;
     e.opaque = opaque;
+    if (opaque && !j.part) r.opaque = true;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
     e.lastUsed = 0;
     stats_.bytes += e.bytes;
@@ -341,14 +350,17 @@ void SvgCache::request(const std::string& picture, Rec& r, int step, int aspect,
             for (auto it = jobs_.begin(); it != jobs_.end();) {
                 if (it->picture == picture && !it->part) {
                     std::erase(r.pending, Key(it->step, it->aspect));
+                    queuedBytes_ -= JobBytes(it->w, it->h);
                     it = jobs_.erase(it);
                 } else {
                     ++it;
                 }
             }
             jobs_.push_front(makeJob(picture, r, step, aspect));
+            queuedBytes_ += JobBytes(jobs_.front().w, jobs_.front().h);
         } else {
             jobs_.push_back(makeJob(picture, r, step, aspect));
+            queuedBytes_ += JobBytes(jobs_.back().w, jobs_.back().h);
         }
     }
     r.pending.push_back(Key(step, aspect));
@@ -437,7 +449,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     return {best->tex, best->area, best->scale, best->opaque};
 }
 
-SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible) {
+SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead) {
     const SvgBox& box = r.pic.box;
     float x0 = std::max(0.0f, visible.x), y0 = std::max(0.0f, visible.y);
     float x1 = std::min(box.w, visible.x + visible.w), y1 = std::min(box.h, visible.y + visible.h);
@@ -473,14 +485,18 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
             best = addEntry(r, j, s, Opaque(s));
             SDL_FreeSurface(s);
         } else {
-            if (!r.partPending) {
+            if (!r.partPending && (!ahead || roomAhead(JobBytes(j.w, j.h)))) {
                 r.partPending = true;
                 {
                     std::lock_guard<std::mutex> l(mu_);
-                    jobs_.push_front(std::move(j));
+                    queuedBytes_ += JobBytes(j.w, j.h);
+                    // a part for now goes first; one for a view ahead waits its turn
+                    if (ahead) jobs_.push_back(std::move(j));
+                    else jobs_.push_front(std::move(j));
                 }
                 cv_.notify_one();
             }
+            if (ahead) return {};
             // meanwhile: a part at another size that covers the view, or else the whole picture
             for (auto& e : r.entries) {
                 if (!e.part || !Contains(e.area, v)) continue;
@@ -490,8 +506,17 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         }
     }
     if (!best) return {};
-    best->lastUsed = frame_;
+    best->lastUsed = ahead ? std::max(best->lastUsed, frame_ - 1) : frame_;
     return {best->tex, best->area, best->scale, best->opaque};
+}
+
+bool SvgCache::roomAhead(size_t bytes) {
+    size_t live = 0;
+    for (auto& [name, r] : recs_)
+        for (auto& e : r.entries)
+            if (e.lastUsed + kLiveFrames >= frame_) live += e.bytes;
+    std::lock_guard<std::mutex> l(mu_);
+    return live + queuedBytes_ + bytes <= opt_.budgetBytes;
 }
 
 void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
@@ -502,8 +527,39 @@ void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
     for (auto& e : r->entries)
-        if (!e.part && e.aspect == aspect && e.scale >= want * 0.9f && e.scale <= want * 1.6f) return;
+        if (!e.part && e.aspect == aspect && e.scale >= want * 0.9f && e.scale <= want * 1.6f) {
+            e.lastUsed = std::max(e.lastUsed, frame_ - 1);
+            return;
+        }
+    if (std::find(r->pending.begin(), r->pending.end(), Key(step, aspect)) != r->pending.end()) return;
+    const Job j = makeJob(picture, *r, step, aspect);
+    if (!roomAhead(JobBytes(j.w, j.h))) return;
     request(picture, *r, step, aspect, false);
+}
+
+void SvgCache::PrefetchPart(const std::string& picture, float ppu, const SvgBox& visible) {
+    if (!opt_.async) return;
+    Rec* r = rec(picture);
+    if (!r->pic.ok || r->pic.flat) return;
+    // as Get decides: a part beyond the cap, or when a part pays; else the whole picture
+    float cap = StepScale(r->pic, 60);
+    if (ppu > cap * 1.1f || PartPays(r->pic, ppu, visible)) {
+        getPart(picture, *r, ppu, visible, true);
+        return;
+    }
+    Prefetch(picture, ppu, 0);
+}
+
+bool SvgCache::KnownOpaque(const std::string& picture) {
+    Rec* r = rec(picture);
+    return r->pic.ok && ((r->pic.flat && r->pic.a >= 1.0f) || r->opaque);
+}
+
+std::vector<std::string> SvgCache::Queued() {
+    std::lock_guard<std::mutex> l(mu_);
+    std::vector<std::string> names;
+    for (const Job& j : jobs_) names.push_back(j.picture);
+    return names;
 }
 
 void SvgCache::BeginFrame() {
@@ -522,18 +578,27 @@ void SvgCache::BeginFrame() {
         }
         done.assign(std::make_move_iterator(done_.begin()), std::make_move_iterator(done_.begin() + long(n)));
         done_.erase(done_.begin(), done_.begin() + long(n));
+        for (const Done& d : done) {
+            queuedBytes_ -= JobBytes(d.job.w, d.job.h);
+            finishedBytes_ -= JobBytes(d.job.w, d.job.h);
+        }
     }
+    if (!done.empty()) cv_.notify_one();
     for (auto& d : done) {
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
+            // what was asked for lately counts as used when it comes, so it is not the first
+            // texture evicted before it is ever drawn
+            Entry* e = nullptr;
             if (d.job.part) {
                 it->second.partPending = false;
-                if (d.surface) addEntry(it->second, d.job, d.surface, d.opaque);
+                if (d.surface) e = addEntry(it->second, d.job, d.surface, d.opaque);
             } else {
                 std::erase(it->second.pending, Key(d.job.step, d.job.aspect));
                 if (d.surface && !ready(it->second, d.job.step, d.job.aspect))
-                    addEntry(it->second, d.job, d.surface, d.opaque);
+                    e = addEntry(it->second, d.job, d.surface, d.opaque);
             }
+            if (e) e->lastUsed = frame_ - 1;
         }
         if (d.surface) SDL_FreeSurface(d.surface);
     }
@@ -574,11 +639,19 @@ void SvgCache::Release() {
     cv_.notify_all();
 }
 
+void SvgCache::Hold() {
+    std::lock_guard<std::mutex> l(mu_);
+    held_ = true;
+}
+
 void SvgCache::WaitIdle() {
     if (!opt_.async) return;
     Release();
     std::unique_lock<std::mutex> l(mu_);
+    draining_ = true;  // nobody takes the finished pictures in meanwhile: no cap on them
+    cv_.notify_all();
     idleCv_.wait(l, [this] { return jobs_.empty() && !busy_; });
+    draining_ = false;
 }
 
 void SvgCache::Clear() {
@@ -588,6 +661,8 @@ void SvgCache::Clear() {
         idleCv_.wait(l, [this] { return !busy_; });
         for (auto& d : done_) SDL_FreeSurface(d.surface);
         done_.clear();
+        queuedBytes_ = 0;
+        finishedBytes_ = 0;
     }
     for (auto& [name, r] : recs_)
         for (auto& e : r.entries) SDL_DestroyTexture(e.tex);
@@ -605,7 +680,9 @@ void SvgCache::Forget() {
 void SvgCache::worker() {
     std::unique_lock<std::mutex> l(mu_);
     for (;;) {
-        cv_.wait(l, [this] { return quit_ || (!jobs_.empty() && !held_); });
+        cv_.wait(l, [this] {
+            return quit_ || (!jobs_.empty() && !held_ && (draining_ || finishedBytes_ < kFinishedBytesCap));
+        });
         if (quit_) return;
         Job j = std::move(jobs_.front());
         jobs_.pop_front();
@@ -614,6 +691,7 @@ void SvgCache::worker() {
         SDL_Surface* s = Rasterise(j);
         bool opaque = Opaque(s);
         l.lock();
+        finishedBytes_ += JobBytes(j.w, j.h);
         done_.push_back({std::move(j), s, opaque});
         busy_ = false;
         idleCv_.notify_all();

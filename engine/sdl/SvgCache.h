@@ -90,7 +90,17 @@ public:
     Tex Get(const std::string& picture, float pixelsPerUnit, const SvgBox* visible = nullptr, int aspect = 0);
     float CapScale(const Picture& p) const { return StepScale(p, 60); }
     // Asks for a size ahead of need (in the background when asynchronous; nothing otherwise).
+    // A texture already there counts as used now. Art asked for ahead never pushes the cache
+    // past its budget: it is asked for only while the textures used lately and the pictures
+    // waiting to be made fit in it, so it never evicts what it was made for.
     void Prefetch(const std::string& picture, float pixelsPerUnit, int aspect = 0);
+    // The same for the part of a big picture that a view will show (`visible`, from the
+    // viewBox's top left), as Get would make it there.
+    void PrefetchPart(const std::string& picture, float pixelsPerUnit, const SvgBox& visible);
+    // Whether a whole texture of the picture made so far was opaque to its edges.
+    bool KnownOpaque(const std::string& picture);
+    // The names of the pictures waiting for the worker, in the order it takes them (tests).
+    std::vector<std::string> Queued();
     // The squash of a sprite drawn at ppuX x ppuY pixels per unit, in half octaves towards
     // no squash (0 below 2x; negative: flatter than wide, positive: narrower than tall), so
     // a texture made for it is never upscaled on either axis.
@@ -102,6 +112,7 @@ public:
     // The worker starts once released (the renderer does it after its first frame, so the
     // art asked for ahead never slows the first frame down).
     void Release();
+    void Hold();  // (tests) the worker takes no new job until released again
     void Clear();
     void Forget();  // drops every texture without destroying it (its renderer is gone)
 
@@ -131,6 +142,7 @@ private:
         std::vector<Entry> entries;
         std::vector<int> pending;  // Key(step, aspect) asked of the worker
         bool partPending = false;
+        bool opaque = false;       // a whole texture of it was opaque
     };
     struct Job {
         std::string picture;
@@ -152,7 +164,10 @@ private:
     static int Key(int step, int aspect) { return step * 64 + aspect; }
     Entry* ready(Rec& r, int step, int aspect);
     Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque);
-    Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible);
+    Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead = false);
+    // Whether `bytes` more, asked for ahead, fit in the budget beside what was used lately and
+    // what is waiting to be made.
+    bool roomAhead(size_t bytes);
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
     static SDL_Surface* Rasterise(const Job& j);
@@ -172,6 +187,9 @@ private:
     std::condition_variable cv_, idleCv_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
+    size_t queuedBytes_ = 0;    // pixels of the jobs waiting and of the finished ones not yet taken in
+    size_t finishedBytes_ = 0;  // of which finished
+    bool draining_ = false;     // WaitIdle: the worker goes on whatever is finished
     bool busy_ = false;
     bool quit_ = false;
     bool held_ = true;

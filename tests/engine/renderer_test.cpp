@@ -806,6 +806,83 @@ TEST_F(Render, ANewSizeIsMadeInTheBackgroundWhileTheOldOneDraws) {
     EXPECT_EQ(r->svgCache().stats().rasterised, 3u);  // it was ready
 }
 
+// The views the game says come next get their art ahead, in its order, after the view on
+// screen: at the size and place they will have there, nothing an opaque backdrop will cover,
+// and never beyond the art budget.
+TEST_F(Render, TheViewsAheadGetTheirArtInOrderAfterTheViewOnScreen) {
+    RenderOptions o;
+    o.asyncArt = true;
+    auto r = Make(640, 360, o);
+    SvgCache& art = r->svgCache();
+    AddSprite("many0", {0, 0, 0}, 3);                // on screen
+    AddSprite("many1", {4 * 3840, 0, 0}, 3);         // four screens right: not near
+    AddSprite("many2", {0, 4 * 2160, 0}, 3);         // four screens up
+    ObjRef closeUp = w_.CreateObject("closeUp");      // a close-up: the backdrop and a prop on it
+    w_.Get(closeUp)->setLocalPosition({-5 * 3840, 0, 0});
+    ObjRef backdrop = AddSprite("backdrop", {0, 0, 0}, 10, {}, 1);
+    ObjRef prop = AddSprite("many3", {0, 0, 0}, 3, {}, 2);
+    ObjRef under = AddSprite("many4", {0, 0, 0}, 3, {}, 0);
+    for (ObjRef c : {backdrop, prop, under}) w_.Get(c)->SetParent(closeUp);
+    w_.Get(closeUp)->SetActive(false);  // switched on by the move into it
+
+    LookaheadView right, up, inside;
+    right.camera = Vec3{4 * 3840, 0, 0};
+    up.camera = Vec3{0, 4 * 2160, 0};
+    inside.moves.push_back({closeUp, Vec3{0, 0, 0}, std::nullopt});
+    inside.shown.push_back(closeUp);
+
+    struct Case {
+        std::vector<const LookaheadView*> views;
+        std::vector<std::string> queued;
+    };
+    const Case cases[] = {
+        {{}, {"many0"}},
+        {{&right, &up}, {"many0", "many1", "many2"}},
+        {{&up, &right}, {"many0", "many2", "many1"}},
+        // the backdrop is not known to be opaque before it was ever made: all of it
+        {{&inside}, {"many0", "many4", "backdrop", "many3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<LookaheadView> views;
+        for (const LookaheadView* v : c.views) views.push_back(*v);
+        w_.setLookahead(views);
+        art.Clear();
+        r->Prewarm(w_);  // before the first frame the worker holds: the queue shows the order
+        EXPECT_EQ(art.Queued(), c.queued);
+    }
+
+    // made ahead, the moved close-up is there at its size the moment it is entered
+    art.WaitIdle();
+    r->Draw(w_);
+    const uint64_t made = art.stats().rasterised;
+    w_.Get(closeUp)->setLocalPosition({0, 0, 0});
+    w_.Get(closeUp)->SetActive(true);
+    Frame f = Shot(*r);
+    EXPECT_EQ(art.stats().rasterised, made) << "nothing made when the view came";
+    EXPECT_EQ(r->stats().hidden, 2);  // "many0" and "many4" under the backdrop
+    EXPECT_TRUE(Near(f.at(320, 180), kRed));  // the prop
+
+    // now that the backdrop is known to be opaque, what it will cover is not asked for
+    w_.Get(closeUp)->setLocalPosition({-5 * 3840, 0, 0});
+    w_.Get(closeUp)->SetActive(false);
+    w_.setLookahead({inside});
+    art.setBudget(0);  // nothing fits ahead, and every texture not drawn in the frame goes
+    r->Draw(w_);
+    art.Hold();
+    art.setBudget(size_t(64) << 20);
+    r->Prewarm(w_);
+    EXPECT_EQ(art.Queued(), (std::vector<std::string>{"backdrop", "many3"}));
+    art.Release();
+
+    // and nothing is asked for ahead beyond the budget, while what is on screen is still drawn
+    RenderOptions small = o;
+    small.artBudgetBytes = 1;
+    auto r2 = Make(640, 360, small);
+    r2->Prewarm(w_);
+    EXPECT_EQ(r2->svgCache().Queued(), std::vector<std::string>{});
+    EXPECT_TRUE(Near(Shot(*r2).at(320, 180), kRed));
+}
+
 TEST_F(Render, MissingPicturesAreSkippedAndScreenshotsArePng) {
     auto r = Make();
     AddSprite("no/such/picture", {0, 0, 0}, 6);
