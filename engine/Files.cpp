@@ -134,11 +134,12 @@ bool ReadAllText(const std::string& path, std::string& out) {
     return !f.bad();
 }
 
-bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* why) {
+bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* why, int* error) {
     auto fail = [&](const std::string& what, int err) {
         std::string reason = what + ": " + SystemText(err);
         Log("could not write " + path + " (" + reason + ")");
         if (why) *why = reason;
+        if (error) *error = err;
         return false;
     };
     // a name of its own: two writers of one file never truncate or rename each other's

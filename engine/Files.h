@@ -15,8 +15,10 @@ bool ReadAllText(const std::string& path, std::string& out);
 // Writes through a temporary file of its own name in the same folder, flushed and renamed over
 // the target, then the folder is flushed: a crash mid-write never leaves a half-written file and
 // never loses the previous one, and two writers never share a temporary file. On failure `why`
-// (when given) says what went wrong (the system's text).
-bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* why = nullptr);
+// (when given) says what went wrong (the system's text) and `error` (when given) the system's
+// error number.
+bool WriteAllTextAtomic(const std::string& path, const std::string& text, std::string* why = nullptr,
+                        int* error = nullptr);
 
 // The data folder is held by one copy of the game at a time (a lock on "porcelain.lock" in it).
 // TryLockDataDir takes it (false, with the reason, when another copy holds it); a copy that

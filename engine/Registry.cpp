@@ -20,6 +20,11 @@ const char* FieldTypeName(FieldType t) {
     return "?";
 }
 
+std::string FieldTypeName(const FieldInfo& f) {
+    if (f.type == FieldType::NullableString && f.keepEmpty) return "string (kept as is: empty is not none)";
+    return FieldTypeName(f.type);
+}
+
 bool FieldInfo::LengthAllowed(size_t n) const {
     if (length >= 0 && n != static_cast<size_t>(length)) return false;
     if (minLength >= 0 && n < static_cast<size_t>(minLength)) return false;
@@ -102,6 +107,24 @@ void visit(const std::vector<FieldInfo>& fields, void* base, const std::function
     }
 }
 }  // namespace
+
+void EmptyToNone(Component& c) {
+    const ComponentClass* k = Registry::Get().Find(typeid(c));
+    if (!k) return;
+    auto toNone = [](void* p) {
+        auto& v = *static_cast<std::optional<std::string>*>(p);
+        if (v && v->empty()) v.reset();
+    };
+    for (const FieldInfo& f : k->fields) {
+        if (f.type != FieldType::NullableString || f.keepEmpty) continue;
+        void* p = f.addr(&c);
+        if (!f.array) {
+            toNone(p);
+            continue;
+        }
+        for (size_t i = 0, n = f.size(p); i < n; ++i) toNone(f.at(p, i));
+    }
+}
 
 void ForEachReference(Component& c, const std::function<void(ObjRef&)>& onObj,
                       const std::function<void(CompRefBase&)>& onComp) {

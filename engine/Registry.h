@@ -58,8 +58,12 @@ struct FieldInfo {
 
     int minLength = -1;              // least array length, -1 = any
     std::vector<int> lengths;        // the only array lengths allowed (empty = see length)
+    // A string-or-none field whose empty value is a name like any other: it is kept as it is
+    // when the component starts, instead of becoming none (see EmptyToNone).
+    bool keepEmpty = false;
 
     FieldInfo& Length(int n) { length = n; return *this; }
+    FieldInfo& KeepEmpty() { keepEmpty = true; return *this; }
     FieldInfo& MinLength(int n) { minLength = n; return *this; }
     FieldInfo& Lengths(std::vector<int> allowed) { lengths = std::move(allowed); return *this; }
     // Whether an array of n entries is allowed, and the rule in words ("needs 0 or 2 entries").
@@ -175,6 +179,14 @@ private:
     std::map<std::string, ComponentClass> byName_;
     std::map<std::type_index, std::string> byType_;
 };
+
+// The field's type in words, as scene authors read it ("string (empty = none)").
+std::string FieldTypeName(const FieldInfo& f);
+
+// Done to every component just before its Start: each string-or-none field (alone or in a
+// list) holding an empty string becomes none, unless the field is declared KeepEmpty. So an
+// empty value in a scene means none from the start on, as a null there does.
+void EmptyToNone(Component& c);
 
 // Visits every object and component reference of a component's fields (to copy objects).
 void ForEachReference(Component& c, const std::function<void(ObjRef&)>& onObj,

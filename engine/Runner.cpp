@@ -317,6 +317,14 @@ void ApplyLeadingScreen(World& w, const Script* s) {
     }
 }
 
+// Never a browser in a headless run, nor in one a script drives (a replayed recording, a test
+// in a window): only whether it would open.
+bool WouldOpenUrl(const std::string& url) {
+    bool ok = IsSafeWebAddress(url);
+    Log(std::string(ok ? "would open " : "refused to open ") + (ok ? url : "an unsafe address"));
+    return ok;
+}
+
 void HeadlessHooks(Session& s) {
     auto& p = s.w.platform();
     p.setResolution = [](int w, int h, bool fs) {
@@ -326,12 +334,7 @@ void HeadlessHooks(Session& s) {
         Log("quit");
         s.quit = true;
     };
-    // never a browser in a headless run: only whether it would open
-    p.openUrl = [](const std::string& url) {
-        bool ok = IsSafeWebAddress(url);
-        Log(std::string(ok ? "would open " : "refused to open ") + (ok ? url : "an unsafe address"));
-        return ok;
-    };
+    p.openUrl = WouldOpenUrl;
 }
 
 }  // namespace
@@ -472,7 +475,8 @@ int RunMain(int argc, char** argv) {
             s.events.SyncScreenSize(*s.renderer, w);
         };
         p.quit = [&s] { s.quit = true; };
-        p.openUrl = [](const std::string& url) { return OpenUrl(url); };
+        if (haveScript) p.openUrl = WouldOpenUrl;
+        else p.openUrl = [](const std::string& url) { return OpenUrl(url); };
         if (!o.record.empty() && !s.recorder.Open(o.record, scene, seed)) {
             SDL_Quit();
             return Fail("cannot write the recording " + o.record, kExitFailed);

@@ -1,5 +1,6 @@
 // The world: every scene object, the component runtime, sequences, scheduled calls, pointer
 // routing, casts, the camera, the mixer and the frame loop. One world is current at a time.
+// Its definitions are split by concern into engine/World*.cpp (listed in docs/architecture.md).
 //
 // Frame order (Step): time advances by the frame time; the input of the frame is taken;
 // components that have not started start; pointer events are delivered; per-frame updates;
@@ -233,6 +234,9 @@ private:
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::unique_ptr<GameObject> standIn_;
 
+    // a due time this close to the clock counts as reached (sequences, scheduled calls, delayed
+    // destructions)
+    static constexpr double kTimeEpsilon = 1e-9;
     double time_ = 0;
     float dt_ = 0;
     uint64_t frame_ = 0;

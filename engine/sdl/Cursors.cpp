@@ -15,18 +15,12 @@ struct Hot { const char* kind; int x, y; };
 constexpr Hot kHot[] = {{"pointer", 8, 6}, {"hand", 22, 6}, {"arrow", 8, 6}};
 }  // namespace
 
-Cursors::~Cursors() {
-    for (auto& [k, c] : made_)
-        if (c) SDL_FreeCursor(c);
-}
-
-SDL_Cursor* Cursors::Make(const std::string& kind) {
+CursorPtr Cursors::Make(const std::string& kind) {
     std::string file = AssetPath("art/ui/cursor_" + kind + ".svg");
     if (file.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromFile(file.c_str(), "rb");
+    RWopsPtr rw(SDL_RWFromFile(file.c_str(), "rb"));
     if (!rw) return nullptr;
-    SDL_Surface* pic = IMG_LoadSizedSVG_RW(rw, kSize, kSize);
-    SDL_RWclose(rw);
+    SurfacePtr pic(IMG_LoadSizedSVG_RW(rw.get(), kSize, kSize));
     if (!pic) {
         LogOnce("cursor " + kind + " not drawn: " + IMG_GetError());
         return nullptr;
@@ -37,9 +31,7 @@ SDL_Cursor* Cursors::Make(const std::string& kind) {
             hx = h.x * kSize / 64;
             hy = h.y * kSize / 64;
         }
-    SDL_Cursor* c = SDL_CreateColorCursor(pic, hx, hy);
-    SDL_FreeSurface(pic);
-    return c;
+    return CursorPtr(SDL_CreateColorCursor(pic.get(), hx, hy));
 }
 
 void Cursors::Set(const std::string& kind) {
@@ -47,7 +39,7 @@ void Cursors::Set(const std::string& kind) {
     current_ = kind;
     auto it = made_.find(kind);
     if (it == made_.end()) it = made_.emplace(kind, Make(kind)).first;
-    if (it->second) SDL_SetCursor(it->second);
+    if (it->second) SDL_SetCursor(it->second.get());
     else SDL_SetCursor(SDL_GetDefaultCursor());
 }
 

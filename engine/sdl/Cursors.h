@@ -5,22 +5,21 @@
 #include <map>
 #include <string>
 
-struct SDL_Cursor;
+#include "engine/sdl/Handles.h"
 
 namespace engine {
 
 class Cursors {
 public:
     Cursors() = default;
-    ~Cursors();
     Cursors(const Cursors&) = delete;
     Cursors& operator=(const Cursors&) = delete;
 
     void Set(const std::string& kind);  // "pointer", "hand", "arrow"
 
 private:
-    SDL_Cursor* Make(const std::string& kind);
-    std::map<std::string, SDL_Cursor*> made_;
+    CursorPtr Make(const std::string& kind);
+    std::map<std::string, CursorPtr> made_;  // null: the system's pointer
     std::string current_;
 };
 

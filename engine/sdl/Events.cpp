@@ -194,7 +194,9 @@ EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool ta
             if (e.type != WindowEvent::MouseMove) raw.Press(-1, e.type == WindowEvent::ButtonDown, raw.pointer);
             break;
         case WindowEvent::PadAdded:
-            if (SDL_IsGameController(e.pad) && SDL_GameControllerOpen(e.pad)) break;  // closed at SDL_Quit
+            // kept open while the pump lives (a pad unplugged and plugged again is opened anew)
+            if (SDL_IsGameController(e.pad))
+                if (GameControllerPtr pad{SDL_GameControllerOpen(e.pad)}) pads_.push_back(std::move(pad));
             break;
         case WindowEvent::PadStick: {
             constexpr float kDeadZone = 0.2f;

@@ -1,6 +1,9 @@
 // Windowed play: window events become the raw input of the next frame.
 #pragma once
+#include <vector>
+
 #include "engine/Script.h"
+#include "engine/sdl/Handles.h"
 
 namespace engine {
 
@@ -43,6 +46,7 @@ private:
     float stickX_ = 0, stickY_ = 0;  // the left stick, -1 .. 1 (y down)
     int windowH_ = 0;
     float scaleX_ = 1, scaleY_ = 1;  // drawn pixels per window unit
+    std::vector<GameControllerPtr> pads_;  // the gamepads opened
 };
 
 }  // namespace engine

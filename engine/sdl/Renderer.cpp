@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -20,6 +21,7 @@
 #include "engine/Files.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "engine/sdl/Handles.h"
 #include "engine/sdl/SvgCache.h"
 #include "engine/sdl/TextCache.h"
 
@@ -130,12 +132,12 @@ bool QuadCovers(const SDL_FPoint* q, const SDL_Rect& r) {
 
 class SdlRenderer final : public Renderer {
 public:
-    SdlRenderer(SDL_Window* win, SDL_Renderer* ren, SDL_Surface* target, const RenderOptions& o)
-        : win_(win), ren_(ren), target_(target), opt_(o) {
+    SdlRenderer(WindowPtr win, RendererPtr ren, SurfacePtr target, const RenderOptions& o)
+        : win_(std::move(win)), target_(std::move(target)), ren_(std::move(ren)), opt_(o) {
         makeCaches();
-        if (win_) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
+        if (win_) SDL_GetWindowSize(win_.get(), &windowedW_, &windowedH_);
         SDL_RendererInfo info;
-        software_ = SDL_GetRendererInfo(ren_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        software_ = SDL_GetRendererInfo(ren_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
         const char* log = std::getenv("PORCELAIN_FRAME_LOG");
         if (win_ && log && *log) {
             frameLog_ = log;
@@ -156,17 +158,20 @@ public:
         }
         svg_.reset();
         text_.reset();
-        if (gone) return;
-        if (ren_) SDL_DestroyRenderer(ren_);
-        if (target_) SDL_FreeSurface(target_);
-        if (win_) SDL_DestroyWindow(win_);
+        if (gone) {
+            (void)ren_.release();
+            (void)target_.release();
+            (void)win_.release();
+        }
+        // otherwise the renderer, its target and the window go in that order (members)
     }
 
     void Draw(World& world) override {
         auto t0 = std::chrono::steady_clock::now();
         render(world);
-        SDL_RenderPresent(ren_);
+        SDL_RenderPresent(ren_.get());
         svg_->Release();
+        rec_ = nullptr;  // one frame
         if (frameLog_) logFrame(t0);
         if (!presented_) {
             presented_ = true;
@@ -225,11 +230,10 @@ public:
         std::vector<uint8_t> px;
         int w = 0, h = 0;
         if (!ReadFrame(px, w, h)) return false;
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32);
+        SurfacePtr s(SDL_CreateRGBSurfaceWithFormatFrom(px.data(), w, h, 32, w * 4, SDL_PIXELFORMAT_RGBA32));
         if (!s) return false;
-        bool ok = IMG_SavePNG(s, pngPath.c_str()) == 0;
+        bool ok = IMG_SavePNG(s.get(), pngPath.c_str()) == 0;
         if (!ok) Log("screenshot not written to " + pngPath + ": " + IMG_GetError());
-        SDL_FreeSurface(s);
         return ok;
     }
 
@@ -240,8 +244,8 @@ public:
         // A window's back buffer is undefined after presenting: draw the last frame again.
         if (win_ && lastWorld_ && World::current() == lastWorld_) render(*lastWorld_);
         rgba.assign(size_t(w) * size_t(h) * 4, 0);
-        SDL_RenderFlush(ren_);
-        if (SDL_RenderReadPixels(ren_, nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
+        SDL_RenderFlush(ren_.get());
+        if (SDL_RenderReadPixels(ren_.get(), nullptr, SDL_PIXELFORMAT_RGBA32, rgba.data(), w * 4) != 0) {
             Log(std::string("frame not read: ") + SDL_GetError());
             return false;
         }
@@ -255,10 +259,9 @@ public:
             // headless: a new target of that size (the art is made again for it)
             svg_.reset();
             text_.reset();
-            SDL_DestroyRenderer(ren_);
-            SDL_FreeSurface(target_);
-            target_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-            ren_ = SDL_CreateSoftwareRenderer(target_);
+            ren_.reset();
+            target_.reset(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+            ren_.reset(SDL_CreateSoftwareRenderer(target_.get()));
             makeCaches();
             return;
         }
@@ -269,38 +272,38 @@ public:
             // full-screen request alone never resizes it, and SDL would draw a display-sized
             // picture into the smaller window
             SDL_Rect r;
-            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(win_)), &r) == 0) {
-                SDL_SetWindowPosition(win_, r.x, r.y);
-                SDL_SetWindowSize(win_, r.w, r.h);
+            if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(win_.get())), &r) == 0) {
+                SDL_SetWindowPosition(win_.get(), r.x, r.y);
+                SDL_SetWindowSize(win_.get(), r.w, r.h);
             }
             covering_ = !HaveWindowManager();
-            if (!covering_) SDL_SetWindowFullscreen(win_, SDL_WINDOW_FULLSCREEN_DESKTOP);
+            if (!covering_) SDL_SetWindowFullscreen(win_.get(), SDL_WINDOW_FULLSCREEN_DESKTOP);
         } else {
-            if (!covering_) SDL_SetWindowFullscreen(win_, 0);
+            if (!covering_) SDL_SetWindowFullscreen(win_.get(), 0);
             covering_ = false;
-            SDL_SetWindowSize(win_, w, h);
-            SDL_SetWindowPosition(win_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+            SDL_SetWindowSize(win_.get(), w, h);
+            SDL_SetWindowPosition(win_.get(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
         }
     }
 
     void ToggleFullScreen() override {
         if (!win_) return;
-        bool full = covering_ || (SDL_GetWindowFlags(win_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-        if (!full) SDL_GetWindowSize(win_, &windowedW_, &windowedH_);
+        bool full = covering_ || (SDL_GetWindowFlags(win_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+        if (!full) SDL_GetWindowSize(win_.get(), &windowedW_, &windowedH_);
         SetResolution(windowedW_, windowedH_, !full);
     }
 
     int width() const override {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(ren_, &w, &h);
+        SDL_GetRendererOutputSize(ren_.get(), &w, &h);
         return w;
     }
     int height() const override {
         int w = 0, h = 0;
-        SDL_GetRendererOutputSize(ren_, &w, &h);
+        SDL_GetRendererOutputSize(ren_.get(), &w, &h);
         return h;
     }
-    SDL_Window* window() const override { return win_; }
+    SDL_Window* window() const override { return win_.get(); }
     void SetLanguage(const std::string& code) override { lang_ = code; }
 
     // Art asked for ahead: every sprite on screen or within one screen of its edges, at
@@ -321,6 +324,10 @@ public:
     }
 
     const FrameStats& stats() const override { return stats_; }
+    void RecordNextFrame(std::vector<DrawCall>* calls) override {
+        rec_ = calls;
+        if (rec_) rec_->clear();
+    }
     SvgCache& svgCache() override { return *svg_; }
     TextCache& textCache() override { return *text_; }
 
@@ -336,8 +343,8 @@ private:
         so.async = opt_.asyncArt;
         so.budgetBytes = opt_.artBudgetBytes;
         so.maxTextureSide = opt_.maxTextureSide;
-        svg_ = std::make_unique<SvgCache>(ren_, so);
-        text_ = std::make_unique<TextCache>(ren_);
+        svg_ = std::make_unique<SvgCache>(ren_.get(), so);
+        text_ = std::make_unique<TextCache>(ren_.get());
     }
 
     View view(World& world) const {
@@ -564,10 +571,27 @@ private:
         // an opaque picture is copied, not blended (the same pixels, without reading the ones
         // under it)
         if (batchTex_) SDL_SetTextureBlendMode(batchTex_, batchBlend_);
-        SDL_RenderGeometry(ren_, batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
+        SDL_RenderGeometry(ren_.get(), batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
+        if (rec_) record(batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
         stats_.batches++;
         verts_.clear();
         idx_.clear();
+    }
+
+    // a benchmark's copy of a call (RecordNextFrame)
+    void record(SDL_Texture* tex, const SDL_Vertex* vs, int n, const int* ix, int ni) {
+        static_assert(sizeof(DrawVertex) == sizeof(SDL_Vertex), "DrawVertex is laid out as SDL_Vertex");
+        DrawCall c;
+        c.texture = tex;
+        SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+        if (tex) SDL_GetTextureBlendMode(tex, &mode);
+        else SDL_GetRenderDrawBlendMode(ren_.get(), &mode);
+        c.blend = int(mode);
+        c.clip[0] = clip_.x, c.clip[1] = clip_.y, c.clip[2] = clip_.w, c.clip[3] = clip_.h;
+        c.vertices.resize(size_t(n));
+        std::memcpy(c.vertices.data(), vs, sizeof(SDL_Vertex) * size_t(n));
+        c.indices.assign(ix, ix + ni);
+        rec_->push_back(std::move(c));
     }
 
     // Quads are batched into one geometry call per run of the same texture. The software
@@ -603,7 +627,7 @@ private:
             SDL_SetTextureAlphaMod(tex, c.a);
             SDL_SetTextureBlendMode(tex, blend);
             if (flip) {
-                SDL_RenderCopyExF(ren_, tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
+                SDL_RenderCopyExF(ren_.get(), tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
             } else {
                 // only the part inside the viewport (SDL would scale the whole into a
                 // temporary surface first): whole texels, and the destination that matches them
@@ -620,11 +644,18 @@ private:
                     int v1 = std::min(th, int(std::ceil((y1 - dst.y) / sy)));
                     SDL_Rect src{u0, v0, u1 - u0, v1 - v0};
                     SDL_FRect d{dst.x + float(u0) * sx, dst.y + float(v0) * sy, float(u1 - u0) * sx, float(v1 - v0) * sy};
-                    if (src.w > 0 && src.h > 0) SDL_RenderCopyF(ren_, tex, &src, &d);
+                    if (src.w > 0 && src.h > 0) SDL_RenderCopyF(ren_.get(), tex, &src, &d);
                 }
             }
             SDL_SetTextureColorMod(tex, 255, 255, 255);
             SDL_SetTextureAlphaMod(tex, 255);
+            if (rec_) {  // recorded as the quad it stands for
+                static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                SDL_Vertex vs[4];
+                for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{p[k], c, uv[k]};
+                const int ix[6] = {0, 1, 2, 0, 2, 3};
+                record(tex, vs, 4, ix, 6);
+            }
             stats_.batches++;
             return;
         }
@@ -708,9 +739,10 @@ private:
             SDL_Vertex vs[4];
             for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], it.color, {0, 0}};
             const int ix[6] = {0, 1, 2, 0, 2, 3};
-            SDL_SetRenderDrawBlendMode(ren_, it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(ren_.get(), it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             (it.opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(it.q);
-            SDL_RenderGeometry(ren_, nullptr, vs, 4, ix, 6);
+            SDL_RenderGeometry(ren_.get(), nullptr, vs, 4, ix, 6);
+            if (rec_) record(nullptr, vs, 4, ix, 6);
             stats_.batches++;
             stats_.sprites++;
             return;
@@ -775,14 +807,14 @@ private:
         camMoved_ = v.cam.x != lastCam_.x || v.cam.y != lastCam_.y || v.ppuX != lastPpu_;
         lastCam_ = v.cam;
         lastPpu_ = v.ppuX;
-        SDL_RenderSetClipRect(ren_, nullptr);
-        SDL_SetRenderDrawColor(ren_, 0, 0, 0, 255);
-        SDL_RenderClear(ren_);
+        SDL_RenderSetClipRect(ren_.get(), nullptr);
+        SDL_SetRenderDrawColor(ren_.get(), 0, 0, 0, 255);
+        SDL_RenderClear(ren_.get());
         SDL_Rect clip{int(std::lround(v.x0)), int(std::lround(v.y0)), int(std::lround(v.x1 - v.x0)),
                       int(std::lround(v.y1 - v.y0))};
         clip_ = clip;
         if (clip.w > 0 && clip.h > 0) {
-            SDL_RenderSetClipRect(ren_, &clip);
+            SDL_RenderSetClipRect(ren_.get(), &clip);
             items_.clear();
             seq_ = 0;
             Mat4 identity;
@@ -802,7 +834,7 @@ private:
                     flush();
                     batchTex_ = nullptr;
                     clip_ = it.clip;
-                    SDL_RenderSetClipRect(ren_, &clip_);
+                    SDL_RenderSetClipRect(ren_.get(), &clip_);
                 }
                 if (it.isText) {
                     drawText(it, v);
@@ -811,16 +843,16 @@ private:
                 drawSprite(it, v);
             }
             flush();
-            SDL_RenderSetClipRect(ren_, nullptr);
+            SDL_RenderSetClipRect(ren_.get(), nullptr);
         }
         svg_->EndFrame();
         text_->EndFrame();
     }
 
     static constexpr uint64_t kPrewarmEvery = 12;  // frames between two looks around the view
-    SDL_Window* win_;
-    SDL_Renderer* ren_;
-    SDL_Surface* target_;
+    WindowPtr win_;       // null when headless
+    SurfacePtr target_;   // headless: what the software renderer draws into
+    RendererPtr ren_;     // goes first: it draws into the target or the window
     RenderOptions opt_;
     std::unique_ptr<SvgCache> svg_;
     std::unique_ptr<TextCache> text_;
@@ -846,6 +878,7 @@ private:
     Vec3 lastCam_{};
     float lastPpu_ = 0;
     bool camMoved_ = false;
+    std::vector<DrawCall>* rec_ = nullptr;  // RecordNextFrame
     bool covering_ = false;  // full screen without a window manager: the window covers the display
 };
 
@@ -854,18 +887,17 @@ private:
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int w, int h) { return CreateHeadless(w, h, RenderOptions{}); }
 
 std::unique_ptr<Renderer> Renderer::CreateHeadless(int w, int h, const RenderOptions& options) {
-    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888);
+    SurfacePtr target(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, w), std::max(1, h), 32, SDL_PIXELFORMAT_ARGB8888));
     if (!target) {
         Log(std::string("headless target not created: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_Renderer* ren = SDL_CreateSoftwareRenderer(target);
+    RendererPtr ren(SDL_CreateSoftwareRenderer(target.get()));
     if (!ren) {
         Log(std::string("software renderer not created: ") + SDL_GetError());
-        SDL_FreeSurface(target);
         return nullptr;
     }
-    return std::make_unique<SdlRenderer>(nullptr, ren, target, options);
+    return std::make_unique<SdlRenderer>(nullptr, std::move(ren), std::move(target), options);
 }
 
 std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int w, int h, bool fullScreen) {
@@ -883,38 +915,32 @@ std::unique_ptr<Renderer> Renderer::CreateWindowed(const std::string& title, int
     Uint32 flags = SDL_WINDOW_RESIZABLE | (fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     // An OpenGL window from the start: the accelerated renderer would otherwise make the
     // window again for OpenGL before it can draw. Without OpenGL, a plain window.
-    SDL_Window* win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),
-                                       std::max(1, h), flags | SDL_WINDOW_OPENGL);
+    WindowPtr win(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),
+                                   std::max(1, h), flags | SDL_WINDOW_OPENGL));
     if (!win)
-        win = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),
-                               std::max(1, h), flags);
+        win.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, std::max(1, w),
+                                   std::max(1, h), flags));
     if (!win) {
         Log(std::string("window not created: ") + SDL_GetError());
         return nullptr;
     }
     // the game's icon for the window manager's title bar and task switcher
     if (std::string icon = AssetPath("art/ui/icon.svg"); !icon.empty()) {
-        if (SDL_RWops* rw = SDL_RWFromFile(icon.c_str(), "rb")) {
-            if (SDL_Surface* pic = IMG_LoadSizedSVG_RW(rw, 64, 64)) {
-                SDL_SetWindowIcon(win, pic);
-                SDL_FreeSurface(pic);
-            }
-            SDL_RWclose(rw);
-        }
+        if (RWopsPtr rw{SDL_RWFromFile(icon.c_str(), "rb")})
+            if (SurfacePtr pic{IMG_LoadSizedSVG_RW(rw.get(), 64, 64)}) SDL_SetWindowIcon(win.get(), pic.get());
     }
-    SDL_Renderer* ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    RendererPtr ren(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!ren) {
         Log(std::string("accelerated renderer not created (") + SDL_GetError() + "), drawing in software");
-        ren = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
+        ren.reset(SDL_CreateRenderer(win.get(), -1, SDL_RENDERER_SOFTWARE));
     }
     if (!ren) {
         Log(std::string("renderer not created: ") + SDL_GetError());
-        SDL_DestroyWindow(win);
         return nullptr;
     }
     RenderOptions o;
     o.asyncArt = true;
-    return std::make_unique<SdlRenderer>(win, ren, nullptr, o);
+    return std::make_unique<SdlRenderer>(std::move(win), std::move(ren), nullptr, o);
 }
 
 }  // namespace engine

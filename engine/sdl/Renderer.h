@@ -8,6 +8,7 @@
 
 struct SDL_Window;
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -24,6 +25,22 @@ struct FrameStats {
     int hidden = 0;    // sprites and texts not drawn: under an opaque picture that covers the view
     double copiedPixels = 0;   // pixels filled by opaque pictures (no blending)
     double blendedPixels = 0;  // pixels blended
+};
+
+// One geometry call of a recorded frame, as the renderer made it: the texture (nullptr: a filled
+// shape in the renderer's draw blend mode), the clip rectangle, the vertices (laid out as
+// SDL_Vertex) and their indices. For benchmarks that replay a real frame with plain SDL.
+struct DrawVertex {
+    float x, y;
+    uint8_t r, g, b, a;
+    float u, v;
+};
+struct DrawCall {
+    SDL_Texture* texture = nullptr;
+    int blend = 0;                 // SDL_BlendMode of a call without a texture
+    int clip[4] = {0, 0, 0, 0};    // x, y, w, h; w = 0: no clip
+    std::vector<DrawVertex> vertices;
+    std::vector<int> indices;
 };
 
 struct RenderOptions {
@@ -57,6 +74,9 @@ public:
     // Draw does it by itself for each new scene.
     virtual void Prewarm(World& world) = 0;
     virtual const FrameStats& stats() const = 0;
+    // The geometry calls of the next Draw go to `calls` (emptied first); nullptr stops. When
+    // nothing records, the renderer does no more than test the pointer once a call.
+    virtual void RecordNextFrame(std::vector<DrawCall>* calls) = 0;
     virtual SvgCache& svgCache() = 0;
     virtual TextCache& textCache() = 0;
 };

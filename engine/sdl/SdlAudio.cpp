@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Log.h"
+#include "engine/sdl/Handles.h"
 
 namespace engine {
 
@@ -64,29 +65,17 @@ private:
 class SdlAudioBackend : public AudioBackend {
 public:
     ~SdlAudioBackend() override {
-        if (!open_) return;
-        Mix_HaltChannel(-1);
-        for (auto& [file, chunk] : chunks_)
-            if (chunk) Mix_FreeChunk(chunk);
-        Mix_CloseAudio();
-        Mix_Quit();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        // every voice stops before its sound is freed; the device closes last (device_)
+        if (device_.open()) Mix_HaltChannel(-1);
     }
 
     bool Init() {
         StderrToLog quiet;
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-            Log(std::string("no sound: ") + SDL_GetError());
+        std::string why;
+        if (!device_.Open(44100, 2, 1024, why)) {
+            Log(why);
             return false;
         }
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-            // The audio subsystem stays up until SDL_Quit at exit: shutting it down waits for
-            // SDL's device-watching thread (a tenth of a second with ALSA), which would hold
-            // back the first frame.
-            Log(std::string("no sound device: ") + Mix_GetError());
-            return false;
-        }
-        open_ = true;
         channels_ = Mix_AllocateChannels(32);
         voiceOn_.assign(static_cast<size_t>(channels_), 0);
         return true;
@@ -140,17 +129,17 @@ private:
 
     Mix_Chunk* Chunk(const AudioClip& clip) {
         auto i = chunks_.find(clip.file);
-        if (i != chunks_.end()) return i->second;
-        Mix_Chunk* c = Mix_LoadWAV(clip.file.c_str());
+        if (i != chunks_.end()) return i->second.get();
+        ChunkPtr c(Mix_LoadWAV(clip.file.c_str()));
         if (!c) LogOnce("could not load the sound " + clip.file + ": " + Mix_GetError());
-        chunks_[clip.file] = c;  // a failure is remembered too: it is not retried every play
-        return c;
+        // a failure is remembered too: it is not retried every play
+        return chunks_.emplace(clip.file, std::move(c)).first->second.get();
     }
 
-    std::map<std::string, Mix_Chunk*> chunks_;
+    MixerDevice device_;  // first: it closes after every sound is freed
+    std::map<std::string, ChunkPtr> chunks_;
     std::vector<int> voiceOn_;  // the voice each channel last started
     int channels_ = 0;
-    bool open_ = false;
     int nextVoice_ = 1;
 };
 

@@ -224,9 +224,7 @@ SvgCache::~SvgCache() {
     }
     cv_.notify_all();
     if (thread_.joinable()) thread_.join();
-    for (auto& d : done_) SDL_FreeSurface(d.surface);
-    for (auto& [name, r] : recs_)
-        for (auto& e : r.entries) SDL_DestroyTexture(e.tex);
+    // the finished pictures and the textures go with their owners
 }
 
 int SvgCache::StepFor(float ppu) {
@@ -282,12 +280,10 @@ SvgCache::Job SvgCache::makeJob(const std::string& picture, const Rec& r, int st
     return j;
 }
 
-SDL_Surface* SvgCache::Rasterise(const Job& j) {
-    SDL_RWops* rw = SDL_RWFromConstMem(j.data->data(), int(j.data->size()));
+SurfacePtr SvgCache::Rasterise(const Job& j) {
+    RWopsPtr rw(SDL_RWFromConstMem(j.data->data(), int(j.data->size())));
     if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, j.w, j.h);
-    SDL_RWclose(rw);
-    return s;
+    return SurfacePtr(IMG_LoadSizedSVG_RW(rw.get(), j.w, j.h));
 }
 
 bool SvgCache::Opaque(SDL_Surface* s) {
@@ -315,13 +311,13 @@ bool SvgCache::Opaque(SDL_Surface* s) {
 }
 
 SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque) {
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(ren_, s);
+    TexturePtr tex(SDL_CreateTextureFromSurface(ren_, s));
     if (!tex) {
         LogOnce(std::string("texture not created: ") + SDL_GetError());
         return nullptr;
     }
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex.get(), SDL_ScaleModeLinear);
     Entry e;
     e.part = j.part;
     e.area = j.area;
@@ -329,7 +325,7 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool o
     e.aspect = j.aspect;
     e.scale = j.scale;
     if (j.part) stats_.parts++;
-    e.tex = tex;
+    e.tex = std::move(tex);
     e.opaque = opaque;
     if (opaque && !j.part) r.opaque = true;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
@@ -337,7 +333,7 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool o
     stats_.bytes += e.bytes;
     stats_.textures++;
     stats_.rasterised++;
-    r.entries.push_back(e);
+    r.entries.push_back(std::move(e));
     return &r.entries.back();
 }
 
@@ -393,14 +389,11 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
             Job j = makeJob(picture, *r, step, 0);
             int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
             j = makeJob(picture, *r, step - fewer, 0);
-            if (SDL_Surface* s = Rasterise(j)) {
-                near = addEntry(*r, j, s, Opaque(s));
-                SDL_FreeSurface(s);
-            }
+            if (SurfacePtr s = Rasterise(j)) near = addEntry(*r, j, s.get(), Opaque(s.get()));
         }
         if (near) {
             near->lastUsed = frame_;
-            return {near->tex, near->area, near->scale, near->opaque};
+            return {near->tex.get(), near->area, near->scale, near->opaque};
         }
     }
 
@@ -423,14 +416,13 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
                 request(picture, *r, step, aspect, true);
                 j = makeJob(picture, *r, step - fewer, aspect);
             }
-            SDL_Surface* s = Rasterise(j);
+            SurfacePtr s = Rasterise(j);
             if (!s) {
                 LogOnce("picture \"" + picture + "\" could not be rasterised: " + SDL_GetError());
                 r->pic.ok = false;
                 return {};
             }
-            best = addEntry(*r, j, s, Opaque(s));
-            SDL_FreeSurface(s);
+            best = addEntry(*r, j, s.get(), Opaque(s.get()));
             if (!best) return {};
         } else {
             // the worker makes the new size; meanwhile the nearest one there is draws
@@ -446,7 +438,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     }
     if (!best) return {};
     best->lastUsed = frame_;
-    return {best->tex, best->area, best->scale, best->opaque};
+    return {best->tex.get(), best->area, best->scale, best->opaque};
 }
 
 SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead) {
@@ -480,10 +472,9 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         j.h = std::max(1, int(std::lround(a.h * scale)));
         j.data = std::make_shared<const std::string>(Narrowed(*r.data, {box.x + a.x, box.y + a.y, a.w, a.h}));
         if (!opt_.async) {
-            SDL_Surface* s = Rasterise(j);
+            SurfacePtr s = Rasterise(j);
             if (!s) return {};
-            best = addEntry(r, j, s, Opaque(s));
-            SDL_FreeSurface(s);
+            best = addEntry(r, j, s.get(), Opaque(s.get()));
         } else {
             if (!r.partPending && (!ahead || roomAhead(JobBytes(j.w, j.h)))) {
                 r.partPending = true;
@@ -507,7 +498,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     }
     if (!best) return {};
     best->lastUsed = ahead ? std::max(best->lastUsed, frame_ - 1) : frame_;
-    return {best->tex, best->area, best->scale, best->opaque};
+    return {best->tex.get(), best->area, best->scale, best->opaque};
 }
 
 bool SvgCache::roomAhead(size_t bytes) {
@@ -592,15 +583,14 @@ void SvgCache::BeginFrame() {
             Entry* e = nullptr;
             if (d.job.part) {
                 it->second.partPending = false;
-                if (d.surface) e = addEntry(it->second, d.job, d.surface, d.opaque);
+                if (d.surface) e = addEntry(it->second, d.job, d.surface.get(), d.opaque);
             } else {
                 std::erase(it->second.pending, Key(d.job.step, d.job.aspect));
                 if (d.surface && !ready(it->second, d.job.step, d.job.aspect))
-                    e = addEntry(it->second, d.job, d.surface, d.opaque);
+                    e = addEntry(it->second, d.job, d.surface.get(), d.opaque);
             }
             if (e) e->lastUsed = frame_ - 1;
         }
-        if (d.surface) SDL_FreeSurface(d.surface);
     }
 }
 
@@ -619,7 +609,6 @@ void SvgCache::EndFrame() {
                 }
         if (!victimRec) break;  // everything left was drawn this frame
         Entry& e = victimRec->entries[victim];
-        SDL_DestroyTexture(e.tex);
         stats_.bytes -= e.bytes;
         stats_.textures--;
         stats_.evicted++;
@@ -659,20 +648,20 @@ void SvgCache::Clear() {
         std::unique_lock<std::mutex> l(mu_);
         jobs_.clear();
         idleCv_.wait(l, [this] { return !busy_; });
-        for (auto& d : done_) SDL_FreeSurface(d.surface);
         done_.clear();
         queuedBytes_ = 0;
         finishedBytes_ = 0;
     }
-    for (auto& [name, r] : recs_)
-        for (auto& e : r.entries) SDL_DestroyTexture(e.tex);
     recs_.clear();
     stats_.bytes = 0;
     stats_.textures = 0;
 }
 
 void SvgCache::Forget() {
-    for (auto& [name, r] : recs_) r.entries.clear();
+    for (auto& [name, r] : recs_) {
+        for (auto& e : r.entries) (void)e.tex.release();
+        r.entries.clear();
+    }
     stats_.bytes = 0;
     stats_.textures = 0;
 }
@@ -688,11 +677,11 @@ void SvgCache::worker() {
         jobs_.pop_front();
         busy_ = true;
         l.unlock();
-        SDL_Surface* s = Rasterise(j);
-        bool opaque = Opaque(s);
+        SurfacePtr s = Rasterise(j);
+        bool opaque = Opaque(s.get());
         l.lock();
         finishedBytes_ += JobBytes(j.w, j.h);
-        done_.push_back({std::move(j), s, opaque});
+        done_.push_back({std::move(j), std::move(s), opaque});
         busy_ = false;
         idleCv_.notify_all();
     }

@@ -30,9 +30,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/sdl/Handles.h"
+
 struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
 
 namespace engine {
 
@@ -131,7 +131,7 @@ private:
         int step = 0;
         int aspect = 0;
         float scale = 0;
-        SDL_Texture* tex = nullptr;
+        TexturePtr tex;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;
@@ -156,8 +156,8 @@ private:
     };
     struct Done {
         Job job;
-        SDL_Surface* surface;
-        bool opaque;
+        SurfacePtr surface;  // null: it could not be rasterised
+        bool opaque = false;
     };
 
     Rec* rec(const std::string& picture);
@@ -170,7 +170,7 @@ private:
     bool roomAhead(size_t bytes);
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
-    static SDL_Surface* Rasterise(const Job& j);
+    static SurfacePtr Rasterise(const Job& j);
     // Whether every pixel of the rasterised picture is fully opaque (such a texture is drawn
     // without blending, and one that covers the view hides what lies under it).
     static bool Opaque(SDL_Surface* s);

@@ -53,10 +53,9 @@ const Faces& TheFaces() {
 // One open font per (face, pixel size), kept for the life of the process; the number of
 // sizes in use is small (a few text sizes times the window sizes seen).
 struct FontStore {
-    std::map<std::tuple<std::string, long, int>, TTF_Font*> fonts;
+    std::map<std::tuple<std::string, long, int>, FontPtr> fonts;  // null: the face did not open
     ~FontStore() {
-        for (auto& [key, f] : fonts)
-            if (f) TTF_CloseFont(f);
+        fonts.clear();  // every font closes before the library does
         if (TTF_WasInit()) TTF_Quit();
     }
 };
@@ -66,13 +65,12 @@ TTF_Font* OpenFont(const FontFace& face, int px) {
     auto& fonts = store.fonts;
     auto key = std::make_tuple(face.file, face.index, px);
     auto it = fonts.find(key);
-    if (it != fonts.end()) return it->second;
+    if (it != fonts.end()) return it->second.get();
     if (!EnsureTtf()) return nullptr;
-    TTF_Font* f = TTF_OpenFontIndex(face.file.c_str(), px, face.index);
+    FontPtr f(TTF_OpenFontIndex(face.file.c_str(), px, face.index));
     if (!f) LogOnce("font " + face.file + " not opened: " + TTF_GetError());
-    else TTF_SetFontDirection(f, TTF_DIRECTION_LTR);
-    fonts[key] = f;
-    return f;
+    else TTF_SetFontDirection(f.get(), TTF_DIRECTION_LTR);
+    return (fonts[key] = std::move(f)).get();
 }
 
 struct Cp {
@@ -284,7 +282,7 @@ bool FontHasGlyphs(const std::string& code, const std::string& utf8, unsigned& m
     return true;
 }
 
-SDL_Surface* RenderTextSurface(const std::string& utf8, const std::string& lang, int px, int wrapPx,
+SurfacePtr RenderTextSurface(const std::string& utf8, const std::string& lang, int px, int wrapPx,
                                TextAlign align) {
     if (utf8.empty()) return nullptr;
     px = std::clamp(px, 1, 1024);
@@ -351,7 +349,7 @@ SDL_Surface* RenderTextSurface(const std::string& utf8, const std::string& lang,
     }
 
     // render the runs of every line
-    struct Piece { SDL_Surface* s; int x, y; size_t line; };
+    struct Piece { SurfacePtr s; int x, y; size_t line; };
     std::vector<Piece> pieces;
     std::vector<int> lineW(lines.size(), 0);
     const SDL_Color white{255, 255, 255, 255};
@@ -363,34 +361,30 @@ SDL_Surface* RenderTextSurface(const std::string& utf8, const std::string& lang,
             TTF_Font* f = lay.font(r.face);
             TTF_SetFontScriptName(f, ScriptOf(cps, r.b, r.e));
             std::string bytes = lay.Bytes(paras[ln.para], cps, r.b, r.e);
-            SDL_Surface* s = TTF_RenderUTF8_Blended(f, bytes.c_str(), white);
+            SurfacePtr s(TTF_RenderUTF8_Blended(f, bytes.c_str(), white));
             if (!s) continue;
             if (s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-                SDL_Surface* c = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-                SDL_FreeSurface(s);
-                if (!c) continue;
-                s = c;
+                s.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+                if (!s) continue;
             }
-            pieces.push_back({s, x, int(li) * lineSkip + ascent - TTF_FontAscent(f), li});
-            x += s->w;
+            const int w = s->w;
+            pieces.push_back({std::move(s), x, int(li) * lineSkip + ascent - TTF_FontAscent(f), li});
+            x += w;
         }
         lineW[li] = x;
     }
     int W = 1;
     for (int w : lineW) W = std::max(W, w);
     int H = std::max(1, int(lines.size()) * lineSkip);
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) {
-        for (auto& p : pieces) SDL_FreeSurface(p.s);
-        return nullptr;
-    }
+    SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, W, H, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!out) return nullptr;
     // white everywhere, so filtering at the glyph edges never pulls in a dark colour
-    SDL_FillRect(out, nullptr, 0x00FFFFFFu);
+    SDL_FillRect(out.get(), nullptr, 0x00FFFFFFu);
     // place the pieces, each line shifted by its alignment; coverage is combined by max, so a
     // tall run reaching into the next line never erases it
     for (Piece& p : pieces) {
         int dx = align == TextAlign::Left ? 0 : align == TextAlign::Right ? W - lineW[p.line] : (W - lineW[p.line]) / 2;
-        SDL_Surface* s = p.s;
+        const SDL_Surface* s = p.s.get();
         for (int y = 0; y < s->h; ++y) {
             int ty = p.y + y;
             if (ty < 0 || ty >= H) continue;
@@ -403,7 +397,6 @@ SDL_Surface* RenderTextSurface(const std::string& utf8, const std::string& lang,
                 if (a > (dst[tx] >> 24)) dst[tx] = (a << 24) | 0x00FFFFFFu;
             }
         }
-        SDL_FreeSurface(s);
     }
     return out;
 }
@@ -413,7 +406,12 @@ TextCache::TextCache(SDL_Renderer* r, size_t budgetBytes) : ren_(r), budget_(bud
 TextCache::~TextCache() { Clear(); }
 
 void TextCache::Clear() {
-    for (auto& [k, e] : entries_) SDL_DestroyTexture(e.img.tex);
+    entries_.clear();
+    bytes_ = 0;
+}
+
+void TextCache::Forget() {
+    for (auto& [k, e] : entries_) (void)e.tex.release();
     entries_.clear();
     bytes_ = 0;
 }
@@ -432,20 +430,18 @@ TextCache::Image TextCache::Get(const std::string& utf8, const std::string& lang
     }
     Entry e;
     e.lastUsed = frame_;
-    if (SDL_Surface* s = RenderTextSurface(utf8, lang, px, wrapPx, align)) {
-        e.img.tex = SDL_CreateTextureFromSurface(ren_, s);
-        if (e.img.tex) {
-            SDL_SetTextureBlendMode(e.img.tex, SDL_BLENDMODE_BLEND);
-            SDL_SetTextureScaleMode(e.img.tex, SDL_ScaleModeLinear);
-            e.img.w = s->w;
-            e.img.h = s->h;
+    if (SurfacePtr s = RenderTextSurface(utf8, lang, px, wrapPx, align)) {
+        e.tex.reset(SDL_CreateTextureFromSurface(ren_, s.get()));
+        if (e.tex) {
+            SDL_SetTextureBlendMode(e.tex.get(), SDL_BLENDMODE_BLEND);
+            SDL_SetTextureScaleMode(e.tex.get(), SDL_ScaleModeLinear);
+            e.img = {e.tex.get(), s->w, s->h};
             e.bytes = size_t(s->w) * size_t(s->h) * 4;
         }
-        SDL_FreeSurface(s);
     }
     ++rendered_;
     bytes_ += e.bytes;
-    return entries_.emplace(std::move(key), e).first->second.img;
+    return entries_.emplace(std::move(key), std::move(e)).first->second.img;
 }
 
 void TextCache::EndFrame() {
@@ -456,7 +452,6 @@ void TextCache::EndFrame() {
             if (it->second.lastUsed < frame_ && (victim == entries_.end() || it->second.lastUsed < victim->second.lastUsed))
                 victim = it;
         if (victim == entries_.end()) break;
-        SDL_DestroyTexture(victim->second.img.tex);
         bytes_ -= victim->second.bytes;
         entries_.erase(victim);
         evicted = true;

@@ -19,10 +19,9 @@
 #include <vector>
 
 #include "engine/Object.h"
+#include "engine/sdl/Handles.h"
 
 struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -44,7 +43,7 @@ bool EnsureTtf();
 
 // Lays out and renders a text into a surface (white, alpha = coverage); nullptr for an empty
 // text or when no font opens. wrapPx <= 0: no wrapping.
-SDL_Surface* RenderTextSurface(const std::string& utf8, const std::string& lang, int pixelSize, int wrapPx,
+SurfacePtr RenderTextSurface(const std::string& utf8, const std::string& lang, int pixelSize, int wrapPx,
                                TextAlign align);
 
 class TextCache {
@@ -62,7 +61,7 @@ public:
     void BeginFrame() { ++frame_; }
     void EndFrame();
     void Clear();
-    void Forget() { entries_.clear(); bytes_ = 0; }  // without destroying (the renderer is gone)
+    void Forget();  // drops every texture without destroying it (the renderer is gone)
 
     size_t bytes() const { return bytes_; }
     size_t count() const { return entries_.size(); }
@@ -70,7 +69,8 @@ public:
 
 private:
     struct Entry {
-        Image img;
+        TexturePtr tex;
+        Image img;  // tex, with its size
         size_t bytes = 0;
         uint64_t lastUsed = 0;
     };

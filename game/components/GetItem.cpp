@@ -31,8 +31,6 @@ void GetItem::Describe(engine::Schema<GetItem>& s) {
     s.field("selfBubbleImageNumber", &GetItem::selfBubbleImageNumber);
 }
 
-void GetItem::Start() { needItemString = NullIfEmpty(needItemString); }
-
 void GetItem::OnClick() {
     GameManager* gm = Manager();
     if (!gm) return;

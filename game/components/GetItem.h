@@ -31,7 +31,6 @@ public:
     int selfBubbleImageNumber = 0;
 
     static void Describe(engine::Schema<GetItem>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

@@ -12,8 +12,6 @@ void OnClickTextPrint::Describe(engine::Schema<OnClickTextPrint>& s) {
     s.field("textTime", &OnClickTextPrint::textTime);
 }
 
-void OnClickTextPrint::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void OnClickTextPrint::OnClick() {
     if (!behaviour::InView(nowPosition)) return;
     behaviour::ShowText(textNumber, textTime);

@@ -14,7 +14,6 @@ public:
     float textTime = 0;
 
     static void Describe(engine::Schema<OnClickTextPrint>& s);
-    void Start() override;
     void OnClick() override;
 };
 

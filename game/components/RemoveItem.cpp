@@ -16,8 +16,6 @@ void RemoveItem::Describe(engine::Schema<RemoveItem>& s) {
     s.field("sfxNumber", &RemoveItem::sfxNumber);
 }
 
-void RemoveItem::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void RemoveItem::OnClick() {
     if (!InView(nowPosition)) return;
     if (sfxPlay) sound::SFXPlay(sfxNumber);

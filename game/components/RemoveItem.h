@@ -16,7 +16,6 @@ public:
     int sfxNumber = 0;
 
     static void Describe(engine::Schema<RemoveItem>& s);
-    void Start() override;
     void OnClick() override;
 };
 

@@ -28,8 +28,6 @@ void UseItem::Describe(engine::Schema<UseItem>& s) {
     s.field("selfBubbleImageNumber", &UseItem::selfBubbleImageNumber);
 }
 
-void UseItem::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void UseItem::OnClick() {
     if (!InView(nowPosition)) return;
     // nothing selected never matches

@@ -31,7 +31,6 @@ public:
     static constexpr bool kFailureSwitchesObjects = true;
 
     static void Describe(engine::Schema<UseItem>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

@@ -23,12 +23,6 @@
 
 namespace game {
 
-// The view name a component is configured with: an empty name means the plain panorama (null).
-inline std::optional<std::string> NullIfEmpty(const std::optional<std::string>& v) {
-    if (!v || v->empty()) return std::nullopt;
-    return v;
-}
-
 class GameManager : public engine::Component {
 public:
     // The most recently created game manager (an earlier one is not destroyed); nullptr before.

@@ -1,6 +1,7 @@
 // The game's conditions for input scripts (docs/scripting.md): the view, the inventory, the
-// arrows, the fade cover, the music and the save file. Each says what it saw when it does not
+// arrows, the fade cover, the music, the volumes and the save file. Each says what it saw when it does not
 // hold, so a failed walkthrough step reads "the view is \"Mirror\"" rather than just "no".
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -121,6 +122,29 @@ ConditionResult Music(const Args& a) {
     return Result(playing == n, playing < 0 ? "no music plays" : "music " + std::to_string(playing) + " plays");
 }
 
+// "volume music -10 [within T]": a mixer volume in the options sliders' units (-20 silence .. 0
+// full), within T (default 0.5) of the value.
+ConditionResult Volume(const Args& a) {
+    static const std::pair<const char*, const char*> kParams[] = {
+        {"master", "MasterVolume"}, {"music", "BGMVolume"}, {"effects", "SFXVolume"}};
+    const char* param = nullptr;
+    for (auto& [word, name] : kParams)
+        if (!a.empty() && a[0] == word) param = name;
+    char* end = nullptr;
+    float want = a.size() >= 2 ? std::strtof(a[1].c_str(), &end) : 0, within = 0.5f;
+    bool ok = param && (a.size() == 2 || a.size() == 4) && end && !*end && !a[1].empty();
+    if (ok && a.size() == 4) {
+        within = std::strtof(a[3].c_str(), &end);
+        ok = a[2] == "within" && !a[3].empty() && !*end && within >= 0;
+    }
+    if (!ok) return Bad("write \"volume master|music|effects V [within T]\" (V in the sliders' units, -20 .. 0)");
+    if (!AudioManager::instance) return Result(false, "there is no audio manager");
+    float dB = 0;
+    if (!AudioManager::instance->mixer().GetFloat(param, dB)) return Result(false, std::string("the mixer has no ") + param);
+    float v = AudioManager::DecibelToSlider(dB);
+    return Result(std::fabs(v - want) <= within, "the " + a[0] + " volume is " + std::to_string(v));
+}
+
 ConditionResult Saved(const Args& a) {
     if (!a.empty()) return Bad("\"saved\" takes no words");
     std::string file = SaveFilePath(kGameSlot);
@@ -152,6 +176,7 @@ struct Registration {
         engine::RegisterConditionWords("cover", Cover);
         engine::RegisterConditionWords("music", Music);
         engine::RegisterConditionWords("saved", Saved);
+        engine::RegisterConditionWords("volume", Volume);
         engine::RegisterConditionWords("on", On);
     }
 } registration;

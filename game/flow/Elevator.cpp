@@ -22,7 +22,7 @@ constexpr const char* kPipeRoom = "Pipe Room";
 
 void Elevator::Describe(engine::Schema<Elevator>& s) {
     s.summary("The pipe room's elevator, in three clicks: the door opens, the character steps in, the door closes and the ending plays.");
-    s.field("nowPosition", &Elevator::nowPosition);
+    s.field("nowPosition", &Elevator::nowPosition).KeepEmpty();
     s.field("doors", &Elevator::doors).Length(2);
     s.field("doorMoveTime", &Elevator::doorMoveTime);
     s.field("fadeInTime", &Elevator::fadeInTime);

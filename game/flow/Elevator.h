@@ -14,7 +14,7 @@ namespace game {
 class Elevator : public engine::Component {
 public:
     // ---- fields, in declaration order
-    std::optional<std::string> nowPosition;  // compared exactly: an empty value is not made null
+    std::optional<std::string> nowPosition;  // compared exactly: an empty value is not the plain screens
     std::vector<engine::ObjRef> doors;       // [0] closed, [1] open
     float doorMoveTime = 1;
     float fadeInTime = 1;

@@ -7,11 +7,6 @@
 
 namespace game {
 
-void CameraMove::Start() {
-    nowPosition = NullIfEmpty(nowPosition);
-    changePosition = NullIfEmpty(changePosition);
-}
-
 void CameraMove::OnClick() {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->IsView(nowPosition)) return;

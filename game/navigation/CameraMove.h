@@ -33,7 +33,6 @@ public:
         s.field("Arrow_Bottom1_Middle2_Top3_None4", &CameraMove::Arrow_Bottom1_Middle2_Top3_None4);
     }
 
-    void Start() override;
     void OnClick() override;
 
     engine::Seq FadeMove();

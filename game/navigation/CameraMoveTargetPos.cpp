@@ -5,8 +5,6 @@
 
 namespace game {
 
-void CameraMoveTargetPos::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void CameraMoveTargetPos::OnClick() {
     GameManager* gm = GameManager::instance;
     if (gm && gm->IsView(nowPosition)) StartSequence(MoveToTarget());

@@ -27,7 +27,6 @@ public:
         s.field("Arrow_Bottom1_Middle2_Top3_None4", &CameraMoveTargetPos::Arrow_Bottom1_Middle2_Top3_None4);
     }
 
-    void Start() override;
     void OnClick() override;
 
 private:

@@ -5,11 +5,6 @@
 
 namespace game {
 
-void CameraZoomBase::Start() {
-    nowPosition = NullIfEmpty(nowPosition);
-    changePosition = NullIfEmpty(changePosition);
-}
-
 void CameraZoomBase::OnClick() {
     GameManager* gm = GameManager::instance;
     if (gm && gm->IsView(nowPosition)) StartSequence(ZoomC());

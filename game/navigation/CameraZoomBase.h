@@ -24,7 +24,6 @@ public:
     std::vector<engine::ObjRef> transparencyOnObjects, transparencyOffObjects;
     std::vector<engine::ObjRef> colliderOnObjects, colliderOffObjects;
 
-    void Start() override;
     void OnClick() override;
 
     engine::Seq ZoomC();

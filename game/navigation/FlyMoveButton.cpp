@@ -4,8 +4,6 @@
 
 namespace game {
 
-void FlyMoveButton::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void FlyMoveButton::OnPointerDown() {
     GameManager* gm = GameManager::instance;
     FlyMoveManager2* f = fly.get();

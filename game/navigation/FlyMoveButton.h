@@ -27,7 +27,6 @@ public:
         s.field("clear", &FlyMoveButton::clear);
     }
 
-    void Start() override;
     void OnPointerDown() override;
 };
 

@@ -9,8 +9,6 @@ namespace game {
 using engine::ObjRef;
 using engine::Seq;
 
-void FlyMoveManager2::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 ObjRef FlyMoveManager2::Entry(const std::vector<ObjRef>& list, int i, const char* what) const {
     return nav::At(list, i, what);
 }

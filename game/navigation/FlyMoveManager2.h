@@ -43,7 +43,6 @@ public:
         s.field("flyItems", &FlyMoveManager2::flyItems).Length(2);
     }
 
-    void Start() override;
     void Update() override;
 
     // Whether a move may start now: the flight view, no move running, the maze unsolved.

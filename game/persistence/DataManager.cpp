@@ -32,6 +32,10 @@ void DataManager::Describe(engine::Schema<DataManager>& s) {
     s.field("onOffObjects2", &DataManager::onOffObjects2);
     s.field("itemImage", &DataManager::itemImage);
     s.field("inventoryArrow", &DataManager::inventoryArrow);
+    s.field("notSavedBusy", &DataManager::notSavedBusy);
+    s.field("notSavedFull", &DataManager::notSavedFull);
+    s.field("notSavedDenied", &DataManager::notSavedDenied);
+    s.field("notSavedOther", &DataManager::notSavedOther);
 }
 
 int LanguageCount() {
@@ -152,11 +156,21 @@ void DataManager::Save() {
     d.cameraPositionY = world().mainCamera()->localPosition().y;
 }
 
+std::string DataManager::NotSavedText(SaveFailure failure, int language) const {
+    const std::vector<std::string>* texts[kSaveFailures] = {&notSavedBusy, &notSavedFull, &notSavedDenied,
+                                                            &notSavedOther};
+    const int k = static_cast<int>(failure);
+    const std::vector<std::string>& t = *texts[k];
+    if (language >= 0 && language < int(t.size()) && !t[language].empty()) return t[language];
+    return kNotSavedEnglish[k];
+}
+
 bool DataManager::Write(int slot, const nlohmann::ordered_json& j, std::string* why) {
     std::string reason;
-    if (WriteSaveFile(FilePath(slot), j, &reason)) return true;
+    SaveFailure failure = SaveFailure::Other;
+    if (WriteSaveFile(FilePath(slot), j, &reason, &failure)) return true;
     // the player hears of it where "(Saved)" would stand; the old file is still there
-    if (GameManager* gm = Manager()) gm->TextPrint(kNotSavedText + reason, 5);
+    if (GameManager* gm = Manager()) gm->TextPrint(NotSavedText(failure, gm->languageNumber), 5);
     if (why) *why = reason;
     return false;
 }

@@ -9,6 +9,7 @@
 #include "engine/Registry.h"
 #include "game/persistence/GameData.h"
 #include "game/persistence/OptionData.h"
+#include "game/persistence/SaveFiles.h"
 
 namespace game {
 
@@ -39,6 +40,11 @@ public:
     std::vector<engine::ObjRef> onOffObjects2;
     std::vector<engine::ObjRef> itemImage;  // every item picture, in save-file order
     engine::ObjRef inventoryArrow;          // the inventory's page-2 arrow
+    // What the message line says when a save fails, one entry a language (empty: English)
+    std::vector<std::string> notSavedBusy;    // another copy holds the data folder
+    std::vector<std::string> notSavedFull;    // the disk is full
+    std::vector<std::string> notSavedDenied;  // the folder may not be written
+    std::vector<std::string> notSavedOther;   // anything else
 
     static void Describe(engine::Schema<DataManager>& s);
 
@@ -57,7 +63,8 @@ public:
     std::string FilePath(int nowSlot) const;
 
     // Writes the game file; true when it was written. A failure keeps the old file and tells the
-    // player on the message line, with the reason (also given in `why`).
+    // player on the message line, in the player's language, what stood in the way (the system's
+    // reason is logged and given in `why`).
     bool SaveData(int nowSlot, std::string* why = nullptr);
     // Restores the game from the file; false (nothing restored, the file logged and set aside)
     // when it is missing or damaged. Play begins either way.
@@ -72,6 +79,7 @@ public:
 private:
     void Save();
     bool Write(int slot, const nlohmann::ordered_json& j, std::string* why);
+    std::string NotSavedText(SaveFailure failure, int language) const;
     void ApplyOptions();
     void Restore(const GameData& d);
 };

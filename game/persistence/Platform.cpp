@@ -27,7 +27,9 @@ bool OpenWebAddress(engine::World& w, const std::string& url) {
         return false;
     }
     if (w.platform().openUrl) return w.platform().openUrl(url);
-    return engine::OpenUrl(url);
+    // a world without a platform (a test's) never starts a browser
+    engine::LogOnce("no platform to open web addresses");
+    return false;
 }
 
 }  // namespace game

@@ -15,7 +15,8 @@ namespace game {
 bool IsDesktopEdition(engine::ObjRef steamManager);
 void SetScreenResolution(engine::World& w, int width, int height, bool fullScreen);
 void QuitApplication(engine::World& w);
-// Opens only plain http and https addresses (anything else is refused and logged).
+// Opens only plain http and https addresses (anything else is refused and logged), through the
+// platform: a window's opens the browser, a headless or scripted run only logs it.
 bool OpenWebAddress(engine::World& w, const std::string& url);
 
 }  // namespace game

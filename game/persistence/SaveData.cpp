@@ -12,8 +12,6 @@ void SaveData::Describe(engine::Schema<SaveData>& s) {
     s.field("nowPosition", &SaveData::nowPosition);
 }
 
-void SaveData::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void SaveData::OnClick() {
     GameManager* gm = GameManager::instance;
     if (!gm || !gm->IsView(nowPosition)) return;

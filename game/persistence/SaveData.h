@@ -12,7 +12,6 @@ public:
     std::optional<std::string> nowPosition;
 
     static void Describe(engine::Schema<SaveData>& s);
-    void Start() override;
     void OnClick() override;
 };
 

@@ -96,18 +96,34 @@ SaveFileState ReadOptionFile(const std::string& file, OptionData& out, int langu
     return SaveFileState::Ok;
 }
 
-bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j, std::string* why) {
+SaveFailure SaveFailureOf(int error) {
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT: return SaveFailure::Full;
+    case EACCES:
+    case EPERM:
+    case EROFS: return SaveFailure::Denied;
+    default: return SaveFailure::Other;
+    }
+}
+
+bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j, std::string* why, SaveFailure* failure) {
     std::string reason;
+    SaveFailure kind = SaveFailure::Other;
     if (!engine::DataDirWritable(&reason)) {
+        kind = SaveFailure::Busy;
     } else if (Kept().count(file)) {
         reason = "the damaged " + file + " could not be set aside and is kept as it is";
     } else {
         // a name that is not valid UTF-8 is written with replacement characters rather than refused
         const std::string text = j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (engine::WriteAllTextAtomic(file, text, &reason)) return true;
+        int error = 0;
+        if (engine::WriteAllTextAtomic(file, text, &reason, &error)) return true;
+        kind = SaveFailureOf(error);
     }
     engine::Log("could not write the save file " + file + ": " + reason);
     if (why) *why = reason;
+    if (failure) *failure = kind;
     return false;
 }
 

@@ -14,8 +14,23 @@ namespace game {
 
 inline constexpr int kOptionSlot = 0;
 inline constexpr int kGameSlot = 1;
-// What the message line shows before the reason when a save fails.
-inline constexpr const char* kNotSavedText = "Not saved: ";
+// Why a save was not written, in the words a player can act on (the log keeps the details).
+enum class SaveFailure {
+    Busy,    // another copy of the game holds the data folder
+    Full,    // the disk or the user's quota is full
+    Denied,  // the folder or the file may not be written
+    Other,   // anything else (a damaged save kept as it is, a folder where the file should be, …)
+};
+inline constexpr int kSaveFailures = 4;
+// The message line's sentence for each failure when the scene gives none for the language.
+inline constexpr const char* kNotSavedEnglish[kSaveFailures] = {
+    "Not saved: another copy of the game is open.",
+    "Not saved: the disk is full.",
+    "Not saved: the save folder cannot be written to.",
+    "Not saved: the save file could not be written.",
+};
+// The failure a system error number stands for.
+SaveFailure SaveFailureOf(int error);
 
 // The per-user data directory + "/save" + slot.
 std::string SaveFilePath(int slot);
@@ -30,7 +45,8 @@ SaveFileState ReadOptionFile(const std::string& file, OptionData& out, int langu
 // Writes the JSON text; a failure is logged and returns false with the reason in `why`. A file
 // is never written when another copy of the game holds the data folder, nor over a damaged
 // save that could not be set aside (it stays as it is for the player to rescue).
-bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j, std::string* why = nullptr);
+bool WriteSaveFile(const std::string& file, const nlohmann::ordered_json& j, std::string* why = nullptr,
+                   SaveFailure* failure = nullptr);
 // Renames a damaged file to the first free "<file>.bad-<n>" (a name taken by anything, a file,
 // a folder or a link, is passed over; nothing is ever replaced); returns the new name ("" when
 // it could not be set aside).

@@ -8,7 +8,7 @@ namespace game {
 
 void BookMatchPassword::Describe(engine::Schema<BookMatchPassword>& s) {
     s.summary("A digit wheel of the book's lock: each click in its view shows the next digit, sliding it in from moveY units away.");
-    s.field("nowPosition", &BookMatchPassword::nowPosition);
+    s.field("nowPosition", &BookMatchPassword::nowPosition).KeepEmpty();
     s.field("numbers", &BookMatchPassword::numbers);
     s.field("moveY", &BookMatchPassword::moveY);
     s.field("moveTime", &BookMatchPassword::moveTime);

@@ -10,7 +10,7 @@ using namespace puzzles;
 
 void BookZoom::Describe(engine::Schema<BookZoom>& s) {
     s.summary("Shows the open book in its close-up, with the page buttons that fit the page it is open at.");
-    s.field("nowPosition", &BookZoom::nowPosition);
+    s.field("nowPosition", &BookZoom::nowPosition).KeepEmpty();
     s.field("bookZoom", &BookZoom::bookZoom);
     s.field("sfxNumber", &BookZoom::sfxNumber);
     s.field("pages", &BookZoom::pages).MinLength(2);

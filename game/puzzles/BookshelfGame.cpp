@@ -11,7 +11,7 @@ using namespace puzzles;
 
 void BookshelfGame::Describe(engine::Schema<BookshelfGame>& s) {
     s.summary("A book on the shelf: select one book, then another to swap their places; when every book of `books` stands in its slot the shelf is solved.");
-    s.field("nowPosition", &BookshelfGame::nowPosition);
+    s.field("nowPosition", &BookshelfGame::nowPosition).KeepEmpty();
     s.field("count", &BookshelfGame::count);
     s.field("books", &BookshelfGame::books).MinLength(kBooks);
     s.field("up", &BookshelfGame::up);

@@ -23,8 +23,6 @@ void JigsawPuzzleFrame::Describe(engine::Schema<JigsawPuzzleFrame>& s) {
     s.field("posZMin", &JigsawPuzzleFrame::posZMin);
 }
 
-void JigsawPuzzleFrame::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void JigsawPuzzleFrame::OnClick() {
     auto* gm = GameManager::instance;
     if (!gm->IsView(nowPosition)) return;

@@ -21,7 +21,6 @@ public:
     float posZMin = 0;
 
     static void Describe(engine::Schema<JigsawPuzzleFrame>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

@@ -32,11 +32,6 @@ void MatchPasswordArrow::Describe(engine::Schema<MatchPasswordArrow>& s) {
     s.field("buttons", &MatchPasswordArrow::buttons);
 }
 
-void MatchPasswordArrow::Start() {
-    nowPosition = NullIfEmpty(nowPosition);
-    clearChangePosition = NullIfEmpty(clearChangePosition);
-}
-
 void MatchPasswordArrow::OnClick() { StartSequence(Turn()); }
 
 engine::Seq MatchPasswordArrow::Turn() {

@@ -29,7 +29,6 @@ public:
     std::vector<engine::ObjRef> buttons;  // their click areas go off on success
 
     static void Describe(engine::Schema<MatchPasswordArrow>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

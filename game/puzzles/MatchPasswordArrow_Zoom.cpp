@@ -24,8 +24,6 @@ void MatchPasswordArrow_Zoom::Describe(engine::Schema<MatchPasswordArrow_Zoom>& 
     s.field("answer", &MatchPasswordArrow_Zoom::answer);
 }
 
-void MatchPasswordArrow_Zoom::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void MatchPasswordArrow_Zoom::OnClick() {
     if (IsActive(clear)) return;
     StartSequence(Turn());

@@ -30,7 +30,6 @@ public:
     std::vector<int> answer;
 
     static void Describe(engine::Schema<MatchPasswordArrow_Zoom>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

@@ -23,7 +23,6 @@ void MatchPasswordClear_Zoom::Describe(engine::Schema<MatchPasswordClear_Zoom>& 
 }
 
 void MatchPasswordClear_Zoom::Start() {
-    clearChangePosition = NullIfEmpty(clearChangePosition);
     StartSequence(Open());
 }
 

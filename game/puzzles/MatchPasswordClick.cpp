@@ -11,7 +11,7 @@ using namespace puzzles;
 
 void MatchPasswordClick::Describe(engine::Schema<MatchPasswordClick>& s) {
     s.summary("A click wheel of a padlock: each click in its view shows its next digit; when every answer digit shows (and `ifOnClear` is active), the lock opens.");
-    s.field("nowPosition", &MatchPasswordClick::nowPosition);
+    s.field("nowPosition", &MatchPasswordClick::nowPosition).KeepEmpty();
     s.field("numbers", &MatchPasswordClick::numbers).Length(kDigits);
     s.field("moveY", &MatchPasswordClick::moveY);
     s.field("moveTime", &MatchPasswordClick::moveTime);
@@ -47,7 +47,7 @@ engine::Seq MatchPasswordClick::Solved() {
     sound::SFXPlay(sfx::kUnlock);
 
     co_await engine::Wait(clearDelayTime);
-    if (!changeNowPosition || changeNowPosition->empty()) {
+    if (!changeNowPosition) {
         Open();
         co_return;
     }

@@ -19,7 +19,7 @@ class MatchPasswordClick : public engine::Component {
 public:
     static constexpr int kDigits = 10;
 
-    std::optional<std::string> nowPosition;  // compared as is (an empty value is not null)
+    std::optional<std::string> nowPosition;  // compared as is: an empty value is not the plain screens
     std::vector<engine::ObjRef> numbers;      // the digits 0..9, one shown at a time
     float moveY = -28.8f;
     float moveTime = 0.3f;
@@ -29,7 +29,7 @@ public:
     float zoomTime = 0;
     float fadeInTime = 0;
     float zoomDelayTime = 0;
-    std::optional<std::string> changeNowPosition;  // empty or null: the view stays
+    std::optional<std::string> changeNowPosition;  // null (or empty): the view stays
     float fadeOutTime = 0;
     engine::ObjRef ifOnClear;                 // must be active to open; none given: no condition
     // what the opened lock switches, and the arrows it leaves

@@ -14,7 +14,7 @@ constexpr const char* kPigeonView = "Fly pigeon";
 void PipeRoomDoorMove::Describe(engine::Schema<PipeRoomDoorMove>& s) {
     s.summary("The open pipe room door that leads through: a one-second fade into `changePosition`.");
     s.field("nowPosition", &PipeRoomDoorMove::nowPosition);
-    s.field("changePosition", &PipeRoomDoorMove::changePosition);
+    s.field("changePosition", &PipeRoomDoorMove::changePosition).KeepEmpty();
     s.field("targetX", &PipeRoomDoorMove::targetX);
     s.field("targetY", &PipeRoomDoorMove::targetY);
     s.field("pigeonParent", &PipeRoomDoorMove::pigeonParent);
@@ -22,8 +22,6 @@ void PipeRoomDoorMove::Describe(engine::Schema<PipeRoomDoorMove>& s) {
     s.field("moveTime", &PipeRoomDoorMove::moveTime);
     s.field("mouse", &PipeRoomDoorMove::mouse);
 }
-
-void PipeRoomDoorMove::Start() { nowPosition = NullIfEmpty(nowPosition); }
 
 void PipeRoomDoorMove::OnClick() {
     if (!GameManager::instance->IsView(nowPosition)) return;

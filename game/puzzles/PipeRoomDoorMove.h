@@ -14,7 +14,7 @@ public:
     static constexpr float kPigeonEndX = 135, kPigeonEndY = 1136;  // where the pigeon flies to
 
     std::optional<std::string> nowPosition;     // empty: the plain screen (made null at start)
-    std::optional<std::string> changePosition;  // the view entered through the door
+    std::optional<std::string> changePosition;  // the view entered through the door, set as is (empty stays empty)
     float targetX = 0, targetY = 0;             // the main camera's local x and y there
     engine::ObjRef pigeonParent;                // while active, the passage plays the pigeon scene
     engine::ObjRef pigeon;
@@ -22,7 +22,6 @@ public:
     engine::ObjRef mouse;                       // shown after the pigeon scene
 
     static void Describe(engine::Schema<PipeRoomDoorMove>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

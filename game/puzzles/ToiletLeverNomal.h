@@ -10,7 +10,7 @@ namespace game {
 
 class ToiletLeverNomal : public engine::Component {
 public:
-    std::optional<std::string> nowPosition;  // the view the lever answers in, compared as is
+    std::optional<std::string> nowPosition;  // the view the lever answers in; empty: the plain screens
     float leverRotateZ = 0;                  // degrees of the swing about z
     float leverRotateTime = 0;               // seconds of each swing
     int sfxNumber = 0;                       // the flush sound

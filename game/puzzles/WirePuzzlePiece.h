@@ -24,7 +24,7 @@ public:
     static constexpr float kShaftCameraX = 15360, kShaftCameraY = 2160;
     static constexpr int kClearSwitches = 3;     // entries of clearOnObjects / clearOffObjects used
 
-    std::optional<std::string> nowPosition;  // compared as is
+    std::optional<std::string> nowPosition;  // the view of the puzzle; empty: the plain screens
     engine::CompRef<WirePuzzleData> wirePuzzleData;
     int x = 0, y = 0;              // the current cell
     int answerX = 0, answerY = 0;  // the cell it must end on

@@ -10,11 +10,9 @@ using namespace rooms;
 void FloorEyebrowCameraMove::Describe(engine::Schema<FloorEyebrowCameraMove>& s) {
     s.summary("The floor under the portrait: once both eyebrows lie there, a click goes to its own screen.");
     s.field("nowPosition", &FloorEyebrowCameraMove::nowPosition);
-    s.field("changePosition", &FloorEyebrowCameraMove::changePosition);
+    s.field("changePosition", &FloorEyebrowCameraMove::changePosition).KeepEmpty();
     s.field("eyebrows", &FloorEyebrowCameraMove::eyebrows).Length(2);
 }
-
-void FloorEyebrowCameraMove::Start() { nowPosition = NullIfEmpty(nowPosition); }
 
 void FloorEyebrowCameraMove::OnClick() {
     if (!InView(nowPosition) || !IsActive(At(eyebrows, 0)) || !IsActive(At(eyebrows, 1))) return;

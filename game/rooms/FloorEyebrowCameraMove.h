@@ -11,11 +11,10 @@ namespace game {
 class FloorEyebrowCameraMove : public engine::Component {
 public:
     std::optional<std::string> nowPosition;  // empty: the plain panorama
-    std::optional<std::string> changePosition;
+    std::optional<std::string> changePosition;  // set as is (empty stays empty)
     std::vector<engine::ObjRef> eyebrows;    // both active: the floor answers
 
     static void Describe(engine::Schema<FloorEyebrowCameraMove>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

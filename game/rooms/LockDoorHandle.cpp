@@ -16,8 +16,6 @@ void LockDoorHandle::Describe(engine::Schema<LockDoorHandle>& s) {
     s.field("textNumber", &LockDoorHandle::textNumber);
 }
 
-void LockDoorHandle::Start() { nowPosition = NullIfEmpty(nowPosition); }
-
 void LockDoorHandle::OnClick() {
     if (!InView(nowPosition) || !gameObject().activeSelf() || Selected(itemString)) return;
     StartSequence(Rattle());

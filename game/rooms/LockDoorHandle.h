@@ -17,7 +17,6 @@ public:
     int textNumber = 0;  // 0 shows nothing
 
     static void Describe(engine::Schema<LockDoorHandle>& s);
-    void Start() override;
     void OnClick() override;
 
 private:

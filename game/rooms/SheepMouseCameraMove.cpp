@@ -10,7 +10,7 @@ using namespace rooms;
 void SheepMouseCameraMove::Describe(engine::Schema<SheepMouseCameraMove>& s) {
     s.summary("The sheep's mouth: under a short fade the camera goes to a screen of its own (the background reset), and the view takes the new name.");
     s.field("nowPosition", &SheepMouseCameraMove::nowPosition);
-    s.field("changePosition", &SheepMouseCameraMove::changePosition);
+    s.field("changePosition", &SheepMouseCameraMove::changePosition).KeepEmpty();
     s.field("targetX", &SheepMouseCameraMove::targetX);
     s.field("targetY", &SheepMouseCameraMove::targetY);
 }

@@ -11,7 +11,7 @@ namespace game {
 class SheepMouseCameraMove : public engine::Component {
 public:
     std::optional<std::string> nowPosition;
-    std::optional<std::string> changePosition;
+    std::optional<std::string> changePosition;  // set as is (empty stays empty)
     float targetX = 0;  // the main camera's local position in the new view
     float targetY = 0;
 

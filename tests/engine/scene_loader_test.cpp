@@ -109,6 +109,21 @@ struct SlWidget : Component {
 };
 PORCELAIN_COMPONENT(SlWidget)
 
+// String-or-none fields: one that turns an empty value into none when the component starts,
+// one kept as is, and a list of the first kind. `seen` is what Start found.
+struct SlViews : Component {
+    std::optional<std::string> view, exact;
+    std::vector<std::optional<std::string>> views;
+    std::optional<std::string> seen = std::string("not started");
+    static void Describe(Schema<SlViews>& s) {
+        s.field("view", &SlViews::view);
+        s.field("exact", &SlViews::exact).KeepEmpty();
+        s.field("views", &SlViews::views);
+    }
+    void Start() override { seen = view; }
+};
+PORCELAIN_COMPONENT(SlViews)
+
 const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="-50 -50 100 100"><rect x="-50" y="-50" width="100" height="100" fill="#fff"/></svg>)";
 
 class SceneData : public ::testing::Test {
@@ -745,6 +760,42 @@ TEST(ComponentDocs, DocsMatchTheRegisteredComponents) {
             return;
         }
     }
+}
+
+// ------------------------------------------------------------------------ empty strings
+
+TEST_F(SceneData, AnEmptyStringBecomesNoneWhenTheComponentStartsUnlessTheFieldKeepsIt) {
+    Scene("S", {{"a.json", R"([
+        {"name": "Plain", "components": [{"type": "SlViews", "view": "", "exact": "Sink", "views": ["", "Sink", null]}]},
+        {"name": "Named", "components": [{"type": "SlViews", "view": "Sink", "exact": null}]},
+        {"name": "Later", "active": false, "children": [
+            {"name": "Exact", "components": [{"type": "SlViews", "view": "", "exact": ""}]}]}
+    ])"}});
+    ASSERT_TRUE(Load("S")) << AllErrors();
+    auto* plain = Obj("Plain")->GetComponent<SlViews>();
+    auto* named = Obj("Named")->GetComponent<SlViews>();
+    auto* exact = Obj("Later/Exact")->GetComponent<SlViews>();
+    EXPECT_EQ(plain->view, std::optional<std::string>(""));  // as the scene gives it, until it starts
+    w_.Step(1.0f / 60);
+    EXPECT_EQ(plain->view, std::nullopt);
+    EXPECT_EQ(plain->seen, std::nullopt) << "Start already sees none";
+    EXPECT_EQ(plain->views, (std::vector<std::optional<std::string>>{std::nullopt, "Sink", std::nullopt}));
+    EXPECT_EQ(plain->exact, "Sink");
+    EXPECT_EQ(named->view, "Sink");
+    EXPECT_EQ(named->exact, std::nullopt);
+    // an object that becomes active later starts later, and only then
+    EXPECT_EQ(exact->view, std::optional<std::string>(""));
+    Obj("Later")->SetActive(true);
+    w_.Step(1.0f / 60);
+    EXPECT_EQ(exact->view, std::nullopt);
+    EXPECT_EQ(exact->exact, std::optional<std::string>(""));
+
+    // the one empty field kept as is is the one warning, naming the file, object and field
+    ASSERT_EQ(errors_.size(), 1u) << AllErrors();
+    EXPECT_TRUE(errors_[0].warning);
+    EXPECT_EQ(errors_[0].file, "S/a.json");
+    EXPECT_EQ(errors_[0].path, "Later/Exact");
+    EXPECT_EQ(errors_[0].field, "SlViews.exact");
 }
 
 // Every component of the game says in one line what it does, right under its heading.

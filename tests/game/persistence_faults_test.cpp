@@ -40,10 +40,10 @@ TEST_F(PersistenceFaults, AFailedSaveSaysWhyAndKeepsTheOldSave) {
     Build();
     // save1 a folder with something in it: the rename over it fails, whoever runs the test
     std::filesystem::create_directories(File("save1/keep"));
+    engine::ClearLog();
     ClickSave();
-    EXPECT_EQ(Line(text).rfind(game::kNotSavedText, 0), 0u) << Line(text);
-    EXPECT_NE(Line(text), TextOf(0, 3));
-    EXPECT_NE(Line(text).find(std::strerror(EISDIR)), std::string::npos) << Line(text);
+    EXPECT_EQ(Line(text), game::kNotSavedEnglish[int(game::SaveFailure::Other)]);
+    EXPECT_TRUE(HasLog(std::strerror(EISDIR)));  // the system's words go to the log
     EXPECT_TRUE(std::filesystem::is_directory(File("save1/keep")));
     EXPECT_EQ(Files(), (std::vector<std::string>{"save1"}));  // no temporary left behind
 
@@ -64,7 +64,13 @@ TEST_F(PersistenceFaults, ASecondCopyOfTheGameDoesNotWrite) {
     EXPECT_FALSE(engine::TryLockDataDir(why));
     EXPECT_NE(why.find("another copy"), std::string::npos) << why;
     ClickSave();
-    EXPECT_NE(Line(text).find("another copy"), std::string::npos) << Line(text);
+    EXPECT_EQ(Line(text), game::kNotSavedEnglish[int(game::SaveFailure::Busy)]);
+    // in the player's language where the scene gives it
+    dm->notSavedBusy = {"", "another copy (language 1)"};
+    gm->languageNumber = 1;
+    ClickSave();
+    EXPECT_EQ(Line(text), "another copy (language 1)");
+    gm->languageNumber = 0;
     EXPECT_FALSE(dm->SaveOptionData());
     EXPECT_EQ(ReadFile("save1"), "the first copy's save");
     EXPECT_FALSE(Exists("save0"));
@@ -160,7 +166,17 @@ TEST_F(PersistenceFaults, ADamagedSavePassesOverTakenNamesAndIsNeverOverwritten)
     EXPECT_FALSE(dm->GameFileUsable(game::kGameSlot));
     ClickSave();
     EXPECT_EQ(ReadFile("save1"), "{damaged again");
-    EXPECT_EQ(Line(text).rfind(game::kNotSavedText, 0), 0u) << Line(text);
+    EXPECT_EQ(Line(text), game::kNotSavedEnglish[int(game::SaveFailure::Other)]);
+}
+
+TEST(SaveFailureOf, NamesWhatThePlayerCanActOn) {
+    const std::pair<int, game::SaveFailure> cases[] = {
+        {ENOSPC, game::SaveFailure::Full},   {EDQUOT, game::SaveFailure::Full},
+        {EACCES, game::SaveFailure::Denied}, {EPERM, game::SaveFailure::Denied},
+        {EROFS, game::SaveFailure::Denied},  {EISDIR, game::SaveFailure::Other},
+        {EIO, game::SaveFailure::Other},     {0, game::SaveFailure::Other},
+    };
+    for (auto [error, failure] : cases) EXPECT_EQ(game::SaveFailureOf(error), failure) << std::strerror(error);
 }
 
 TEST_F(PersistenceFaults, ASaveThatIsNotAFileIsLoggedAndNotRead) {

@@ -335,10 +335,11 @@ class PersistenceSavePoint : public PersistenceFixture {
 protected:
     ObjRef point;
     game::SaveData* save = nullptr;
+    std::string view = "Sink";  // the save point's view as the scene gives it
     void BuildMore() override {
         point = MakeSprite("SavePoint", {}, {0, 300, 0}, true);
         save = w.Get(point)->AddComponent<game::SaveData>();
-        save->nowPosition = "Sink";
+        save->nowPosition = view;
     }
 };
 
@@ -356,9 +357,8 @@ TEST_F(PersistenceSavePoint, SavesOnlyInItsView) {
 }
 
 TEST_F(PersistenceSavePoint, AnEmptyViewMeansThePanorama) {
+    view = "";
     Build();
-    save->nowPosition = "";
-    save->Start();
     gm->nowPosition.reset();
     Click(point);
     EXPECT_TRUE(Exists("save1"));

@@ -59,6 +59,7 @@ TEST_F(ScriptConditions, EachHoldsInItsStateAndSaysWhatItSawOtherwise) {
     auto fading = [this] { fade->SetActive(true); };
     auto flash = [this] { gameClearFade->SetActive(true); };
     auto music1 = [this] { audio->BGMPlay(1); };
+    auto quieter = [this] { audio->BGMSoundVolume(-10); };
     // a prop switched on inside a close-up that is off, and one switched off
     engine::ObjRef closeUp = Obj("CloseUp", {}, false);
     Obj("Prop", {}, true, closeUp);
@@ -90,6 +91,10 @@ TEST_F(ScriptConditions, EachHoldsInItsStateAndSaysWhatItSawOtherwise) {
         {"silence", none, "music none", true, "no music plays"},
         {"music playing", music1, "music 1", true, ""},
         {"other music playing", music1, "music 0", false, "music 1 plays"},
+        {"the music slider moved", quieter, "volume music -10", true, ""},
+        {"the music slider not there", quieter, "volume music -5", false, "the music volume is -10"},
+        {"within a wider margin", quieter, "volume music -9 within 1.5", true, ""},
+        {"each slider its own", quieter, "volume effects 0", true, ""},
         {"switched on under an object that is off", none, "on CloseUp/Prop", true, "(under an object that is off)"},
         {"switched off", none, "on CloseUp/Gone", false, "is switched off"},
         {"no such object", none, "on CloseUp/Nothing", false, "there is no object"},
@@ -107,6 +112,8 @@ TEST_F(ScriptConditions, EachHoldsInItsStateAndSaysWhatItSawOtherwise) {
         gameClearFade->SetActive(false);
         for (auto& a : arrows) a->setTint({1, 1, 1, 1});
         audio->StopBGM();
+        audio->BGMSoundVolume(0);
+        audio->SFXSoundVolume(0);
         StepFrames(1);
         c.setup();
         Seen s = Check(c.cond);
@@ -133,7 +140,8 @@ TEST_F(ScriptConditions, SavedIsTheGameFileInTheDataFolder) {
 TEST_F(ScriptConditions, WordsAConditionCannotTakeFailAtOnce) {
     for (const char* cond : {"view", "view is a b", "has Cheese", "has item", "selected", "slot 10 is Cheese",
                              "slot 1 Cheese", "slot x is Cheese", "arrows sideways", "arrows", "cover up",
-                             "music loud", "music", "saved now", "on", "on a b"}) {
+                             "music loud", "music", "saved now", "on", "on a b", "volume", "volume bass 0",
+                             "volume music", "volume music loud", "volume music 0 within", "volume music 0 by 1"}) {
         Seen s = Check(cond);
         EXPECT_TRUE(s.fatal) << cond << ": " << s.why;
         EXPECT_FALSE(s.holds) << cond;

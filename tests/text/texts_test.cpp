@@ -53,7 +53,8 @@ const std::set<std::string> kFonts{"NotoSans",      "NotoSansThai",  "NotoSansCJ
 const std::vector<std::string> kUiKeys{"play",     "continue",   "newGame",  "options",       "master",
                                        "music",    "effects",    "resolution", "language",    "fullScreen",
                                        "quit",     "reset",      "quitConfirm", "resetConfirm", "yes",
-                                       "no",       "moreGames",  "credits",  "firstRunPrompt"};
+                                       "no",       "moreGames",  "credits",  "firstRunPrompt", "notSavedBusy",
+                                       "notSavedFull", "notSavedDenied", "notSavedOther"};
 // Text numbers the game's code prints; the ending and the intro among them.
 const std::vector<int> kFixedTexts{1, 3, 4, 5, 7, 11, 13, 15, 18, 19, 22, 23, 24, 25, 26, 27, 28, 29};
 // The ending shows these as they stand, without turning backslash-n into a break.

@@ -112,6 +112,59 @@ TEST(WalkthroughSteps, QuarantineLeavesOutAStepAndWhatNeedsIt) {
     EXPECT_EQ(err, "q:2: no step \"zz\" to leave out (take the line away)");
 }
 
+TEST(WalkthroughCoverage, TheLeftOutListNeedsAReasonForEachKindOnce) {
+    std::vector<LeftOut> list;
+    std::string err;
+    ASSERT_TRUE(ReadLeftOut("# kinds the world leaves out\n\nDemoButton   # the engine's demo scene only\n"
+                            "StartSFX#no sound starts with a view\n",
+                            "left_out", list, err))
+        << err;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].kind, "DemoButton");
+    EXPECT_EQ(list[0].why, "the engine's demo scene only");
+    EXPECT_EQ(list[0].line, 3);
+    EXPECT_EQ(list[1].kind, "StartSFX");
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"DemoButton\n", "left_out:1: \"DemoButton\" has no reason"},
+        {"DemoButton #   \n", "left_out:1: \"DemoButton\" has no reason"},
+        {"Demo Button  # two words\n", "left_out:1: one component kind a line"},
+        {"DemoButton  # demo\n\nDemoButton  # again\n", "left_out:3: \"DemoButton\" is also line 1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_FALSE(ReadLeftOut(c.text, "left_out", list, err)) << c.text;
+        EXPECT_EQ(err.rfind(c.error, 0), 0u) << c.text << " gave " << err;
+    }
+}
+
+TEST(WalkthroughCoverage, EveryKindRunsOrIsLeftOutAndTheListCannotGoStale) {
+    const std::set<std::string> kinds = {"A", "B", "C", "D"};
+    auto list = [](std::vector<std::string> names) {
+        std::vector<LeftOut> out;
+        for (auto& n : names) out.push_back({n, "why", 1});
+        return out;
+    };
+    // A and B ran, C is left out with a reason: all is well, D is the fault
+    KindCoverage c = JudgeKinds(kinds, {"A", "B"}, list({"C"}));
+    EXPECT_EQ(c.ran, (std::vector<std::string>{"A", "B"}));
+    EXPECT_EQ(c.leftOut, (std::vector<std::string>{"C"}));
+    EXPECT_EQ(c.missing, (std::vector<std::string>{"D"}));
+    EXPECT_FALSE(c.ok());
+    EXPECT_TRUE(JudgeKinds(kinds, {"A", "B"}, list({"C", "D"})).ok());
+    // a kind that is listed but ran (a step or the scene came to use it), and a listed name the
+    // game has no kind of (renamed, removed): the list is out of date
+    KindCoverage stale = JudgeKinds(kinds, {"A", "B", "C"}, list({"C", "D", "Gone"}));
+    EXPECT_EQ(stale.listedButRan, (std::vector<std::string>{"C"}));
+    EXPECT_EQ(stale.notAKind, (std::vector<std::string>{"Gone"}));
+    EXPECT_EQ(stale.ran, (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_EQ(stale.leftOut, (std::vector<std::string>{"D"}));
+    EXPECT_TRUE(stale.missing.empty());
+    EXPECT_FALSE(stale.ok());
+}
+
 TEST(WalkthroughOrders, EveryOrderRespectsTheNeedsAndSeedsDiffer) {
     StepSet set = Diamond();
     std::set<std::vector<int>> seen;

@@ -226,7 +226,8 @@ bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool st
         if (!e.is_regular_file()) continue;
         std::string ext = e.path().extension().string();
         const std::string name = e.path().filename().string();
-        if (ext == ".md" || ext == ".views" || name[0] == '.' || name == "quarantine") continue;
+        if (ext == ".md" || ext == ".views" || name[0] == '.' || name == "quarantine" || name == "left_out")
+            continue;
         files.push_back(e.path());
     }
     std::sort(files.begin(), files.end());
@@ -517,6 +518,49 @@ std::vector<Session> BuildSessions(const StepSet& set, const std::vector<int>& o
         ses.script = s.str();
     }
     return out;
+}
+
+bool ReadLeftOut(const std::string& text, const std::string& file, std::vector<LeftOut>& out, std::string& error) {
+    out.clear();
+    int n = 0;
+    for (const std::string& raw : Lines(text)) {
+        ++n;
+        std::string l = raw, why;
+        if (size_t h = l.find('#'); h != std::string::npos) {
+            why = Trim(l.substr(h + 1));
+            l = l.substr(0, h);
+        }
+        l = Trim(l);
+        if (l.empty()) continue;  // a comment or a blank line
+        auto fail = [&](const std::string& what) {
+            error = file + ":" + std::to_string(n) + ": " + what;
+            return false;
+        };
+        if (l.find_first_of(" \t") != std::string::npos) return fail("one component kind a line, not \"" + l + "\"");
+        if (why.empty()) return fail("\"" + l + "\" has no reason (write \"" + l + "  # why the world leaves it out\")");
+        for (const LeftOut& o : out)
+            if (o.kind == l) return fail("\"" + l + "\" is also line " + std::to_string(o.line));
+        out.push_back({l, why, n});
+    }
+    return true;
+}
+
+KindCoverage JudgeKinds(const std::set<std::string>& kinds, const std::set<std::string>& ran,
+                        const std::vector<LeftOut>& list) {
+    KindCoverage c;
+    std::set<std::string> listed;
+    for (const LeftOut& o : list) {
+        listed.insert(o.kind);
+        if (!kinds.count(o.kind)) c.notAKind.push_back(o.kind);
+    }
+    for (const std::string& k : kinds) {
+        const bool r = ran.count(k) > 0, l = listed.count(k) > 0;
+        if (r) c.ran.push_back(k);
+        if (r && l) c.listedButRan.push_back(k);
+        else if (!r && l) c.leftOut.push_back(k);
+        else if (!r) c.missing.push_back(k);
+    }
+    return c;
 }
 
 bool ParseFailure(const std::string& output, const std::string& scriptFile, int& line, std::string& message) {

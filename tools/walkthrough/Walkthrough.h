@@ -85,6 +85,27 @@ std::vector<uint64_t> PickSeeds(const StepSet& set, int maxSeeds, uint64_t candi
 // would end the run).
 std::string RandomInput(uint64_t seed, int count);
 
+// The component kinds the world leaves out on purpose (tests/walkthrough/left_out): one kind a
+// line with its reason after a `#`. False with "FILE:LINE: what" for a line without a reason,
+// a kind named twice or a line that is not one word.
+struct LeftOut {
+    std::string kind, why;
+    int line = 0;
+};
+bool ReadLeftOut(const std::string& text, const std::string& file, std::vector<LeftOut>& out, std::string& error);
+
+// Every kind of the game against what the runs started or acted and the left-out list.
+struct KindCoverage {
+    std::vector<std::string> ran;           // started or acted in some run (listed or not)
+    std::vector<std::string> leftOut;       // listed, and never ran
+    std::vector<std::string> missing;       // neither ran nor listed
+    std::vector<std::string> listedButRan;  // listed, yet it ran: the line is out of date
+    std::vector<std::string> notAKind;      // listed, and the game has no such kind
+    bool ok() const { return missing.empty() && listedButRan.empty() && notAKind.empty(); }
+};
+KindCoverage JudgeKinds(const std::set<std::string>& kinds, const std::set<std::string>& ran,
+                        const std::vector<LeftOut>& list);
+
 // Where a line of a session's script came from.
 struct Origin {
     int step = -1;     // -1: written by the player itself

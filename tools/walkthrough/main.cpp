@@ -24,6 +24,7 @@
 #include <set>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include <nlohmann/json.hpp>
 
@@ -39,7 +40,9 @@ const char* const kUsage =
     "  (nothing)            the canonical order, then the CI seeds (as --ci)\n"
     "  --canonical          the canonical order only (no saves between steps)\n"
     "  --ci                 the canonical order, then the fewest seeds of 1..400 that put every step\n"
-    "                       before and after each step it does not depend on (at most --max-seeds)\n"
+    "                       before and after each step it does not depend on (at most --max-seeds);\n"
+    "                       fails unless every view was entered and every component kind ran or is\n"
+    "                       in tests/walkthrough/left_out with its reason (and none listed there ran)\n"
     "  --seed N             one seeded order (repeatable); --seeds A-B a range; --sweep N seeds 1..N\n"
     "  --gallery DIR        the canonical order with a picture of every view and every step's end in DIR\n"
     "  --gallery-copy SRC DST  960 x 540 copies of SRC's pictures in DST, rewritten only where the\n"
@@ -390,7 +393,11 @@ std::string List(const std::vector<std::string>& v) {
     return s.empty() ? "none" : s;
 }
 
-void Coverage(const Options& o, const Record& rec) {
+// The views entered and the component kinds that ran, against the view graph, every kind of
+// the game and the left-out list. False when a view was never entered or a kind neither ran
+// nor is listed (or is listed and ran): with every step played, as --ci plays them, that is a
+// fault of the steps or of the list.
+bool Coverage(const Options& o, const Record& rec, const std::vector<LeftOut>& leftOut, const std::string& leftOutFile) {
     // views: the way-back table and the views files; "null" is the panorama
     std::set<std::string> known = rec.viewGraph;
     for (auto& v : ViewsOfFiles((fs::path(o.steps) / "views").string())) known.insert(v);
@@ -407,24 +414,36 @@ void Coverage(const Options& o, const Record& rec) {
               << "  never entered: " << List(missing) << "\n"
               << "  also passed (events' own views): " << List(extra) << "\n";
     std::set<std::string> all = ComponentKinds(o.exe);
+    if (all.empty()) {
+        std::cout << "component kinds: " << o.exe << " --components named none\n";
+        return false;
+    }
+    std::set<std::string> ran = rec.started;
+    ran.insert(rec.acted.begin(), rec.acted.end());
+    KindCoverage kc = JudgeKinds(all, ran, leftOut);
     std::set<std::string> scene = KindsInScene(fs::path(o.steps).parent_path().parent_path() / "assets/scenes/Game");
-    std::vector<std::string> idle, notInScene;
-    int acted = 0, startedOnly = 0;
+    int acted = 0;
+    std::vector<std::string> notInScene;
     for (auto& k : all) {
-        if (!scene.count(k)) {
-            notInScene.push_back(k);
-            continue;
-        }
         if (rec.acted.count(k)) ++acted;
-        else if (rec.started.count(k)) ++startedOnly;
-        else idle.push_back(k);
+        if (!scene.count(k)) notInScene.push_back(k);
     }
     std::cout << "component kinds (porcelain --components): " << all.size() << ", " << all.size() - notInScene.size()
               << " in the scene Game\n"
-              << "  acted (a press, click or drag, a sequence, a scheduled call): " << acted << "\n"
-              << "  started but never acted: " << startedOnly << "\n"
-              << "  never started: " << List(idle) << "\n"
+              << "  ran (started in a run): " << kc.ran.size() << ", of which acted (a press, click or drag, a sequence, "
+              << "a scheduled call): " << acted << "\n"
+              << "  left out (" << leftOutFile << "): " << kc.leftOut.size() << ": " << List(kc.leftOut) << "\n"
               << "  in no scene file of Game: " << List(notInScene) << "\n";
+    if (!kc.missing.empty())
+        std::cout << "  neither ran nor left out: " << List(kc.missing)
+                  << " (play them in a step, or list them in " << leftOutFile << " with the reason)\n";
+    if (!kc.listedButRan.empty())
+        std::cout << "  left out, yet they ran: " << List(kc.listedButRan) << " (take their lines out of " << leftOutFile
+                  << ")\n";
+    if (!kc.notAKind.empty())
+        std::cout << "  left out, but the game has no such kind: " << List(kc.notAKind) << " (take their lines out of "
+                  << leftOutFile << ")\n";
+    return missing.empty() && kc.ok();
 }
 
 // ---------------------------------------------------------------- the gallery's copies
@@ -488,19 +507,34 @@ int GalleryCopy(const Options& o, const StepSet& set) {
     for (auto& e : fs::recursive_directory_iterator(src, ec))
         if (e.path().extension() == ".png") pics.push_back(e.path());
     // in the order the views files name the views, then the canonical order of the steps
+    // a step's own pictures in the order its `screenshot` lines take them, its end picture last
+    auto within = [&](const Step& st, const std::string& stem) -> size_t {
+        for (size_t l = 0; l < st.lines.size(); ++l) {
+            std::string t = st.lines[l];
+            t.erase(0, t.find_first_not_of(" \t"));
+            if (t.rfind("screenshot ", 0) != 0) continue;
+            std::string name = t.substr(11);
+            name.erase(std::remove(name.begin(), name.end(), '"'), name.end());
+            while (!name.empty() && (name.back() == ' ' || name.back() == '\r')) name.pop_back();
+            if (name.size() > 4 && name.substr(name.size() - 4) == ".png") name.resize(name.size() - 4);
+            if (stem == st.name + "-" + name) return l;
+        }
+        return st.lines.size();
+    };
+    const std::vector<int> canonicalOrder = CanonicalOrder(set);
     auto rank = [&](const fs::path& p) {
+        using Rank = std::tuple<int, size_t, size_t>;
         const std::string area = fs::relative(p, src, ec).begin()->string(), stem = p.stem().string();
         if (area == "views") {
             for (size_t i = 0; i < views.size(); ++i)
-                if (Slug(views[i]) == stem) return std::pair<int, size_t>(0, i);
-            return std::pair<int, size_t>(stem == "panorama" ? -1 : 1, 0);
+                if (Slug(views[i]) == stem) return Rank(0, i, 0);
+            return Rank(stem == "panorama" ? -1 : 1, 0, 0);
         }
-        std::vector<int> order = CanonicalOrder(set);
-        for (size_t i = 0; i < order.size(); ++i)
-            if (set.steps[order[i]].name == stem || set.steps[order[i]].shot == stem ||
-                stem.rfind(set.steps[order[i]].name + "-", 0) == 0)
-                return std::pair<int, size_t>(2, i);
-        return std::pair<int, size_t>(3, 0);
+        for (size_t i = 0; i < canonicalOrder.size(); ++i) {
+            const Step& st = set.steps[canonicalOrder[i]];
+            if (st.name == stem || st.shot == stem || stem.rfind(st.name + "-", 0) == 0) return Rank(2, i, within(st, stem));
+        }
+        return Rank(3, 0, 0);
     };
     std::stable_sort(pics.begin(), pics.end(), [&](const fs::path& a, const fs::path& b) { return rank(a) < rank(b); });
     for (auto& p : pics) {
@@ -600,6 +634,13 @@ int main(int argc, char** argv) {
     }
     if (!set.waiting.empty())
         std::cout << "walkthrough: left out: " << List(set.waiting) << "\n";
+    // the component kinds the world leaves out on purpose, each with its reason
+    const fs::path leftOutFile = fs::path(o.steps) / "left_out";
+    std::vector<LeftOut> leftOut;
+    if (fs::exists(leftOutFile) && !ReadLeftOut(ReadText(leftOutFile), leftOutFile.string(), leftOut, error)) {
+        std::cerr << "walkthrough: " << error << "\n";
+        return 2;
+    }
     if (!o.galleryCopySrc.empty()) return GalleryCopy(o, set);
     if (set.Find("mirror-save") < 0) {
         std::cerr << "walkthrough: no step \"mirror-save\": it is how a run saves before it quits and continues\n";
@@ -701,9 +742,22 @@ int main(int argc, char** argv) {
         all.acted.insert(r.record.acted.begin(), r.record.acted.end());
         all.viewGraph.insert(r.record.viewGraph.begin(), r.record.viewGraph.end());
     }
-    if (!o.quiet) Coverage(o, all);
+    // with --ci every step has been played: every view must have been entered and every kind
+    // must have run or be left out with a reason (otherwise the figures are only reported)
+    bool covered = true;
+    if (!o.quiet || o.ci) {
+        std::ostringstream quiet;
+        std::streambuf* was = o.quiet ? std::cout.rdbuf(quiet.rdbuf()) : nullptr;
+        std::error_code ec;
+        std::string shown = fs::relative(leftOutFile, fs::path(o.steps).parent_path().parent_path(), ec).string();
+        if (ec || shown.empty() || shown.rfind("..", 0) == 0) shown = leftOutFile.string();
+        covered = Coverage(o, all, leftOut, shown);
+        if (was) std::cout.rdbuf(was);
+        if (o.quiet && !covered) std::cout << quiet.str();
+    }
+    const bool coverageFails = o.ci && failed == 0 && !covered;
     std::cout << "walkthrough: " << runs.size() - size_t(failed) << " of " << runs.size() << " runs ok; "
               << std::lround(game) << " s of play in " << std::lround(wall * 100) / 100.0 << " s of runs"
-              << (failed ? "; FAILED" : "") << "\n";
-    return failed ? 1 : 0;
+              << (failed ? "; FAILED" : "") << (coverageFails ? "; coverage FAILED (see above)" : "") << "\n";
+    return failed || coverageFails ? 1 : 0;
 }

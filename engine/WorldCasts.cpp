@@ -1,0 +1,215 @@
+// Click areas and casts: the shapes of click areas in the world, the hit test of a point, the
+// ray and line casts, and the click areas a click could reach now.
+#include "engine/World.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace engine {
+
+namespace {
+// The four corners of a box area in world units.
+void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
+    const ClickArea& a = *o.area;
+    Mat4 m = o.worldMatrix();
+    float hx = a.size.x / 2, hy = a.size.y / 2;
+    Vec2 loc[4] = {{a.offset.x - hx, a.offset.y - hy}, {a.offset.x + hx, a.offset.y - hy},
+                   {a.offset.x + hx, a.offset.y + hy}, {a.offset.x - hx, a.offset.y + hy}};
+    for (int i = 0; i < 4; ++i) pts[i] = m.Point({loc[i].x, loc[i].y, 0}).xy();
+}
+
+std::vector<Vec2> WorldPolygon(const GameObject& o) {
+    const ClickArea& a = *o.area;
+    if (a.shape == AreaShape::Box) {
+        Vec2 box[4];
+        WorldBox(o, box);
+        return {box[0], box[1], box[2], box[3]};
+    }
+    Mat4 m = o.worldMatrix();
+    std::vector<Vec2> pts;
+    pts.reserve(a.points.size());
+    for (auto& p : a.points) pts.push_back(m.Point({p.x, p.y, 0}).xy());
+    return pts;
+}
+
+void WorldCircle(const GameObject& o, Vec2& c, float& r) {
+    Mat4 m = o.worldMatrix();
+    c = m.Point({o.area->offset.x, o.area->offset.y, 0}).xy();
+    float sx = Length(Vec2{m.m[0], m.m[1]}), sy = Length(Vec2{m.m[4], m.m[5]});
+    r = o.area->radius * std::max(sx, sy);
+}
+
+bool PointInPolygon(const Vec2* poly, size_t n, Vec2 p) {
+    bool in = false;
+    for (size_t i = 0, j = n - 1; i < n; j = i++) {
+        const Vec2 &a = poly[i], &b = poly[j];
+        if ((a.y > p.y) != (b.y > p.y)) {
+            float x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+            if (p.x < x) in = !in;
+        }
+    }
+    return in;
+}
+
+bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) { return PointInPolygon(poly.data(), poly.size(), p); }
+
+// fraction along a->b where it first crosses segment c->d, or -1
+float SegSeg(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
+    Vec2 r = b - a, s = d - c;
+    float den = Cross(r, s);
+    if (std::fabs(den) < 1e-12f) return -1;
+    float t = Cross(c - a, s) / den;
+    float u = Cross(c - a, r) / den;
+    if (t >= 0 && t <= 1 && u >= 0 && u <= 1) return t;
+    return -1;
+}
+}  // namespace
+
+bool World::insideClip(const GameObject& o, Vec2 p) const {
+    const float hw = o.clip->x * 0.5f, hh = o.clip->y * 0.5f;
+    Mat4 m = o.worldMatrix();
+    const Vec2 c[4] = {m.Point({-hw, -hh, 0}).xy(), m.Point({hw, -hh, 0}).xy(), m.Point({hw, hh, 0}).xy(),
+                       m.Point({-hw, hh, 0}).xy()};
+    return PointInPolygon(c, 4, p);
+}
+
+bool World::areaContains(const GameObject& o, Vec2 p) const {
+    if (o.area->shape == AreaShape::Circle) {
+        Vec2 c;
+        float r;
+        WorldCircle(o, c, r);
+        return Length(p - c) <= r;
+    }
+    if (o.area->shape == AreaShape::Box) {  // the common case, without a list on the heap
+        Vec2 box[4];
+        WorldBox(o, box);
+        return PointInPolygon(box, 4, p);
+    }
+    auto poly = WorldPolygon(o);
+    return poly.size() >= 3 && PointInPolygon(poly, p);
+}
+
+bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const {
+    if (areaContains(o, a)) {
+        frac = 0;
+        return true;
+    }
+    if (o.area->shape == AreaShape::Circle) {
+        Vec2 c;
+        float r;
+        WorldCircle(o, c, r);
+        Vec2 d = b - a, f = a - c;
+        float A = Dot(d, d), B = 2 * Dot(f, d), C = Dot(f, f) - r * r;
+        float disc = B * B - 4 * A * C;
+        if (A <= 0 || disc < 0) return false;
+        float t = (-B - std::sqrt(disc)) / (2 * A);
+        if (t < 0 || t > 1) return false;
+        frac = t;
+        return true;
+    }
+    const auto& poly = WorldPolygon(o);
+    float best = 2;
+    for (size_t i = 0, j = poly.size() - 1; i < poly.size(); j = i++) {
+        float t = SegSeg(a, b, poly[j], poly[i]);
+        if (t >= 0 && t < best) best = t;
+    }
+    if (best > 1) return false;
+    frac = best;
+    return true;
+}
+
+ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
+    ObjRef best;
+    float bestZ = 0;
+    int bestOrder = 0;
+    // depth first in scene order, past an object that is off and everything under it (none of
+    // it is active in the hierarchy): the same objects in the same order as AllObjects() with
+    // the activeInHierarchy() test, without the list and the walks up to the root
+    auto visit = [&](auto&& self, ObjRef r) -> void {
+        GameObject* o = Get(r);
+        if (!o || !o->activeSelf_ || o->dead_ || o->isStandIn()) return;
+        if (o->clip && !insideClip(*o, p)) return;  // nothing under it is clickable outside its box
+        if (o->area && o->area->enabled && (mask & (1u << (o->layer & 31))) && areaContains(*o, p)) {
+            float z = o->position().z;
+            int order = o->sprite ? o->sprite->order : 0;
+            if (best.isNone() || z < bestZ || (z == bestZ && order >= bestOrder)) {
+                best = r;
+                bestZ = z;
+                bestOrder = order;
+            }
+        }
+        for (const ObjRef& c : o->children_) self(self, c);
+    };
+    for (const ObjRef& r : roots_) visit(visit, r);
+    return best;
+}
+
+std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {
+    std::vector<ClickSpot> out;
+    GameObject* cam = Get(mainCamera());
+    const Vec2 c = cam ? cam->position().xy() : Vec2{};
+    const float halfW = kScreenWidth / 2, halfH = kScreenHeight / 2;
+    for (auto& r : AllObjects()) {
+        GameObject* o = Get(r);
+        if (!o->area || !o->area->enabled || !o->activeInHierarchy()) continue;
+        Vec2 centre, lo, hi;
+        if (o->area->shape == AreaShape::Circle) {
+            float rad;
+            WorldCircle(*o, centre, rad);
+            lo = centre - Vec2{rad, rad};
+            hi = centre + Vec2{rad, rad};
+        } else {
+            const auto& poly = WorldPolygon(*o);
+            if (poly.empty()) continue;
+            lo = hi = poly[0];
+            for (auto& p : poly) {
+                lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
+                hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
+            }
+            const Vec2 first = poly[0];
+            centre = (lo + hi) * 0.5f;
+            // a bent polygon may not hold the middle of its bounds: then its first corner's
+            // neighbourhood stands for it
+            if (!areaContains(*o, centre)) centre = first + (centre - first) * 0.1f;
+        }
+        // only what the camera shows, and nothing that covers most of the screen (covers,
+        // veils, catchers of stray clicks)
+        if (std::fabs(centre.x - c.x) > halfW || std::fabs(centre.y - c.y) > halfH) continue;
+        if ((hi.x - lo.x) > maxScreenShare * kScreenWidth && (hi.y - lo.y) > maxScreenShare * kScreenHeight) continue;
+        // and only where a click would reach it
+        if (!(HitTest(centre) == r)) continue;
+        out.push_back({r, centre});
+    }
+    return out;
+}
+
+RayHit World::Raycast(Vec2 origin, Vec2 dir, float distance, uint32_t mask) const {
+    float len = Length(dir);
+    if (len <= 1e-12f || distance <= 0) {
+        RayHit h;
+        h.object = HitTest(origin, mask);
+        h.point = origin;
+        return h;
+    }
+    return Linecast(origin, origin + dir * (distance / len), mask);
+}
+
+RayHit World::Linecast(Vec2 a, Vec2 b, uint32_t mask) const {
+    RayHit best;
+    float bestFrac = 2;
+    for (auto& r : AllObjects()) {
+        GameObject* o = Get(r);
+        if (!o->area || !o->area->enabled || !o->activeInHierarchy()) continue;
+        if (!(mask & (1u << (o->layer & 31)))) continue;
+        float f;
+        if (segmentHits(*o, a, b, f) && f < bestFrac) {
+            bestFrac = f;
+            best.object = r;
+            best.fraction = f;
+            best.point = a + (b - a) * f;
+        }
+    }
+    return best;
+}
+
+}  // namespace engine

@@ -1,0 +1,186 @@
+// What the restroom's things say to an item that is not theirs, played through the real scene as a
+// player would (walk there with `go`, select the item, click): every thing that takes an item
+// answers any other with a text or a wish, never with silence; a plain click on a thing that
+// waits for an item says so too. The lit cigar still burns at any click (its refusal is only the
+// unlit cigar's), and a brow lying on the floor says it moves before the floor leads down to both.
+#include "real_scene_fixture.h"
+
+#include <cstdio>
+
+#include "game/navigation/GoCommand.h"
+
+namespace {
+
+using gametest::RealScene;
+
+const std::string BG = "/backGround_Restroom/";
+
+class RestroomRefusals : public RealScene {
+protected:
+    void SetUp() override {
+        Load();
+        gm().nowPosition.reset();
+        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
+        Obj("/Main Camera/UI/Inventory")->SetActive(true);
+        gm().ScreenArrowScroll();
+        Step(1);
+    }
+    void Give(const std::string& item) {
+        gm().GetItem(std::vector<std::string>(15, item), Obj("/Main Camera/UI/Inventory/InventoryMove/" + item), false, false);
+        Step(1);
+    }
+    // Runs script lines (with the walkthrough's views files for `go`) to their end.
+    void Run(const std::string& lines) {
+        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
+        engine::Script script;
+        std::string error;
+        ASSERT_TRUE(engine::ParseScript("views \"" + root + "views\"\n" + lines, "refusal", script, error)) << error;
+        engine::RawInput raw;
+        engine::ScriptPlayer player(w, script, raw, {});
+        for (int frame = 0; frame < 3600 && !player.finished(); ++frame) {
+            ASSERT_TRUE(player.BeforeFrame()) << player.error();
+            raw.ApplyTo(w.input());
+            w.Step(kDt);
+        }
+        ASSERT_TRUE(player.finished()) << lines;
+    }
+    bool Has(const std::string& item) {
+        for (auto& it : gm().inventory.haveItem)
+            if (it && *it == item) return true;
+        return false;
+    }
+    // A click target: "PATH @ X Y", a point in that object's own units (wherever the view has put
+    // it), or an object's path: the middle of its click area (where a player aims; many areas
+    // are offset onto the thing they cover)
+    std::string Where(const std::string& target) {
+        if (size_t at = target.find(" @ "); at != std::string::npos) {
+            float x = 0, y = 0;
+            EXPECT_EQ(std::sscanf(target.c_str() + at + 3, "%f %f", &x, &y), 2) << target;
+            engine::Vec3 p = Obj(target.substr(0, at))->worldMatrix().Point({x, y, 0});
+            return "at world " + std::to_string(p.x) + " " + std::to_string(p.y);
+        }
+        bool found = false;
+        engine::Vec2 p = game::ClickPoint(w, Obj(target), found);
+        EXPECT_TRUE(found) << target << " has no click area";
+        return "at world " + std::to_string(p.x) + " " + std::to_string(p.y);
+    }
+    std::string Line() { return gm().text->text ? gm().text->text->text : ""; }
+    bool Wishing() { return Active("/Main Camera/UI/SelfBubble"); }
+    void Clear() {
+        gm().TextDel();
+        Obj("/Main Camera/UI/SelfBubble")->SetActive(false);
+    }
+};
+
+// Each thing of the panorama and its close-ups that takes an item (or waits for one), clicked with
+// the Fig, which nothing in the restroom takes, and with nothing selected.
+TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
+    Give("Fig");
+    Give("Pickled Eyeball");
+    struct Case {
+        const char* view;     // where it is clicked ("null": the panorama)
+        const char* setup;    // script lines that bring it out, run once in the view
+        const char* target;   // what is clicked
+        const char* text;     // the line it shows, or "" for the wish bubble
+        bool emptyHandToo;    // the same answer with nothing selected
+    } cases[] = {
+        // the finger out of the drain takes only the ring
+        {"Sink Faucet", "click \"/backGround_Restroom/Sink/Blood\"\nwait until active \"/backGround_Restroom/Sink/FingerParent\" timeout 5\nwait 2.5\n",
+         "/backGround_Restroom/Sink/FingerParent", "Nothing happens.", true},
+        // the brows take only the tweezers, the unlit cigar only the lighter
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/BrowClicks/Left", "Nothing happens.", true},
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/BrowClicks/Right", "Nothing happens.", true},
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/CigarUnlit", "Nothing happens.", true},
+        // the mouse hole before the hand: something breathes
+        {"Mouse Hole", "", "/backGround_Restroom/MouseHole", "breathing", true},
+        // the gap under door 1: the hand under it waits
+        {"Toilet Cubicle Hand", "", "/backGround_Restroom/Cubicle1Door/Closed/Gap", "palm up", true},
+        // the skull's empty left socket wishes for an eye; the right eye in its socket takes only
+        // the lighter
+        {"Cleaning Supplies", "", "/backGround_Restroom/CleaningCorner/SkullScript/LeftSocket", "", true},
+        {"Cleaning Supplies",
+         "select \"Pickled Eyeball\"\nclick \"/backGround_Restroom/CleaningCorner/SkullScript/RightSocket\"\n"
+         "wait until active \"/backGround_Restroom/CleaningCorner/RightEye\" timeout 2\n",
+         "/backGround_Restroom/CleaningCorner/RightEye", "Nothing happens.", true},
+        // the tool box's padlock wishes for its key, the handle says it is locked
+        {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxLock", "", true},
+        {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxZooms/HandleZoom", "Locked.", true},
+        // cubicle 1's lock and handle
+        {"Toilet Cubicle Door Lock", "", "/backGround_Restroom/Cubicle1Door/Closed/LockZoom", "Locked.", true},
+        {"Toilet Cubicle Door Lock", "", "/backGround_Restroom/Cubicle1Door/Closed/HandleZoom", "handle won't turn", true},
+        // the mirror's glass, the portrait's canvas: a look, whatever is held
+        {"Mirror", "", "/backGround_Restroom/Mirror @ 1300 660", "borrowed", true},  // the glass, clear of the reflection and the door
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/LookLeft", "behind me", true},
+        // on the panorama (panned to its left end): the service door
+        {"null", "key down Left\nwait 2\nkey up Left\n", "/backGround_Restroom/Service Door", "no handle", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.view) + ": " + c.target);
+        Run(std::string("go \"") + c.view + "\"\nwait until cover clear\n" + c.setup + "wait 0.5\n");
+        for (bool empty : {false, true}) {
+            if (empty && !c.emptyHandToo) continue;
+            SCOPED_TRACE(empty ? "nothing selected" : "the Fig selected");
+            Clear();
+            if (!empty) {
+                Run("select Fig\n");
+            } else if (gm().inventory.inventorySelectString) {
+                // a click on the selected slot's frame puts the item down
+                engine::ObjRef frame = gm().inventorys_choise[gm().inventory.inventorySelectInt];
+                engine::Vec2 at = w.WorldToScreen(frame->position());
+                w.input().SetPointer(at, true);
+                Step(1);
+                w.input().SetPointer(at, false);
+                Step(1);
+            }
+            ASSERT_EQ(gm().inventory.inventorySelectString.has_value(), !empty);
+            // (the service door knocks before it speaks; a handle rattles, a hand moves: their
+            // click areas are back within the second)
+            Run("click " + Where(c.target) + "\nwait 1.2\n");
+            if (*c.text) EXPECT_NE(Line().find(c.text), std::string::npos) << "shows \"" << Line() << "\"";
+            else EXPECT_TRUE(Wishing()) << "no wish bubble; shows \"" << Line() << "\"";
+            // a wrong item is never taken
+            EXPECT_TRUE(Has("Fig"));
+        }
+    }
+}
+
+// Lit, the cigar burns at the next click whatever is held: its refusal went with the unlit cigar,
+// in a continued game too (the fire is saved, the unlit cigar's click area is not).
+TEST_F(RestroomRefusals, TheLitCigarBurnsAtAnyClick) {
+    Give("Fig");
+    Give("Lighter");
+    Run("go \"Mona Lisa\"\nwait until cover clear\nselect Lighter\nclick \"/backGround_Restroom/Portrait/Canvas/Cigar\"\n"
+        "wait until active \"/backGround_Restroom/Portrait/Canvas/Cigar/Fire\" timeout 2\nwait 1\n");
+    EXPECT_FALSE(Active(BG + "Portrait/Canvas/CigarUnlit"));
+    EXPECT_TRUE(Has("Lighter")) << "the lighter is kept";
+    ASSERT_TRUE(dm().SaveData(1));
+    ASSERT_TRUE(w.LoadSceneNow("Game"));
+    Step(1);
+    ASSERT_TRUE(dm().LoadData(1));
+    gm().nowPosition.reset();
+    w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
+    Obj("/Main Camera/UI/Inventory")->SetActive(true);
+    gm().ScreenArrowScroll();
+    Seconds(0.5);
+    EXPECT_TRUE(Active(BG + "Portrait/Canvas/Cigar/Fire"));
+    EXPECT_FALSE(Active(BG + "Portrait/Canvas/CigarUnlit"));
+    Clear();
+    Run("go \"Mona Lisa\"\nwait until cover clear\nselect Fig\nclick \"/backGround_Restroom/Portrait/Canvas/Cigar\"\nwait 0.2\n");
+    EXPECT_TRUE(Active(BG + "Portrait/Canvas/Ashes")) << "the canvas burns";
+    EXPECT_EQ(Line().find("Nothing happens"), std::string::npos) << Line();
+}
+
+// A brow on the floor under the portrait moves a little; once both lie there, the same click goes
+// down to them.
+TEST_F(RestroomRefusals, ABrowOnTheFloorMovesAndBothLeadDown) {
+    Obj(BG + "FloorBrow1")->SetActive(true);
+    Step(1);
+    Run("click \"/backGround_Restroom/FloorBrow1/Click\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("still moving"), std::string::npos) << Line();
+    EXPECT_FALSE(gm().nowPosition.has_value());
+    Obj(BG + "FloorBrow2")->SetActive(true);
+    Step(1);
+    Run("click \"/backGround_Restroom/FloorBrow1/Click\"\nwait until view is \"Floor Eyebrow\" timeout 2\n");
+}
+
+}  // namespace
