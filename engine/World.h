@@ -27,6 +27,8 @@
 
 namespace engine {
 
+class Platform;
+
 struct ClickSpot {
     ObjRef object;
     Vec2 at;  // world point
@@ -54,13 +56,6 @@ struct LookaheadView {
     std::optional<Vec3> camera;
     std::vector<Move> moves;
     std::vector<ObjRef> shown;
-};
-
-// What the platform does for the game: the window, quitting, the browser.
-struct PlatformHooks {
-    std::function<void(int w, int h, bool fullScreen)> setResolution;
-    std::function<void()> quit;
-    std::function<bool(const std::string& url)> openUrl;
 };
 
 class World {
@@ -109,7 +104,10 @@ public:
     std::vector<ClickSpot> ClickableSpots(float maxScreenShare = 0.9f) const;
     Vec3 ScreenToWorld(Vec2 screen) const;  // z = camera z
     Vec2 WorldToScreen(Vec3 world) const;
-    PlatformHooks& platform() { return platform_; }
+    // What the game runs on (engine/Platform.h): the window, the browser, quitting. Null when
+    // none was given (a test's bare world); the runner gives its own for a run.
+    Platform* platform() const { return platform_; }
+    void setPlatform(Platform* p) { platform_ = p; }
     // The views one step away, nearest first (the game knows its views; the renderer makes the
     // art of the view on screen first, then theirs in this order, within its budget).
     void setLookahead(std::vector<LookaheadView> views) { lookahead_ = std::move(views); }
@@ -242,7 +240,7 @@ private:
     uint64_t frame_ = 0;
     Input input_;
     int screenW_ = 1920, screenH_ = 1080;
-    PlatformHooks platform_;
+    Platform* platform_ = nullptr;  // not owned
     std::vector<LookaheadView> lookahead_;
     ObjRef pressed_, hovered_;
 
