@@ -40,6 +40,7 @@
 #include <vector>
 
 #include "engine/Files.h"
+#include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
 #include "engine/SceneLoader.h"
 #include "engine/Script.h"
@@ -379,15 +380,17 @@ int main(int argc, char** argv) {
 
         SetDataDir((tmp / "data").string());
         SetLogToStderr(false);
+        // the game may quit; its resolution and links do nothing here
+        struct BenchPlatform : HeadlessPlatform {
+            void SetResolution(int, int, bool) override {}
+            bool OpenUrl(const std::string&) override { return false; }
+        } platform;
         World w;
         w.makeCurrent();
         w.Seed(1);
         InstallSceneLoader(w);
         w.setScreenSize(kW, kH);
-        bool quit = false;
-        w.platform().setResolution = [](int, int, bool) {};
-        w.platform().quit = [&quit] { quit = true; };
-        w.platform().openUrl = [](const std::string&) { return false; };
+        w.setPlatform(&platform);
         if (!w.LoadSceneNow("Game")) {
             std::fprintf(stderr, "the Game scene did not load\n");
             return 1;
@@ -398,7 +401,7 @@ int main(int argc, char** argv) {
         ScriptPlayer player(w, script, raw,
                             ScriptPlayer::Hooks{[](const std::string&) { return true; },
                                                 [&bench](const std::string& f) { return bench.Shot(f); }});
-        while (!player.finished() && !quit) {
+        while (!player.finished() && !platform.quitting()) {
             if (!player.BeforeFrame()) {
                 std::fprintf(stderr, "the walkthrough failed: %s\n", player.error().c_str());
                 code = 1;

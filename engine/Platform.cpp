@@ -11,8 +11,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include <SDL.h>
-
 #include "engine/Log.h"
 
 namespace engine {
@@ -123,13 +121,10 @@ bool OpenUrl(const std::string& url, const char* opener) {
     return true;
 }
 
-std::string UserDataDir() {
-    char* p = SDL_GetPrefPath("Porcelain", "Porcelain");
-    if (!p) return {};
-    std::string d = p;
-    SDL_free(p);
-    while (d.size() > 1 && d.back() == '/') d.pop_back();
-    return d;
+bool WouldOpenUrl(const std::string& url) {
+    bool ok = IsSafeWebAddress(url);
+    Log(std::string(ok ? "would open " : "refused to open ") + (ok ? url : "an unsafe address"));
+    return ok;
 }
 
 namespace {

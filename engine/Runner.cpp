@@ -1,7 +1,5 @@
 #include "engine/Runner.h"
 
-#include <SDL.h>
-
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -10,8 +8,10 @@
 #include <limits>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/Files.h"
+#include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
 #include "engine/Platform.h"
 #include "engine/PointerAssist.h"
@@ -19,10 +19,7 @@
 #include "engine/SceneLoader.h"
 #include "engine/Script.h"
 #include "engine/World.h"
-#include "engine/sdl/Cursors.h"
-#include "engine/sdl/Events.h"
-#include "engine/sdl/Renderer.h"
-#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
 
 namespace engine {
 
@@ -188,22 +185,18 @@ namespace {
 constexpr float kDefaultDt = 1.0f / 60.0f;
 constexpr float kMaxRealDt = 0.1f;  // a hitch never jumps the game further than this
 
+int ShotWidth(const RunOptions& o) { return o.width > 0 ? o.width : 1920; }
+int ShotHeight(const RunOptions& o) { return o.height > 0 ? o.height : 1080; }
+
 struct Session {
     World& w;
     const RunOptions& o;
+    Platform& platform;  // a window, or none
     RawInput raw;
-    std::unique_ptr<Renderer> renderer;  // the window, or the headless picture made on demand
-    bool windowed = false;
-    bool quit = false;
     Recorder recorder;
-    EventPump events;
-    std::unique_ptr<Cursors> cursors;  // windowed: the pointer's pictures
-    PointerAssist assist;              // Tab, Shift+Tab and Return: play without a mouse
+    PointerAssist assist;  // Tab, Shift+Tab and Return: play without a mouse
 
-    Session(World& world, const RunOptions& opts) : w(world), o(opts) {}
-
-    int shotWidth() const { return o.width > 0 ? o.width : 1920; }
-    int shotHeight() const { return o.height > 0 ? o.height : 1080; }
+    Session(World& world, const RunOptions& opts, Platform& p) : w(world), o(opts), platform(p) {}
 
     bool WriteDump(const std::string& file) {
         nlohmann::json j;
@@ -222,12 +215,7 @@ struct Session {
         return WriteAllTextAtomic(file, j.dump(2) + "\n");
     }
 
-    bool WriteScreenshot(const std::string& file) {
-        if (!renderer) renderer = Renderer::CreateHeadless(shotWidth(), shotHeight());
-        if (!renderer) return false;
-        renderer->Draw(w);
-        return renderer->SaveScreenshot(file);
-    }
+    bool WriteScreenshot(const std::string& file) { return platform.Screenshot(w, file); }
 
     int Loop(const Script* script, std::string& error);
     int Finish(std::string& error);
@@ -243,11 +231,12 @@ int Session::Loop(const Script* script, std::string& error) {
     const bool limited = o.seconds.has_value() || o.frames.has_value();
     const uint64_t startFrame = w.frame();
     const double startTime = w.time();
+    const bool windowed = platform.interactive();
     auto last = std::chrono::steady_clock::now();
     bool firstFrame = true;
     for (;;) {
-        if (windowed && !events.Pump(*renderer, w, raw, !player || player->finished())) break;
-        if (quit) break;
+        if (!platform.PumpEvents(w, raw, !player || player->finished())) break;
+        if (platform.quitting()) break;
         if (o.frames && w.frame() - startFrame >= *o.frames) break;
         if (o.seconds && w.time() - startTime + 1e-9 >= *o.seconds) break;
         if (player && !player->finished()) {
@@ -259,7 +248,7 @@ int Session::Loop(const Script* script, std::string& error) {
         } else if (!limited && !windowed && (player || w.frame() - startFrame >= 1)) {
             break;  // headless without a script or a limit: one frame
         }
-        if (assist.BeforeFrame(w, raw) && windowed) events.WarpPointer(*renderer, raw.pointer);
+        if (assist.BeforeFrame(w, raw)) platform.WarpPointer(raw.pointer);
         float dt = o.dt ? *o.dt : kDefaultDt;
         if (player && player->frameDt()) {
             dt = *player->frameDt();
@@ -274,12 +263,10 @@ int Session::Loop(const Script* script, std::string& error) {
         raw.ApplyTo(w.input());
         w.Step(dt);
         if (windowed) {
-            if (!cursors) cursors = std::make_unique<Cursors>();
-            cursors->Set(w.CursorKind());
-            renderer->Draw(w);
+            platform.Present(w);
             // where presenting does not wait for the display, do not spin faster than 500 frames a second
             auto drawn = std::chrono::steady_clock::now();
-            if (drawn - last < std::chrono::milliseconds(2)) SDL_Delay(2);
+            if (drawn - last < std::chrono::milliseconds(2)) std::this_thread::sleep_for(std::chrono::milliseconds(2));
         }
     }
     return kExitOk;
@@ -292,8 +279,7 @@ int Session::Finish(std::string& error) {
         code = kExitFailed;
     }
     if (!o.screenshot.empty()) {
-        bool ok = windowed ? renderer->SaveScreenshot(o.screenshot) : WriteScreenshot(o.screenshot);
-        if (!ok) {
+        if (!WriteScreenshot(o.screenshot)) {
             error = "could not write the screenshot " + o.screenshot;
             code = kExitFailed;
         }
@@ -317,32 +303,13 @@ void ApplyLeadingScreen(World& w, const Script* s) {
     }
 }
 
-// Never a browser in a headless run, nor in one a script drives (a replayed recording, a test
-// in a window): only whether it would open.
-bool WouldOpenUrl(const std::string& url) {
-    bool ok = IsSafeWebAddress(url);
-    Log(std::string(ok ? "would open " : "refused to open ") + (ok ? url : "an unsafe address"));
-    return ok;
-}
-
-void HeadlessHooks(Session& s) {
-    auto& p = s.w.platform();
-    p.setResolution = [](int w, int h, bool fs) {
-        Log("resolution " + std::to_string(w) + " x " + std::to_string(h) + (fs ? ", full screen" : ", windowed"));
-    };
-    p.quit = [&s] {
-        Log("quit");
-        s.quit = true;
-    };
-    p.openUrl = WouldOpenUrl;
-}
-
 }  // namespace
 
 int RunHeadless(World& w, const RunOptions& o, const Script* script, std::string& error) {
-    Session s(w, o);
-    PlatformHooks before = w.platform();
-    HeadlessHooks(s);
+    HeadlessPlatform headless(ShotWidth(o), ShotHeight(o));
+    Platform* before = w.platform();
+    w.setPlatform(&headless);
+    Session s(w, o, headless);
     int code = s.Loop(script, error);
     std::string finishError;
     int fin = s.Finish(finishError);
@@ -350,7 +317,7 @@ int RunHeadless(World& w, const RunOptions& o, const Script* script, std::string
         error = finishError;
         code = fin;
     }
-    w.platform() = before;  // the hooks of this run point into it
+    w.setPlatform(before);  // this run's platform goes with it
     return code;
 }
 
@@ -411,9 +378,20 @@ int RunMain(int argc, char** argv) {
                     "--headless (e.g. porcelain --headless --seconds 5 --dump state.json).",
                     kExitFailed);
 
+    // what the run plays on: opened below, once the log is set up (it goes after the world)
+    std::unique_ptr<Platform> platform;
+    SdlPlatform* window = nullptr;
+    if (o.headless) {
+        platform = std::make_unique<HeadlessPlatform>(ShotWidth(o), ShotHeight(o));
+    } else {
+        auto sdl = std::make_unique<SdlPlatform>();
+        window = sdl.get();
+        platform = std::move(sdl);
+    }
+
     // the data folder and the log
     std::string dataDir = o.dataDir;
-    if (dataDir.empty()) dataDir = UserDataDir();
+    if (dataDir.empty()) dataDir = platform->UserDataDir();
     if (dataDir.empty()) return Fail("cannot find the per-user data folder; give one with --data-dir DIR", kExitFailed);
     SetDataDir(dataDir);
     // a window's play keeps the terminal quiet (the log file has every line); runs without a
@@ -441,47 +419,23 @@ int RunMain(int argc, char** argv) {
     w.makeCurrent();
     w.Seed(seed);
     InstallSceneLoader(w);
-    Session s(w, o);
+    w.setPlatform(platform.get());
+    Session s(w, o, *platform);
     int code = kExitOk;
 
-    if (o.headless) {
-        w.setScreenSize(s.shotWidth(), s.shotHeight());
-        HeadlessHooks(s);
-    } else {
-        // gamepads are optional: without the subsystem the keyboard and mouse still play
-        if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) Log(std::string("no gamepads: ") + SDL_GetError());
-        if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
-            return Fail(std::string("cannot open a window: ") + SDL_GetError() +
-                            ". To run without a window, use --headless.",
-                        kExitFailed);
-        s.windowed = true;
-        s.renderer = Renderer::CreateWindowed("Porcelain", o.width > 0 ? o.width : 1280, o.height > 0 ? o.height : 720,
-                                              false);
-        if (!s.renderer) {
-            SDL_Quit();
-            return Fail("cannot open a window. To run without a window, use --headless.", kExitFailed);
-        }
-        s.events.SyncScreenSize(*s.renderer, w);
-        w.setAudioBackend(CreateSdlAudioBackend());
-        auto& p = w.platform();
-        p.setResolution = [&s, &w, &o](int width, int height, bool fs) {
-            // a size given on the command line holds for this run, whatever the options say
-            if (o.width > 0) {
-                Log("resolution " + std::to_string(width) + " x " + std::to_string(height) + (fs ? ", full screen" : "") +
-                    " not taken: --size " + std::to_string(o.width) + "x" + std::to_string(o.height) + " holds for this run");
-                return;
-            }
-            s.renderer->SetResolution(width, height, fs);
-            s.events.SyncScreenSize(*s.renderer, w);
-        };
-        p.quit = [&s] { s.quit = true; };
-        if (haveScript) p.openUrl = WouldOpenUrl;
-        else p.openUrl = [](const std::string& url) { return OpenUrl(url); };
-        if (!o.record.empty() && !s.recorder.Open(o.record, scene, seed)) {
-            SDL_Quit();
+    if (window) {
+        SdlPlatform::Window win;
+        win.width = o.width > 0 ? o.width : 1280;
+        win.height = o.height > 0 ? o.height : 720;
+        win.sizeFixed = o.width > 0;  // a size given on the command line holds, whatever the options say
+        win.openLinks = !haveScript;   // a run a script drives (a replay, a test) starts no browser
+        if (!window->Open(w, win, error)) return Fail(error, kExitFailed);
+        if (!o.record.empty() && !s.recorder.Open(o.record, scene, seed))
             return Fail("cannot write the recording " + o.record, kExitFailed);
-        }
+    } else {
+        w.setScreenSize(ShotWidth(o), ShotHeight(o));
     }
+    w.setAudioBackend(platform->OpenAudio());  // none headless: the silent one
 
     ApplyLeadingScreen(w, haveScript ? &script : nullptr);
     if (!w.LoadSceneNow(scene)) {
@@ -496,11 +450,10 @@ int RunMain(int argc, char** argv) {
             if (code == kExitOk) code = kExitFailed;
         }
     }
-    // the objects go before the audio and the window they use
+    // the sound and the window close before the log does
     w.setAudioBackend(nullptr);
-    s.cursors.reset();
-    s.renderer.reset();
-    if (s.windowed) SDL_Quit();
+    w.setPlatform(nullptr);
+    platform.reset();
     SetLogFile("");
     return code;
 }

@@ -27,6 +27,8 @@
 
 namespace engine {
 
+class Platform;
+
 struct ClickSpot {
     ObjRef object;
     Vec2 at;  // world point
@@ -40,13 +42,6 @@ struct RayHit {
     Vec2 point{};
     float fraction = 0;  // 0..1 along a line cast
     explicit operator bool() const { return !object.isNone(); }
-};
-
-// What the platform does for the game: the window, quitting, the browser.
-struct PlatformHooks {
-    std::function<void(int w, int h, bool fullScreen)> setResolution;
-    std::function<void()> quit;
-    std::function<bool(const std::string& url)> openUrl;
 };
 
 class World {
@@ -95,7 +90,10 @@ public:
     std::vector<ClickSpot> ClickableSpots(float maxScreenShare = 0.9f) const;
     Vec3 ScreenToWorld(Vec2 screen) const;  // z = camera z
     Vec2 WorldToScreen(Vec3 world) const;
-    PlatformHooks& platform() { return platform_; }
+    // What the game runs on (engine/Platform.h): the window, the browser, quitting. Null when
+    // none was given (a test's bare world); the runner gives its own for a run.
+    Platform* platform() const { return platform_; }
+    void setPlatform(Platform* p) { platform_ = p; }
 
     // click areas and casts
     ObjRef HitTest(Vec2 worldPoint, uint32_t layerMask = 0xFFFFFFFFu) const;
@@ -187,6 +185,7 @@ private:
     void runScheduled();
     void runDestructions();
     void applyAnimators();
+    void animate(GameObject& o);  // one object's animator (applyAnimators)
     void deliverPointer();
     bool onScreen(Vec2 screen) const;  // the screen point lies inside the main camera's picture
     void dragSlider(ObjRef held, Vec2 worldPoint);
@@ -224,7 +223,7 @@ private:
     uint64_t frame_ = 0;
     Input input_;
     int screenW_ = 1920, screenH_ = 1080;
-    PlatformHooks platform_;
+    Platform* platform_ = nullptr;  // not owned
     ObjRef pressed_, hovered_;
 
     Mixer mixer_;

@@ -31,6 +31,15 @@ void SdlSubsystems::Stop() {
     flags_ = 0;
 }
 
+SdlLibrary::~SdlLibrary() {
+    if (used_) SDL_Quit();
+}
+
+bool SdlLibrary::Start(uint32_t flags) {
+    used_ = true;
+    return SDL_InitSubSystem(flags) == 0;
+}
+
 MixerDevice::~MixerDevice() {
     if (!open_) return;
     Mix_HaltChannel(-1);

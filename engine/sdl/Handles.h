@@ -71,6 +71,23 @@ private:
     uint32_t flags_ = 0;
 };
 
+// SDL as a whole for a window's run: subsystems started through it, and whatever else was
+// left running (the audio subsystem after a failed device), stop together (SDL_Quit) when the
+// owner goes. Declare it before every other owner of the run, so that it goes last.
+class SdlLibrary {
+public:
+    SdlLibrary() = default;
+    ~SdlLibrary();
+    SdlLibrary(const SdlLibrary&) = delete;
+    SdlLibrary& operator=(const SdlLibrary&) = delete;
+
+    // Whether they came up; SDL_GetError says why not.
+    bool Start(uint32_t flags);
+
+private:
+    bool used_ = false;
+};
+
 // The open sound device of SDL_mixer (Mix_OpenAudio), with the audio subsystem under it;
 // closed with its subsystem when the owner goes.
 class MixerDevice {

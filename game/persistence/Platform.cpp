@@ -12,12 +12,12 @@ bool IsDesktopEdition(engine::ObjRef steamManager) {
 }
 
 void SetScreenResolution(engine::World& w, int width, int height, bool fullScreen) {
-    if (w.platform().setResolution) w.platform().setResolution(width, height, fullScreen);
+    if (engine::Platform* p = w.platform()) p->SetResolution(width, height, fullScreen);
     else engine::LogOnce("no platform to set the screen resolution");
 }
 
 void QuitApplication(engine::World& w) {
-    if (w.platform().quit) w.platform().quit();
+    if (engine::Platform* p = w.platform()) p->Quit();
     else engine::LogOnce("no platform to quit");
 }
 
@@ -26,7 +26,7 @@ bool OpenWebAddress(engine::World& w, const std::string& url) {
         engine::Log("refused to open a web address that is not a plain http or https address");
         return false;
     }
-    if (w.platform().openUrl) return w.platform().openUrl(url);
+    if (engine::Platform* p = w.platform()) return p->OpenUrl(url);
     // a world without a platform (a test's) never starts a browser
     engine::LogOnce("no platform to open web addresses");
     return false;

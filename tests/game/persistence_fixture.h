@@ -1,5 +1,5 @@
 // The persistence and flow tests' world: the game fixture with a fresh data directory, the
-// platform hooks recorded, and a data manager with the options screen's check marks and three
+// platform's requests recorded, and a data manager with the options screen's check marks and three
 // volume sliders, three lists of saved objects (4, 3 and 2 objects) and the fixture's twelve
 // item pictures. Build() creates the data manager, so a test can put save files in place first.
 #pragma once
@@ -15,6 +15,7 @@
 
 #include "GameFixture.h"
 #include "engine/Files.h"
+#include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
 #include "game/persistence/DataManager.h"
 
@@ -40,18 +41,23 @@ protected:
     std::vector<std::string> opened;
     std::vector<std::string> scenesLoaded;
 
+    struct RecordingPlatform : engine::HeadlessPlatform {
+        PersistenceFixture& f;
+        explicit RecordingPlatform(PersistenceFixture& fixture) : f(fixture) {}
+        void SetResolution(int width, int height, bool fs) override { f.resolutions.push_back({width, height, fs}); }
+        void Quit() override { ++f.quits; }
+        bool OpenUrl(const std::string& url) override {
+            f.opened.push_back(url);
+            return true;
+        }
+    } platform{*this};
+
     PersistenceFixture() {
         oldDataDir_ = engine::DataDir();
         dataDir = NewTempDir("porcelain-save-test");
         engine::SetDataDir(dataDir);
 
-        auto& p = w.platform();
-        p.setResolution = [this](int width, int height, bool fs) { resolutions.push_back({width, height, fs}); };
-        p.quit = [this] { ++quits; };
-        p.openUrl = [this](const std::string& url) {
-            opened.push_back(url);
-            return true;
-        };
+        w.setPlatform(&platform);
         // a reload builds nothing: the test sees the request and the old objects going
         w.setSceneLoader([this](engine::World&, const std::string& name) {
             scenesLoaded.push_back(name);
@@ -60,6 +66,7 @@ protected:
     }
 
     ~PersistenceFixture() override {
+        w.setPlatform(nullptr);  // the world outlives this fixture's members
         std::error_code ec;
         std::filesystem::remove_all(dataDir, ec);
         engine::SetDataDir(oldDataDir_);

@@ -4,6 +4,7 @@
 // their addresses and are labelled in the chosen language.
 #include <algorithm>
 
+#include "engine/HeadlessPlatform.h"
 #include "real_scene_fixture.h"
 
 namespace {
@@ -43,11 +44,17 @@ TEST_F(RealScene, TheTitlesButtonsWakeASecondAfterTheTitleShows) {
 }
 
 TEST_F(RealScene, TheOptionsLinksOpenTheirAddressesAndSpeakTheLanguage) {
-    std::vector<std::string> opened;
-    w.platform().openUrl = [&](const std::string& url) {
-        opened.push_back(url);
-        return true;
-    };
+    struct Browser : engine::HeadlessPlatform {
+        engine::World& w;
+        std::vector<std::string> opened;
+        explicit Browser(engine::World& world) : w(world) { w.setPlatform(this); }
+        ~Browser() override { w.setPlatform(nullptr); }
+        bool OpenUrl(const std::string& url) override {
+            opened.push_back(url);
+            return true;
+        }
+    } browser{w};
+    std::vector<std::string>& opened = browser.opened;
     Load();
     Click("LanguageScreen/Buttons/Language1");  // Korean, chosen with a double click
     Click("LanguageScreen/Buttons/Language1");

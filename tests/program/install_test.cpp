@@ -148,35 +148,41 @@ TEST(WindowSize, TheCommandLinesSizeWinsOverTheGamesFullScreen) {
 }
 
 // The real screen of a virtual display without a window manager (xwd, read as a PPM): on a first
-// run, which asks for full screen, the picture covers it from corner to corner.
+// run, which asks for full screen, the picture covers it from corner to corner. The screen is
+// taken again and again for as long as the game runs (a loaded machine may take seconds to show
+// the first frame); one picture lit in all four corners is enough.
 TEST(WindowSize, AFirstRunWithoutAWindowManagerFillsTheScreen) {
     if (!fs::exists("/usr/bin/xvfb-run") || !fs::exists("/usr/bin/xwd") || !fs::exists("/usr/bin/xwdtopnm"))
         GTEST_SKIP() << "needs xvfb-run, xwd and xwdtopnm";
     std::string data = FreshTempDir("porcelain-size", "nowm");
     auto run = RunCommand("SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 xvfb-run -a -s '-screen 0 1600x900x24' sh -c '" PORCELAIN_EXE
-                          " --seconds 4 --data-dir " + data + " & sleep 2.5; xwd -root -silent | xwdtopnm > " + data +
-                          "/root.ppm 2>/dev/null; wait' 2>&1");
+                          " --seconds 4 --data-dir " + data + " & pid=$!; i=0; while kill -0 $pid 2>/dev/null && [ $i -lt 200 ]; do"
+                          " sleep 0.4; xwd -root -silent | xwdtopnm > " + data + "/root-$i.ppm 2>/dev/null; i=$((i+1)); done; wait' 2>&1");
     ASSERT_EQ(run.code, 0) << run.out;
-    std::ifstream f(data + "/root.ppm", std::ios::binary);
-    std::string magic;
-    int w = 0, h = 0, maxv = 0;
-    f >> magic >> w >> h >> maxv;
-    f.get();
-    ASSERT_EQ(magic, "P6");
-    ASSERT_EQ(w, 1600);
-    ASSERT_EQ(h, 900);
-    std::vector<unsigned char> px(size_t(w) * size_t(h) * 3);
-    f.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size()));
-    ASSERT_TRUE(f.good());
-    auto lit = [&](int x, int y) {
-        const unsigned char* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 3];
-        return p[0] + p[1] + p[2] > 60;  // not the black of the bare display
-    };
     // the four corners of a 16:9 display show the language screen, not the bare root window
-    EXPECT_TRUE(lit(5, 5));
-    EXPECT_TRUE(lit(w - 6, 5));
-    EXPECT_TRUE(lit(5, h - 6));
-    EXPECT_TRUE(lit(w - 6, h - 6));
+    std::string seen;
+    bool covered = false;
+    for (int i = 0; i < 200 && !covered; ++i) {
+        std::ifstream f(data + "/root-" + std::to_string(i) + ".ppm", std::ios::binary);
+        if (!f) break;
+        std::string magic;
+        int w = 0, h = 0, maxv = 0;
+        f >> magic >> w >> h >> maxv;
+        f.get();
+        if (magic != "P6" || w != 1600 || h != 900) continue;  // taken as the display went away
+        std::vector<unsigned char> px(size_t(w) * size_t(h) * 3);
+        f.read(reinterpret_cast<char*>(px.data()), std::streamsize(px.size()));
+        if (!f.good()) continue;
+        auto lit = [&](int x, int y) {
+            const unsigned char* p = &px[(size_t(y) * size_t(w) + size_t(x)) * 3];
+            return p[0] + p[1] + p[2] > 60;  // not the black of the bare display
+        };
+        const bool corners[4] = {lit(5, 5), lit(w - 6, 5), lit(5, h - 6), lit(w - 6, h - 6)};
+        seen += " " + std::to_string(corners[0]) + std::to_string(corners[1]) + std::to_string(corners[2]) +
+                std::to_string(corners[3]);
+        covered = corners[0] && corners[1] && corners[2] && corners[3];
+    }
+    EXPECT_TRUE(covered) << "corners lit (top left, top right, bottom left, bottom right), picture by picture:" << seen;
 }
 
 }  // namespace

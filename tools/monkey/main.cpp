@@ -30,6 +30,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/Files.h"
+#include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
 #include "engine/RandomInput.h"
 #include "engine/SceneLoader.h"
@@ -84,10 +85,20 @@ int main(int argc, char** argv) {
     w.setScreenSize(1920, 1080);
     engine::InstallSceneLoader(w);
     uint64_t quits = 0, links = 0, resets = 0;
-    auto& p = w.platform();
-    p.quit = [&] { ++quits; };  // the monkey plays on
-    p.openUrl = [&](const std::string&) { ++links; return true; };
-    p.setResolution = [&](int width, int height, bool) { w.setScreenSize(width / 2, height / 2); };
+    struct MonkeyPlatform : engine::HeadlessPlatform {
+        engine::World& w;
+        uint64_t &quits, &links;
+        MonkeyPlatform(engine::World& world, uint64_t& q, uint64_t& l) : w(world), quits(q), links(l) {
+            w.setPlatform(this);
+        }
+        ~MonkeyPlatform() override { w.setPlatform(nullptr); }
+        void Quit() override { ++quits; }  // the monkey plays on
+        bool OpenUrl(const std::string&) override {
+            ++links;
+            return true;
+        }
+        void SetResolution(int width, int height, bool) override { w.setScreenSize(width / 2, height / 2); }
+    } platform(w, quits, links);
     if (!w.LoadSceneNow("Game")) {
         for (auto& l : engine::LogLines()) std::cerr << l << "\n";
         std::cerr << "monkey: the scene Game did not load\n";

@@ -903,75 +903,347 @@ def room_wall(tile_x0=-2120):
     return defs, b
 
 
-def turn_around_wall(k):
-    defs, b = room_wall()
-    if k == 0:
-        # the cubicle wall far off: the panorama itself, small, at the end of the floor, between
-        # the side walls running towards it
+# ---------------------------------------------------------------- "Turn Around": the room from its middle
+# Each screen is a one-point perspective from the middle of the floor (eye at world y 0), 4240
+# wide (200 of bleed each side). Room units are the panorama's (x along a wall, SVG y down: the
+# ceiling at -1000, the tile top at -200, the floor at 560) and a depth z out from the wall
+# faced (0 at the wall). A point projects at scale k = FOCAL / (dist - z): the wall faced is
+# drawn at scale k0 = FOCAL / dist, so the long walls (the cubicle wall, the back wall) stand
+# far off and small and the end walls nearer. Far things get thin outlines (4 to 5 on screen).
+T_EYE = -40                     # SVG y of the eye level on screen (the panorama's world y 0)
+ROOM_CEIL, ROOM_TRIM, ROOM_FLOOR = -1000, -200, 560
+FOCAL = 2880.0
+
+
+class Persp:
+    """The view of one wall: its width in room units (x0 .. x1, looked at from its middle xc)
+    and the scale it is drawn at."""
+
+    def __init__(self, x0, x1, k0):
+        self.x0, self.x1, self.xc, self.k0 = x0, x1, (x0 + x1) / 2.0, k0
+        self.dist = FOCAL / k0
+
+    def k(self, z):
+        return FOCAL / (self.dist - z)
+
+    def pt(self, x, y, z=0.0):
+        k = self.k(z)
+        return ((x - self.xc) * k, T_EYE + y * k)
+
+    def wall_transform(self):
+        return "translate(%s %s) scale(%.5f)" % (f(-self.xc * self.k0), f(T_EYE), self.k0)
+
+    def quad(self, pts, **kw):
+        return poly([self.pt(*p) for p in pts], **kw)
+
+
+def persp_defs():
+    return [lin_grad("taplaster", 0, 0, 0, 1, [(0, C["plaster_lo"], None), (1, C["plaster_hi"], None)]),
+            lin_grad("tatshade", 0, 0, 0, 1, [(0, C["shadow"], 0), (0.7, C["shadow"], 0.08), (1, C["shadow"], 0.3)]),
+            lin_grad("tasteel", 0, 0, 1, 1, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)]),
+            lin_grad("taglass", 0, 0, 1, 1, [(0, C["glass_hi"], None), (1, C["glass_lo"], None)]),
+            lin_grad("tadoor", 0, 0, 1, 1, [(0, C["door_hi"], None), (1, C["door"], None)]),
+            lin_grad("tajan", 0, 0, 1, 1, [(0, C["janitor_hi"], None), (1, C["janitor"], None)]),
+            lin_grad("tagold", 0, 0, 1, 1, [(0, C["gold_hi"], None), (0.5, C["gold"], None), (1, C["gold_lo"], None)]),
+            lin_grad("tafloor", 0, 0, 0, 1, [(0, C["shadow"], 0.4), (0.35, C["shadow"], 0.12), (1, C["shadow"], 0)]),
+            rad_grad("tapool", 0.5, 0.0, 1.0, [(0, C["lamp"], 0.55), (0.6, C["lamp"], 0.14), (1, C["lamp"], 0)])]
+
+
+def room_box(pv, depth, lamps_x, wall_body, left_items=(), right_items=(), dead_lamp=None, white_side=None):
+    """The room in front of a wall: the ceiling with rows of tubes, the two side walls running
+    out of the picture, the wall itself (wall_body: its things, in room units at z 0) and the
+    checker floor growing towards you. white_side (-1 left, 1 right): that side is the back
+    wall, whose tiles are white."""
+    b = [rect(-TW / 2, -TH / 2, TW, TH, fill=C["ceiling"])]
+    x0, x1 = pv.x0, pv.x1
+    zn = depth
+    # the side walls: plaster over tiles, grout running into the distance
+    for sx, side_items in ((x0, left_items), (x1, right_items)):
+        white = white_side is not None and (sx == x0) == (white_side < 0)
+        b.append(pv.quad([(sx, ROOM_CEIL, 0), (sx, ROOM_TRIM, 0), (sx, ROOM_TRIM, zn), (sx, ROOM_CEIL, zn)], fill="url(#taplaster)"))
+        b.append(pv.quad([(sx, ROOM_TRIM, 0), (sx, ROOM_FLOOR, 0), (sx, ROOM_FLOOR, zn), (sx, ROOM_TRIM, zn)], fill=BW_TILE if white else C["tile"]))
+        d = []
+        y = ROOM_TRIM + 190
+        while y < ROOM_FLOOR - 20:
+            a, c = pv.pt(sx, y, 0), pv.pt(sx, y, zn)
+            d.append("M%s %sL%s %s" % (f(a[0]), f(a[1]), f(c[0]), f(c[1])))
+            y += 190
+        z = 190.0
+        while z < zn:
+            a, c = pv.pt(sx, ROOM_TRIM, z), pv.pt(sx, ROOM_FLOOR, z)
+            d.append("M%s %sL%s %s" % (f(a[0]), f(a[1]), f(c[0]), f(c[1])))
+            z += 190
+        b.append(path("".join(d), stroke=BW_GROUT if white else C["grout"], stroke_width=5, fill="none"))
+        b.append(pv.quad([(sx, ROOM_TRIM - 26, 0), (sx, ROOM_TRIM + 4, 0), (sx, ROOM_TRIM + 4, zn), (sx, ROOM_TRIM - 26, zn)], fill=C["trim"]))
+        b.append(pv.quad([(sx, ROOM_FLOOR - 40, 0), (sx, ROOM_FLOOR, 0), (sx, ROOM_FLOOR, zn), (sx, ROOM_FLOOR - 40, zn)], fill=C["base"]))
+        b.extend(side_items)
+        # the side walls are in the tubes' light less than the wall ahead
+        b.append(pv.quad([(sx, ROOM_CEIL, 0), (sx, ROOM_FLOOR, 0), (sx, ROOM_FLOOR, zn), (sx, ROOM_CEIL, zn)],
+                         fill=C["shadow"], opacity=0.12 if sx == x0 else 0.2))
+    # the corners with the wall ahead and the ceiling edges
+    for sx in (x0, x1):
+        a, c = pv.pt(sx, ROOM_CEIL, 0), pv.pt(sx, ROOM_FLOOR, 0)
+        b.append(line(a[0], a[1], c[0], c[1], **soft(5, C["ink_soft"])))
+        a, c = pv.pt(sx, ROOM_CEIL, 0), pv.pt(sx, ROOM_CEIL, zn)
+        b.append(line(a[0], a[1], c[0], c[1], **soft(6, C["ink"])))
+    # the wall ahead
+    b.append(g(wall_body, transform=pv.wall_transform()))
+    a, c = pv.pt(x0, ROOM_CEIL, 0), pv.pt(x1, ROOM_CEIL, 0)
+    b.append(line(a[0], a[1], c[0], c[1], **soft(6, C["ink"])))
+    # the floor: cream and slate tiles of 380, growing towards you
+    b.append(pv.quad([(x0, ROOM_FLOOR, 0), (x1, ROOM_FLOOR, 0), (x1, ROOM_FLOOR, zn), (x0, ROOM_FLOOR, zn)], fill=C["floor_lt"]))
+    t = 380.0
+    fd = []
+    i = 0
+    xs = pv.xc - t * math.ceil((pv.xc - x0) / t)
+    while True:
+        z0 = i * t
+        if z0 >= zn:
+            break
+        j = 0
+        x = xs
+        while x < x1:
+            if (i + j) % 2 == 0:
+                xa, xb = max(x, x0), min(x + t, x1)
+                if xb > xa:
+                    q = [pv.pt(xa, ROOM_FLOOR, z0), pv.pt(xb, ROOM_FLOOR, z0), pv.pt(xb, ROOM_FLOOR, min(z0 + t, zn)), pv.pt(xa, ROOM_FLOOR, min(z0 + t, zn))]
+                    fd.append("M" + "L".join("%s %s" % (f(p[0]), f(p[1])) for p in q) + "Z")
+            x += t
+            j += 1
+        i += 1
+    b.append(path("".join(fd), fill=C["floor_dk"]))
+    a = pv.pt(x0, ROOM_FLOOR, 0)
+    b.append(rect(-TW / 2, a[1], TW, 600, fill="url(#tafloor)"))
+    a, c = pv.pt(x0, ROOM_FLOOR, 0), pv.pt(x1, ROOM_FLOOR, 0)
+    b.append(line(a[0], a[1], c[0], c[1], **soft(5, C["ink"])))
+    # tubes on the ceiling in three rows, the light pooling on the wall ahead
+    for zr in (500.0, 0.45 * zn, 0.8 * zn):
+        for lx in lamps_x:
+            dead = dead_lamp is not None and lx == dead_lamp and zr == 500.0
+            b.append(pv.quad([(lx - 230, ROOM_CEIL, zr - 40), (lx + 230, ROOM_CEIL, zr - 40), (lx + 230, ROOM_CEIL, zr + 40), (lx - 230, ROOM_CEIL, zr + 40)],
+                             fill=C["steel_lo"], stroke=C["ink"], stroke_width=4, stroke_linejoin="round"))
+            b.append(pv.quad([(lx - 200, ROOM_CEIL + 4, zr - 16), (lx + 200, ROOM_CEIL + 4, zr - 16), (lx + 200, ROOM_CEIL + 4, zr + 16), (lx - 200, ROOM_CEIL + 4, zr + 16)],
+                             fill="#8d938c" if dead else C["lamp"]))
+    for lx in lamps_x:
+        if lx == dead_lamp:
+            continue
+        # the pool of light on the wall under the ceiling line (its lower half only)
+        cx, cy = pv.pt(lx, ROOM_CEIL, 0)
+        rx, ry = 700 * pv.k0, 420 * pv.k0
+        b.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sZ" % (f(cx - rx), f(cy), f(cx - rx), f(cy + ry), f(cx), f(cy + ry),
+                                                       f(cx + rx), f(cy + ry), f(cx + rx), f(cy)), fill="url(#tapool)", opacity=0.8))
+    return b
+
+
+def far_wall_plain(x0, x1, lw):
+    """A wall of the room in room units: plaster, a trim, tiles with grout, the base."""
+    w = x1 - x0
+    b = [rect(x0, ROOM_CEIL, w, ROOM_TRIM - ROOM_CEIL, fill="url(#taplaster)"),
+         rect(x0, ROOM_TRIM, w, ROOM_FLOOR - ROOM_TRIM, fill=C["tile"])]
+    d = []
+    y = ROOM_TRIM + 110
+    while y < ROOM_FLOOR - 20:
+        d.append("M%s %sH%s" % (f(x0), f(y), f(x1)))
+        y += 110
+    x = x0 + 60
+    while x < x1:
+        d.append("M%s %sV%s" % (f(x), f(ROOM_TRIM), f(ROOM_FLOOR)))
+        x += 110
+    b.append(path("".join(d), stroke=C["grout"], stroke_width=lw * 0.6, fill="none"))
+    b.append(rect(x0, ROOM_TRIM, w, ROOM_FLOOR - ROOM_TRIM, fill="url(#tatshade)"))
+    b.append(rect(x0, ROOM_TRIM - 26, w, 30, fill=C["trim"]))
+    b.append(rect(x0, ROOM_FLOOR - 40, w, 40, fill=C["base"]))
+    for cx, cy, rx, ry in [(x0 + 0.1 * w, -900, 260, 70), (x0 + 0.55 * w, -880, 200, 60), (x0 + 0.8 * w, -905, 300, 60)]:
+        b.append(ellipse(cx, cy, rx, ry, fill=C["stain"], opacity=0.2))
+    return b
+
+
+def far_cubicle_wall():
+    """Screen 0: the cubicle wall far off, seen from the middle of the room, its things as the
+    panorama shows them (service door, mirror, basins, dryer, portrait, mouse hole, the four
+    doors, the cleaning corner), drawn small with thin lines."""
+    lw, li = 14, 7            # room units: 5 and 2.5 on screen
+    OL = dict(stroke=C["ink"], stroke_width=lw, stroke_linejoin="round", stroke_linecap="round")
+    IN = dict(stroke=C["ink_soft"], stroke_width=li, stroke_linejoin="round", stroke_linecap="round")
+    b = far_wall_plain(-2000, 5700, lw)
+    # the service door with no handle, the blank plate over it
+    b.append(rect(-1900, -700, 400, 1260, fill=C["steel_lo"], **OL))
+    b.append(rect(-1874, -674, 348, 1234, fill="url(#tasteel)", **OL))
+    b.append(rect(-1806, -846, 212, 92, rx=10, fill="#e9ead6", **OL))
+    # the mirror: in it, the door that is not in the room, a green sign over it
+    b.append(rect(-1330 + 16, -780 + 22, 1140, 630, fill=C["shadow"], opacity=0.3))
+    b.append(rect(-1330, -780, 1140, 630, fill="url(#taglass)", **OL))
+    b.append(rect(-960, -640, 250, 490, fill="#7d918f", opacity=0.7))
+    b.append(rect(-930, -700, 190, 44, rx=6, fill=C["ok"], opacity=0.8))
+    b.append(path("M-1250 -420l200 -300M-1200 -300l260 -380", stroke="#ffffff", stroke_width=18, opacity=0.3, fill="none"))
+    b.append(rect(-1330, -132, 1140, 20, fill=C["glass_hi"], **OL))
+    b.append(path("M-470 -132l14 -60h52l14 60Z", fill="#a8744a", **OL))
+    # the counter and two basins, the drawer of faces under the right one
+    b.append(rect(-1420, -20, 1240, 46, fill=C["porcelain"], **OL))
+    for bx in (-1100, -500):
+        b.append(path("M%d 26q0 110 170 110q170 0 170 -110Z" % (bx - 170), fill=C["porcelain_lo"], **OL))
+        b.append(path("M%d -20v-70h40" % bx, fill="none", stroke=C["steel_lo"], stroke_width=22, stroke_linecap="round"))
+    b.append(path("M-444 -20v20", stroke=C["blood"], stroke_width=14, stroke_linecap="round"))
+    b.append(rect(-660, 170, 320, 150, fill="#8a5a38", **OL))
+    for i in range(4):
+        b.append(circle(-620 + i * 80, 245, 26, fill=C["skin"], **IN))
+    # the hand dryer
+    b.append(rect(-20, -170, 160, 130, rx=30, fill=C["porcelain"], **OL))
+    # the portrait: gold frame, her dark canvas, a face under heavy brows
+    b.append(rect(240 + 16, -700 + 22, 480, 620, fill=C["shadow"], opacity=0.3))
+    b.append(rect(240, -700, 480, 620, fill="url(#tagold)", **OL))
+    b.append(rect(276, -664, 408, 548, fill=C["canvas_lo"], **IN))
+    b.append(path("M380 -116q20 -160 100 -170q80 10 100 170Z", fill=C["dress"]))
+    b.append(ellipse(480, -430, 64, 84, fill=C["skin"], **IN))
+    b.append(path("M428 -462q24 -22 48 -4M484 -466q24 -18 48 4", stroke="#1f1614", stroke_width=22, stroke_linecap="round", fill="none"))
+    b.append(path("M520 -372h60", stroke="#6e4529", stroke_width=16, stroke_linecap="round"))
+    b.append(path("M700 -176l-40 90l36 40l-70 120l24 60l-50 110", fill="none", **IN))
+    # the mouse hole in the skirting
+    b.append(path("M10 560v-50q0 -50 50 -50q50 0 50 50v50Z", fill="#140f12", **OL))
+    # the four cubicles: pilasters, doors with numbers, the red lock of 1 and the feet under it,
+    # the tally on 2, roots out under 3, the janitor's door of 4
+    bays = [916, 1944.3, 2973, 4001.7, 5030.3]
+    b.append(rect(bays[0] - 50, -820, bays[-1] - bays[0] + 100, 36, fill=C["steel"], **OL))
+    for i in range(4):
+        L, R = bays[i], bays[i + 1]
+        jan = i == 3
+        b.append(rect(L + 50, -784, R - L - 100, 1344, fill=C["gap"]))
+        b.append(rect(L + 60, -770, R - L - 120, 1200, fill="url(#tajan)" if jan else "url(#tadoor)", **OL))
+        b.append(rect(L + 130, -700, R - L - 260, 1060, fill="none", **IN))
+        cx = (L + R) / 2
+        b.append(circle(cx, -660, 54, fill="#f4f1e8", **IN))
         import reference_art as ref
-        gr = ref.restroom_groups()
-        far = gr["walls"] + gr["floor"] + gr["lamps"] + gr["left"] + gr["sinks"] + gr["dryer"] + gr["painting"] + \
-            gr["mouse"] + gr["cubicles"] + gr["corner"] + ref.door(0, ref.BAYS[0] + ref.PIL, ref.BAYS[1] - ref.PIL, lock_red=True)
-        defs = defs + ref.grad_defs()
-        s = 0.36
-        fw, fh = 7578 * s, 2160 * s
-        fx0, fx1 = -fw / 2, fw / 2
-        fy0, fy1 = -40 - fh / 2, -40 + fh / 2          # the far wall's picture (its floor line at +560 s)
-        base = -40 + 560 * s
-        b = [rect(-TW / 2, -TH / 2, TW, TH, fill=C["ceiling"])]
-        # the side walls: tiles below, plaster above, running from the screen's edges to the far wall
+        b.append(ref.digit(i + 1, cx, -660, 70, stroke=C["ink"], stroke_width=12, stroke_linecap="round", stroke_linejoin="round"))
+        b.append(rect(R - 170, -110, 56, 90, rx=12, fill=C["blood"] if i == 0 else C["ok"], **IN))
+        b.append(path("M%s 10h-90" % f(R - 120), stroke=C["steel_hi"], stroke_width=20, stroke_linecap="round"))
+        if i == 1:
+            b.append(path("M%s 200v90M%s 200v90M%s 200v90M%s 200v90M%s 190l150 110" % tuple(f(L + 200 + d) for d in (0, 30, 60, 90, -20)), fill="none", **IN))
+        if i == 2:
+            b.append(path("M%s 560q40 -60 120 -90M%s 560q-10 -50 60 -100" % (f(L + 300), f(L + 620)), stroke="#5a4030", stroke_width=18, fill="none", stroke_linecap="round"))
+        if jan:
+            b.append(circle(cx, -460, 50, fill=C["mustard"], **IN))
+    for x in bays:
+        b.append(rect(x - 50, -800, 100, 1360, fill=C["pilaster"], **OL))
+    b.append(ellipse(1380, 520, 60, 22, fill="#2f3b34"))
+    b.append(ellipse(1490, 520, 60, 22, fill="#2f3b34"))
+    # the cleaning corner: the white cabinet with a red cross, the shelf with skull, bucket and
+    # bottles, the broom, the red tool box on the floor
+    b.append(rect(5120, -620, 180, 280, fill=C["porcelain"], **OL))
+    b.append(path("M5210 -560v80M5170 -520h80", stroke=C["blood"], stroke_width=24))
+    b.append(rect(5085, -180, 250, 20, fill="#a8744a", **OL))
+    b.append(ellipse(5150, -225, 40, 45, fill=C["porcelain"], **OL))
+    b.append(circle(5136, -228, 9, fill="#140f12"))
+    b.append(circle(5164, -228, 9, fill="#140f12"))
+    b.append(path("M5250 -180l8 -80h54l8 80Z", fill=C["steel"], **OL))
+    b.append(rect(5300, -270, 28, 90, rx=8, fill="#6f9fc0", **IN))
+    b.append(path("M5640 -820L5560 440", stroke="#a8744a", stroke_width=18))
+    b.append(path("M5520 440l40 120h40l-10 -120Z", fill=C["mustard"], **OL))
+    b.append(rect(5090, 425, 240, 135, rx=10, fill="#b03a30", **OL))
+    b.append(line(5090, 470, 5330, 470, **IN))
+    return b
+
+
+def far_back_wall():
+    """Screen 2: the back wall far off, laid out as its close-up "Back Wall" (strip units, x
+    -3850 .. 3850): white tiles, the row of coat hooks, the towel dispenser and, in the middle,
+    where the mirror shows a door, tiles a shade cleaner in the shape of one."""
+    lw = 14
+    OL = dict(stroke=C["ink"], stroke_width=lw, stroke_linejoin="round", stroke_linecap="round")
+    X0, X1 = -3850, 3850
+    W = X1 - X0
+    b = [rect(X0, ROOM_CEIL, W, 300, fill="url(#taplaster)"),
+         rect(X0, -700, W, ROOM_FLOOR + 700, fill=BW_TILE)]
+    d = []
+    y = -700 + 130
+    while y < ROOM_FLOOR - 20:
+        d.append("M%s %sH%s" % (f(X0), f(y), f(X1)))
+        y += 130
+    x = X0 + 50
+    while x < X1:
+        d.append("M%s -700V%s" % (f(x), f(ROOM_FLOOR)))
+        x += 130
+    b.append(path("".join(d), stroke=BW_GROUT, stroke_width=8, fill="none"))
+    b.append(rect(X0, -700, W, ROOM_FLOOR + 700, fill="url(#tatshade)"))
+    dx = BW_DOOR_X
+    b.append(rect(dx - 460, -760, 920, 1320, fill=BW_CLEAN, opacity=0.85))
+    b.append(rect(dx - 460, -760, 920, 1320, fill="none", stroke=BW_EDGE, stroke_width=16))
+    b.append(rect(X0, -730, W, 40, fill=C["trim"]))
+    b.append(rect(X0, ROOM_FLOOR - 40, W, 40, fill=C["base"]))
+    b.append(rect(dx - 460, ROOM_FLOOR - 40, 920, 40, fill=BW_CLEAN))
+    for hx in BW_HOOKS:
+        b.append(rect(hx - 40, -420, 80, 50, rx=10, fill="url(#tasteel)", **OL))
+        b.append(path("M%s -380v70q0 40 -40 40" % f(hx), fill="none", stroke=C["ink"], stroke_width=36, stroke_linecap="round"))
+        b.append(path("M%s -380v70q0 40 -40 40" % f(hx), fill="none", stroke=C["steel"], stroke_width=16, stroke_linecap="round"))
+    tx = BW_TOWEL_X
+    b.append(rect(tx - 230 + 16, -300 + 22, 460, 560, rx=30, fill=C["shadow"], opacity=0.3))
+    b.append(rect(tx - 230, -300, 460, 560, rx=30, fill="url(#tasteel)", **OL))
+    b.append(rect(tx - 150, 200, 300, 30, rx=10, fill="#2a3033", **OL))
+    for cx, cy, rx, ry in [(-2700, -900, 260, 70), (1000, -880, 200, 60), (2900, -905, 300, 60)]:
+        b.append(ellipse(cx, cy, rx, ry, fill=C["stain"], opacity=0.2))
+    return b
+
+
+def end_wall(right):
+    """Screens 1 and 3: an end wall, nearer. The right one has tiles and a humming lamp (one tube
+    flickers, the light hums in little strokes); the left one an empty plate where an exit sign
+    would hang. In the corners the long walls leave: the cleaning corner's broom and tool box at
+    the right wall's left, the service door's frame at the left wall's right."""
+    lw, li = 12, 6
+    OL = dict(stroke=C["ink"], stroke_width=lw, stroke_linejoin="round", stroke_linecap="round")
+    IN = dict(stroke=C["ink_soft"], stroke_width=li, stroke_linejoin="round", stroke_linecap="round")
+    b = far_wall_plain(-1800, 1800, lw)
+    if right:
+        # the lamp on the wall, its light on the plaster, the hum drawn as little strokes
+        b.append(ellipse(0, -560, 900, 260, fill=C["lamp"], opacity=0.25))
+        b.append(rect(-460, -760, 920, 80, rx=16, fill="url(#tasteel)", **OL))
+        b.append(rect(-420, -690, 840, 40, rx=20, fill=C["lamp"], **OL))
+        b.append(rect(120, -690, 180, 40, fill="#c9c7ae", opacity=0.8))
         for sx in (-1, 1):
-            ex, fx = sx * TW / 2, sx * fw / 2
-            b.append(poly([(ex, -TH / 2 + 60), (fx, fy0 + 60 * s), (fx, base), (ex, TH / 2)], fill=C["plaster_lo"]))
-            b.append(poly([(ex, -200), (fx, -40 - 200 * s), (fx, base), (ex, TH / 2)], fill=C["tile"]))
-            for t in (0.25, 0.5, 0.75):
-                b.append(line(ex + (fx - ex) * t, -200 + (-40 - 200 * s + 200) * t, ex + (fx - ex) * t, TH / 2 + (base - TH / 2) * t,
-                              stroke=C["grout"], stroke_width=6))
-            b.append(poly([(ex, -200), (fx, -40 - 200 * s), (fx, base), (ex, TH / 2)], fill=C["shadow"], opacity=0.15 if sx < 0 else 0.25))
-        b.append(g(far, transform="translate(%s %s) scale(%s)" % (f(-1869 * s), f(-40), f(s))))
-        # the mirror and the portrait, too far for outlines
-        b.append(rect(-1869 * s + (-1330) * s, -40 - 780 * s, 1140 * s, 630 * s, fill=C["glass_lo"], opacity=0.9))
-        b.append(rect(-1869 * s + 240 * s, -40 - 700 * s, 480 * s, 620 * s, fill=C["gold"]))
-        b.append(rect(-1869 * s + 262 * s, -40 - 678 * s, 436 * s, 576 * s, fill=C["canvas_lo"]))
-        # the floor between here and there, its tiles growing towards you
-        b.append(poly([(fx0, base), (fx1, base), (TW / 2, TH / 2), (-TW / 2, TH / 2)], fill=C["floor_lt"]))
-        rows = [base, base + 60, base + 150, base + 290, base + 500, TH / 2]
-        fd = []
-        n = 16
-        for r in range(len(rows) - 1):
-            ya, yb = rows[r], rows[r + 1]
-            ta, tb = (ya - base) / (TH / 2 - base), (yb - base) / (TH / 2 - base)
-            for c in range(n):
-                if (r + c) % 2:
-                    continue
-                def xat(cc, t):
-                    far_x = fx0 + (fx1 - fx0) * cc / n
-                    near_x = -TW / 2 + TW * cc / n
-                    return far_x + (near_x - far_x) * t
-                fd.append("M%s %sL%s %sL%s %sL%s %sZ" % (f(xat(c, ta)), f(ya), f(xat(c + 1, ta)), f(ya), f(xat(c + 1, tb)), f(yb), f(xat(c, tb)), f(yb)))
-        b.append(path("".join(fd), fill=C["floor_dk"]))
-        b.append(poly([(fx0, base), (fx1, base), (TW / 2, TH / 2), (-TW / 2, TH / 2)], fill=C["shadow"], opacity=0.1))
-    elif k == 1:
-        # the right end wall: tiles and a lamp that hums, one tube flickering
-        b.append(rect(-420, -700, 840, 70, rx=14, fill=C["steel"], **o()))
-        b.append(rect(-390, -640, 780, 36, rx=18, fill=C["lamp"], **o(LI)))
-        b.append(ellipse(0, -560, 700, 160, fill=C["lamp"], opacity=0.18))
-        for dx in (-300, 260):
-            b.append(path("M%d -590l-20 40M%d -590l30 36" % (dx, dx + 40), **soft(LI, "#fff6d0")))
-        b.append(circle(900, 760, 46, fill="#3a4346", **o(LI)))
-        b.append(path("M868 760h64M880 744h40M880 776h40", **soft(4, C["steel_lo"])))
-    elif k == 2:
-        # the back wall: where the mirror shows a door there are only tiles, a little cleaner
-        b.append(rect(-300, -200, 600, 720, fill=C["tile_hi"], opacity=0.55))
-        b.append(rect(-300, -200, 600, 720, fill="none", stroke=C["grout"], stroke_width=10, opacity=0.6))
+            for k in range(3):
+                r = 540 + k * 70
+                b.append(path("M%s %sq%s 40 0 80" % (f(sx * r), f(-720 - k * 10), f(sx * 30)), stroke=C["ink_soft"], stroke_width=li, fill="none",
+                              stroke_linecap="round", opacity=0.7 - 0.2 * k))
+        # a floor drain under it and a rust run where the tiles meet the floor
+        b.append(ellipse(900, 500, 110, 36, fill="#3a4346", **OL))
+        b.append(path("M820 500h160M850 486h100M850 514h100", fill="none", **IN))
     else:
-        # the left end wall: the plate where an exit sign would hang, and nothing on it
-        b.append(rect(-300 + 20, -690 + 26, 600, 220, rx=14, fill=C["shadow"], opacity=0.3))
-        b.append(rect(-300, -690, 600, 220, rx=14, fill="#e9ead6", **o()))
-        b.append(rect(-260, -650, 520, 140, rx=8, **soft(LI, "#c9cbb0")))
+        b.append(rect(-300 + 16, -860 + 22, 600, 220, rx=14, fill=C["shadow"], opacity=0.3))
+        b.append(rect(-300, -860, 600, 220, rx=14, fill="#e9ead6", **OL))
+        b.append(rect(-260, -820, 520, 140, rx=8, fill="none", **IN))
         for sx in (-270, 270):
-            b.append(circle(sx, -580, 10, fill=C["steel_lo"]))
-        b.append(path("M-120 -460q-10 120 10 240", **soft(LI, C["ink_soft"])))
+            b.append(circle(sx, -750, 12, fill=C["steel_lo"]))
+        # four little holes where a sign's screws were, and a clean shape where it hung
+        for sx, sy in ((-200, -790), (200, -790), (-200, -710), (200, -710)):
+            b.append(circle(sx, sy, 8, fill="#8d8a62"))
+    return b
+
+
+BW_TILE, BW_GROUT, BW_CLEAN, BW_EDGE = "#e6eee9", "#b9c9c2", "#f4f8f5", "#c9d6d0"
+BW_DOOR_X = 0                    # the strip's middle, room units of the back wall (= its picture)
+BW_HOOKS = [-3200, -2680, -2160, -1640, -1120, 1120, 1640, 2160, 2680, 3200]
+BW_TOWEL_X = 2300
+
+
+def turn_around_wall(k):
+    defs = persp_defs()
+    if k == 0:
+        pv = Persp(-2000, 5700, 0.36)
+        b = room_box(pv, 6800, [-900, 430, 1430, 2459, 3487, 4516, 5400], far_cubicle_wall(), dead_lamp=3487)
+    elif k == 2:
+        # the back wall is as long as the cubicle wall; its picture's x runs -3789 .. 3789
+        pv = Persp(-3850, 3850, 0.36)
+        b = room_box(pv, 6800, [-2700, -1400, 0, 1400, 2700], far_back_wall())
+    else:
+        pv = Persp(-1800, 1800, 0.62)
+        # facing an end wall, the cubicle wall is on one side and the back wall (white) on the other
+        b = room_box(pv, 3800, [-900, 900], end_wall(k == 1), white_side=1 if k == 1 else -1)
+        # the long walls in the corners: what stands at their ends
+        if k == 1:
+            b.append(pv.quad([(-1800, -800, 700), (-1800, 430, 200), (-1800, 450, 240), (-1800, -780, 740)], fill="#a8744a", stroke=C["ink"], stroke_width=5))
+            b.append(pv.quad([(-1800, 425, 120), (-1800, 560, 120), (-1800, 560, 480), (-1800, 425, 480)], fill="#b03a30", stroke=C["ink"], stroke_width=5))
+        else:
+            b.append(pv.quad([(1800, -700, 150), (1800, 560, 150), (1800, 560, 550), (1800, -700, 550)], fill=C["steel_lo"], stroke=C["ink"], stroke_width=5))
+            b.append(pv.quad([(1800, -846, 240), (1800, -754, 240), (1800, -754, 452), (1800, -846, 452)], fill="#e9ead6", stroke=C["ink"], stroke_width=5))
     return svg(-TW / 2, -TH / 2, TW, TH, defs, b)
 
 
@@ -980,14 +1252,22 @@ BW = 7578          # the back wall strip: background x -1920 .. 5658, one pictur
 
 def back_wall():
     """'Back Wall' up close: white tiles, a row of coat hooks with nothing on them, cleaner tiles
-    in the shape of a door, a towel dispenser, the floor strip along the bottom."""
+    in the shape of a door (its grout still white, the skirting missing under it, the floor in
+    front of it less worn), a towel dispenser with a last torn tongue of paper, the floor strip
+    along the bottom."""
     defs = [lin_grad("plaster", 0, 0, 0, 1, [(0, C["plaster_lo"], None), (1, C["plaster_hi"], None)]),
             lin_grad("steel", 0, 0, 1, 1, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)]),
-            lin_grad("tshade", 0, 0, 0, 1, [(0, C["shadow"], 0), (1, C["shadow"], 0.22)])]
+            lin_grad("tshade", 0, 0, 0, 1, [(0, C["shadow"], 0), (1, C["shadow"], 0.22)]),
+            lin_grad("fshade", 0, 0, 0, 1, [(0, C["shadow"], 0.45), (0.5, C["shadow"], 0.12), (1, C["shadow"], 0)]),
+            lin_grad("clean", 0, 0, 0, 1, [(0, "#ffffff", 0.9), (1, BW_CLEAN, 0.7)])]
     x0 = -BW / 2
     top, flr = -900, 760
     b = [rect(x0, -TH / 2, BW, top + TH / 2, fill="url(#plaster)"),
-         rect(x0, top, BW, flr - top, fill="#e6eee9")]
+         rect(x0, top, BW, flr - top, fill=BW_TILE)]
+    # old water stains on the plaster
+    for cx, cy, rx, ry in [(-2900, -1000, 300, 60), (-400, -990, 220, 50), (2600, -1010, 340, 55)]:
+        b.append(ellipse(cx, cy, rx, ry, fill=C["stain"], opacity=0.22))
+        b.append(ellipse(cx + rx * 0.2, cy + ry * 0.3, rx * 0.5, ry * 0.7, fill=C["stain"], opacity=0.16))
     step = 220
     d = []
     y = top + step
@@ -998,37 +1278,78 @@ def back_wall():
     while x < -x0:
         d.append("M%s %sV%s" % (f(x), f(top), f(flr)))
         x += step
-    b.append(path("".join(d), stroke="#b9c9c2", stroke_width=8, fill="none"))
+    b.append(path("".join(d), stroke=BW_GROUT, stroke_width=8, fill="none"))
+    # a glint along the top of every tile row
+    gh = []
+    y = top + 10
+    while y < flr:
+        gh.append("M%s %sH%s" % (f(x0), f(y), f(-x0)))
+        y += step
+    b.append(path("".join(gh), stroke="#ffffff", stroke_width=6, fill="none", opacity=0.5))
     b.append(rect(x0, top, BW, flr - top, fill="url(#tshade)"))
     b.append(rect(x0, top - 40, BW, 50, fill=C["trim"], **o(LI)))
-    # the door that is not there: tiles a shade cleaner, door-shaped (the middle of the strip)
-    b.append(rect(-460, -560, 920, 1320, fill="#f4f8f5", opacity=0.8))
-    b.append(rect(-460, -560, 920, 1320, fill="none", stroke="#c9d6d0", stroke_width=12))
-    # coat hooks, nothing on them
+    b.append(rect(x0, flr - 44, BW, 44, fill=C["base"]))
+    # the door that is not there: tiles a shade cleaner, door-shaped, their grout still white,
+    # no skirting under it; four filled screw holes where a frame was fixed
+    dl, dr, dt = -460, 460, -560
+    b.append(rect(dl, dt, dr - dl, flr - dt, fill="url(#clean)"))
+    cd = []
+    y = top + step
+    while y < flr:
+        if y > dt:
+            cd.append("M%s %sH%s" % (f(dl), f(y), f(dr)))
+        y += step
+    x = x0 + 40
+    while x < dr:
+        if x > dl:
+            cd.append("M%s %sV%s" % (f(x), f(dt), f(flr)))
+        x += step
+    b.append(path("".join(cd), stroke="#dbe6e1", stroke_width=8, fill="none"))
+    b.append(rect(dl, dt, dr - dl, flr - dt, fill="none", stroke=BW_EDGE, stroke_width=12))
+    for hx, hy in ((dl - 30, dt + 200), (dl - 30, flr - 200), (dr + 30, dt + 200), (dr + 30, flr - 200)):
+        b.append(circle(hx, hy, 11, fill="#8d8a62"))
+    # a light switch beside it, for a light that is not there
+    b.append(rect(dr + 120 + 12, -20 + 16, 110, 160, rx=14, fill=C["shadow"], opacity=0.3))
+    b.append(rect(dr + 120, -20, 110, 160, rx=14, fill=C["porcelain"], **o(LI)))
+    b.append(rect(dr + 155, 20, 40, 70, rx=8, fill=C["porcelain_lo"], stroke=C["ink_soft"], stroke_width=LI))
+    # coat hooks, nothing on them (none near the door strip or the towel dispenser)
     for hx in range(-3200, 3300, 520):
-        if -700 < hx < 700:
+        if -700 < hx < 700 or abs(hx - 2300) < 420:
             continue
+        b.append(path("M%d -364v70q0 40 -40 40" % (hx + 14), fill="none", stroke=C["shadow"], stroke_width=26, stroke_linecap="round", opacity=0.25))
+        b.append(rect(hx - 40 + 14, -420 + 20, 80, 50, rx=10, fill=C["shadow"], opacity=0.25))
         b.append(rect(hx - 40, -420, 80, 50, rx=10, fill="url(#steel)", **o(LI)))
         b.append(path("M%d -380v70q0 40 -40 40" % hx, fill="none", stroke=C["ink"], stroke_width=26, stroke_linecap="round"))
         b.append(path("M%d -380v70q0 40 -40 40" % hx, fill="none", stroke=C["steel"], stroke_width=12, stroke_linecap="round"))
-    # a towel dispenser, empty
+        b.append(path("M%d -372v50" % (hx - 3), fill="none", stroke=C["steel_hi"], stroke_width=4, stroke_linecap="round"))
+    # a towel dispenser: a steel box, its window empty, a last tongue of paper torn at the slot
     tx = 2300
     b.append(rect(tx - 230 + 24, -300 + 30, 460, 560, rx=30, fill=C["shadow"], opacity=0.3))
     b.append(rect(tx - 230, -300, 460, 560, rx=30, fill="url(#steel)", **o()))
+    b.append(rect(tx - 170, -220, 340, 90, rx=16, fill="#2a3033", **o(LI)))
+    b.append(path("M%d -200h240" % (tx - 120), **soft(LI, "#4a5558")))
+    b.append(circle(tx, 60, 26, fill=C["steel_lo"], **o(LI)))
     b.append(rect(tx - 150, 200, 300, 30, rx=10, fill="#2a3033", **o(LI)))
+    b.append(path("M%d 215h140v70l-24 -12l-22 16l-24 -14l-26 18l-22 -12l-22 14Z" % (tx - 70), fill="#f4f1e8", **o(LI)))
     b.append(path("M%d -240h360" % (tx - 180), **soft(LI, "#ffffff")))
-    # the floor strip along the bottom
+    # the floor strip along the bottom: three rows of the checker, foreshortened, and where the
+    # door should be the tiles are less worn
     b.append(rect(x0, flr, BW, TH / 2 - flr, fill=C["floor_lt"]))
+    rows = [flr, flr + 90, flr + 195, TH / 2]
     fd = []
-    xx = x0
-    k = 0
-    while xx < -x0:
-        if k % 2 == 0:
-            fd.append("M%s %sh%sV%sh%sZ" % (f(xx), f(flr), 260, f(TH / 2), -260))
-        xx += 260
-        k += 1
+    tw = 260
+    for r in range(len(rows) - 1):
+        xx = x0 - (r % 2) * tw / 2
+        k = 0
+        while xx < -x0:
+            if k % 2 == 0:
+                fd.append("M%s %sh%sV%sh%sZ" % (f(xx), f(rows[r]), tw, f(rows[r + 1]), -tw))
+            xx += tw
+            k += 1
     b.append(path("".join(fd), fill=C["floor_dk"]))
-    b.append(rect(x0, flr, BW, 80, fill=C["shadow"], opacity=0.3))
+    b.append(path("".join("M%s %sH%s" % (f(x0), f(y), f(-x0)) for y in rows[1:-1]), stroke=C["shadow"], stroke_width=4, opacity=0.25, fill="none"))
+    b.append(ellipse(0, flr + 140, 520, 120, fill="#ffffff", opacity=0.12))
+    b.append(rect(x0, flr, BW, TH / 2 - flr, fill="url(#fshade)"))
     b.append(line(x0, flr, -x0, flr, **o()))
     return svg(x0, -TH / 2, BW, TH, defs, b)
 
