@@ -594,9 +594,10 @@ int GalleryCopy(const Options& o, const StepSet& set) {
         if (std::find(areas.begin(), areas.end(), a) == areas.end()) areas.push_back(a);
     std::ostringstream md;
     md << "# Gallery\n\n"
-          "Every view the canonical walkthrough reaches and the end of every step, as the game draws them\n"
-          "headless (960 × 540 copies of the 1920 × 1080 pictures). Made by `scripts/gallery` from the\n"
-          "walkthrough's steps (tests/walkthrough/); a picture is rewritten only when its pixels change.\n";
+          "Every view of the game (the canonical walkthrough reaches them all) and the end of every step,\n"
+          "as the game draws them headless (960 × 540 copies of the 1920 × 1080 pictures). Made by\n"
+          "`scripts/gallery` from the walkthrough's steps (tests/walkthrough/); a picture is rewritten only\n"
+          "when its pixels change.\n";
     for (auto& a : areas) {
         if (!byArea.count(a)) continue;
         md << "\n## " << a << "\n\n";
