@@ -185,6 +185,7 @@ private:
     void runScheduled();
     void runDestructions();
     void applyAnimators();
+    void animate(GameObject& o);  // one object's animator (applyAnimators)
     void deliverPointer();
     bool onScreen(Vec2 screen) const;  // the screen point lies inside the main camera's picture
     void dragSlider(ObjRef held, Vec2 worldPoint);

@@ -8,15 +8,15 @@
 namespace engine {
 
 namespace {
-// The four corners of a box area in world units.
-void WorldBox(const GameObject& o, Vec2 (&pts)[4]) {
+// The four corners of a box area in world units (m: the object's world matrix).
+void WorldBox(const GameObject& o, const Mat4& m, Vec2 (&pts)[4]) {
     const ClickArea& a = *o.area;
-    Mat4 m = o.worldMatrix();
     float hx = a.size.x / 2, hy = a.size.y / 2;
     Vec2 loc[4] = {{a.offset.x - hx, a.offset.y - hy}, {a.offset.x + hx, a.offset.y - hy},
                    {a.offset.x + hx, a.offset.y + hy}, {a.offset.x - hx, a.offset.y + hy}};
     for (int i = 0; i < 4; ++i) pts[i] = m.Point({loc[i].x, loc[i].y, 0}).xy();
 }
+void WorldBox(const GameObject& o, Vec2 (&pts)[4]) { WorldBox(o, o.worldMatrix(), pts); }
 
 std::vector<Vec2> WorldPolygon(const GameObject& o) {
     const ClickArea& a = *o.area;
@@ -32,11 +32,32 @@ std::vector<Vec2> WorldPolygon(const GameObject& o) {
     return pts;
 }
 
-void WorldCircle(const GameObject& o, Vec2& c, float& r) {
-    Mat4 m = o.worldMatrix();
+void WorldCircle(const GameObject& o, const Mat4& m, Vec2& c, float& r) {
     c = m.Point({o.area->offset.x, o.area->offset.y, 0}).xy();
     float sx = Length(Vec2{m.m[0], m.m[1]}), sy = Length(Vec2{m.m[4], m.m[5]});
     r = o.area->radius * std::max(sx, sy);
+}
+void WorldCircle(const GameObject& o, Vec2& c, float& r) { WorldCircle(o, o.worldMatrix(), c, r); }
+
+// Whether p lies near enough to the area to be in it: a local point d from a reference point
+// lands at most |d.x| |first column| + |d.y| |second column| from that point's image, so
+// beyond the farthest such reach (and a little slack for rounding) nothing of the area is.
+// Never false for a point inside; one point and two lengths instead of the whole shape.
+bool WithinReach(const ClickArea& a, const Mat4& m, Vec2 p) {
+    const float sx = Length(Vec2{m.m[0], m.m[1]}), sy = Length(Vec2{m.m[4], m.m[5]});
+    Vec2 ref = a.offset;
+    float reach = 0;
+    if (a.shape == AreaShape::Circle) {
+        reach = a.radius * std::max(sx, sy);
+    } else if (a.shape == AreaShape::Box) {
+        reach = sx * std::fabs(a.size.x) * 0.5f + sy * std::fabs(a.size.y) * 0.5f;
+    } else {
+        ref = {};  // polygon points are the object's own local points
+        for (const Vec2& q : a.points) reach = std::max(reach, sx * std::fabs(q.x) + sy * std::fabs(q.y));
+    }
+    const Vec2 d = p - m.Point({ref.x, ref.y, 0}).xy();
+    const float lim = reach * 1.001f + 0.01f;
+    return d.x * d.x + d.y * d.y <= lim * lim;
 }
 
 bool PointInPolygon(const Vec2* poly, size_t n, Vec2 p) {
@@ -50,8 +71,6 @@ bool PointInPolygon(const Vec2* poly, size_t n, Vec2 p) {
     }
     return in;
 }
-
-bool PointInPolygon(const std::vector<Vec2>& poly, Vec2 p) { return PointInPolygon(poly.data(), poly.size(), p); }
 
 // fraction along a->b where it first crosses segment c->d, or -1
 float SegSeg(Vec2 a, Vec2 b, Vec2 c, Vec2 d) {
@@ -74,19 +93,33 @@ bool World::insideClip(const GameObject& o, Vec2 p) const {
 }
 
 bool World::areaContains(const GameObject& o, Vec2 p) const {
+    const Mat4 m = o.worldMatrix();
+    if (!WithinReach(*o.area, m, p)) return false;  // most areas, every frame: far from the pointer
     if (o.area->shape == AreaShape::Circle) {
         Vec2 c;
         float r;
-        WorldCircle(o, c, r);
+        WorldCircle(o, m, c, r);
         return Length(p - c) <= r;
     }
-    if (o.area->shape == AreaShape::Box) {  // the common case, without a list on the heap
+    if (o.area->shape == AreaShape::Box) {
         Vec2 box[4];
-        WorldBox(o, box);
+        WorldBox(o, m, box);
         return PointInPolygon(box, 4, p);
     }
-    auto poly = WorldPolygon(o);
-    return poly.size() >= 3 && PointInPolygon(poly, p);
+    // a polygon: each corner in world units as it is reached, the same test without a list
+    const auto& pts = o.area->points;
+    if (pts.size() < 3) return false;
+    bool in = false;
+    Vec2 b = m.Point({pts.back().x, pts.back().y, 0}).xy();
+    for (const Vec2& q : pts) {
+        const Vec2 a = m.Point({q.x, q.y, 0}).xy();
+        if ((a.y > p.y) != (b.y > p.y)) {
+            float x = (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x;
+            if (p.x < x) in = !in;
+        }
+        b = a;
+    }
+    return in;
 }
 
 bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const {

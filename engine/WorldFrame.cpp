@@ -47,7 +47,10 @@ void World::startPending() {
         }
         if (!any) break;
     }
-    std::erase_if(compOrder_, [this](uint64_t id) { return !comps_.count(id); });
+    // ids of removed components leave the order; the order holds every live id once, so it is
+    // longer than the map exactly when some were removed (most frames none are)
+    if (compOrder_.size() != comps_.size())
+        std::erase_if(compOrder_, [this](uint64_t id) { return !comps_.count(id); });
 }
 
 bool World::anyModalActive() {
@@ -76,30 +79,39 @@ void World::updateAll() {
 // An active object's animator chooses its sprite's picture after the frame's updates: the first
 // rule whose conditions all hold gives the frames, cycled at the rule's fps on the world's clock
 // (one frame: that picture). A rule without frames, or no rule holding, leaves the picture.
+// The objects are walked depth first in scene order past an object that is off and everything
+// under it: the objects active in the hierarchy, in the order of AllObjects(), without the list
+// and the walks up to the root (every frame, over every area's objects).
 void World::applyAnimators() {
-    for (auto& r : AllObjects()) {
+    auto visit = [&](auto&& self, ObjRef r) -> void {
         GameObject* o = Get(r);
-        if (!o || !o->animator || !o->sprite || !o->activeInHierarchy()) continue;
-        const Animator& a = *o->animator;
-        for (const AnimatorRule& rule : a.rules) {
-            bool holds = true;
-            for (const AnimatorRule::Cond& c : rule.when) {
-                float v = a.GetFloat(c.param);
-                if (c.op == "==") holds = v == c.value;
-                else if (c.op == "!=") holds = v != c.value;
-                else if (c.op == "<") holds = v < c.value;
-                else if (c.op == ">") holds = v > c.value;
-                else holds = false;
-                if (!holds) break;
-            }
-            if (!holds) continue;
-            if (!rule.frames.empty()) {
-                size_t n = rule.frames.size();
-                size_t k = n == 1 || rule.fps <= 0 ? 0 : static_cast<size_t>(std::floor(time_ * rule.fps)) % n;
-                if (o->sprite->picture != rule.frames[k]) o->sprite->picture = rule.frames[k];
-            }
-            break;
+        if (!o || !o->activeSelf_ || o->dead_ || o->isStandIn()) return;
+        if (o->animator && o->sprite) animate(*o);
+        for (const ObjRef& c : o->children_) self(self, c);
+    };
+    for (const ObjRef& r : roots_) visit(visit, r);
+}
+
+void World::animate(GameObject& o) {
+    const Animator& a = *o.animator;
+    for (const AnimatorRule& rule : a.rules) {
+        bool holds = true;
+        for (const AnimatorRule::Cond& c : rule.when) {
+            float v = a.GetFloat(c.param);
+            if (c.op == "==") holds = v == c.value;
+            else if (c.op == "!=") holds = v != c.value;
+            else if (c.op == "<") holds = v < c.value;
+            else if (c.op == ">") holds = v > c.value;
+            else holds = false;
+            if (!holds) break;
         }
+        if (!holds) continue;
+        if (!rule.frames.empty()) {
+            size_t n = rule.frames.size();
+            size_t k = n == 1 || rule.fps <= 0 ? 0 : static_cast<size_t>(std::floor(time_ * rule.fps)) % n;
+            if (o.sprite->picture != rule.frames[k]) o.sprite->picture = rule.frames[k];
+        }
+        break;
     }
 }
 
