@@ -329,6 +329,7 @@ void SvgCache::request(const std::string& picture, Rec& r, int step, int aspect,
 SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox* visible, int aspect) {
     Rec* r = rec(picture);
     if (!r->pic.ok) return {};
+    r->aheadWasted = false;
     float cap = StepScale(r->pic, 60);
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
@@ -463,7 +464,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
 void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
     if (!opt_.async) return;
     Rec* r = rec(picture);
-    if (!r->pic.ok || r->pic.flat) return;
+    if (!r->pic.ok || r->pic.flat || r->aheadWasted) return;
     float cap = StepScale(r->pic, 60);
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
@@ -519,6 +520,7 @@ void SvgCache::EndFrame() {
                 }
         if (!victimRec) break;  // everything left was drawn this frame
         Entry& e = victimRec->entries[victim];
+        if (e.lastUsed == 0) victimRec->aheadWasted = true;
         stats_.bytes -= e.bytes;
         stats_.textures--;
         stats_.evicted++;

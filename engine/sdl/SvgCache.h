@@ -129,6 +129,10 @@ private:
         std::vector<Entry> entries;
         std::vector<int> pending;  // Key(step, aspect) asked of the worker
         bool partPending = false;
+        // a texture of it made ahead was pushed out before it was ever drawn: asking ahead again
+        // would only make it and push it out again, frame after frame, while the view stays
+        // full; asked ahead again once it has been drawn
+        bool aheadWasted = false;
     };
     struct Job {
         std::string picture;

@@ -717,6 +717,31 @@ TEST_F(Render, ANewSizeIsMadeInTheBackgroundWhileTheOldOneDraws) {
     EXPECT_EQ(r->svgCache().stats().rasterised, 3u);  // it was ready
 }
 
+TEST_F(Render, ArtMadeAheadAndDroppedUnseenIsNotMadeAheadAgainUntilSeen) {
+    RenderOptions o;
+    o.asyncArt = true;
+    o.artBudgetBytes = 1;  // a view that fills the budget: nothing is kept that the frame did not draw
+    auto r = Make(640, 360, o);
+    AddSprite("sq", {0, 0, 0}, 6, {1, 0, 0, 1});
+    ObjRef later = AddSprite("bar", {-960, 0, 0}, 3, {0, 0, 1, 1});
+    w_.Get(later)->SetActive(false);
+    r->Draw(w_);  // "sq" at once, "bar" asked for ahead
+    r->svgCache().WaitIdle();
+    r->Draw(w_);  // "bar" arrives and, not drawn, is dropped
+    const uint64_t made = r->svgCache().stats().rasterised;
+    EXPECT_EQ(made, 2u);
+    for (int i = 0; i < 5; ++i) {  // the renderer looks around again and again while the view stays
+        r->Prewarm(w_);
+        r->svgCache().WaitIdle();
+        r->Draw(w_);
+    }
+    EXPECT_EQ(r->svgCache().stats().rasterised, made);  // not made and dropped every time
+    w_.Get(later)->SetActive(true);
+    Frame f = Shot(*r);  // seen: made at once, as any first sight
+    EXPECT_TRUE(Near(f.at(160, 180), kBlue));
+    EXPECT_GT(r->svgCache().stats().rasterised, made);
+}
+
 TEST_F(Render, MissingPicturesAreSkippedAndScreenshotsArePng) {
     auto r = Make();
     AddSprite("no/such/picture", {0, 0, 0}, 6);
