@@ -77,6 +77,7 @@ protected:
 TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
     Give("Fig");
     Give("Pickled Eyeball");
+    Give("Eyeball");
     struct Case {
         const char* view;     // where it is clicked ("null": the panorama)
         const char* setup;    // script lines that bring it out, run once in the view
@@ -102,6 +103,11 @@ TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
          "select \"Pickled Eyeball\"\nclick \"/backGround_Restroom/CleaningCorner/SkullScript/RightSocket\"\n"
          "wait until active \"/backGround_Restroom/CleaningCorner/RightEye\" timeout 2\n",
          "/backGround_Restroom/CleaningCorner/RightEye", "Nothing happens.", true},
+        // and the left one, once it is in, no longer wishes for an eye
+        {"Cleaning Supplies",
+         "select Eyeball\nclick \"/backGround_Restroom/CleaningCorner/SkullScript/LeftSocket\"\n"
+         "wait until active \"/backGround_Restroom/CleaningCorner/LeftEye\" timeout 2\nwait 3\n",
+         "/backGround_Restroom/CleaningCorner/LeftEye", "Nothing happens.", true},
         // the tool box's padlock wishes for its key, the handle says it is locked
         {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxLock", "", true},
         {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxZooms/HandleZoom", "Locked.", true},
