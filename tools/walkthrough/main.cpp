@@ -594,9 +594,10 @@ int GalleryCopy(const Options& o, const StepSet& set) {
         if (std::find(areas.begin(), areas.end(), a) == areas.end()) areas.push_back(a);
     std::ostringstream md;
     md << "# Gallery\n\n"
-          "Every view the canonical walkthrough reaches and the end of every step, as the game draws them\n"
-          "headless (960 × 540 copies of the 1920 × 1080 pictures). Made by `scripts/gallery` from the\n"
-          "walkthrough's steps (tests/walkthrough/); a picture is rewritten only when its pixels change.\n";
+          "Every view of the game (the canonical walkthrough reaches them all) and the end of every step,\n"
+          "as the game draws them headless (960 × 540 copies of the 1920 × 1080 pictures). Made by\n"
+          "`scripts/gallery` from the walkthrough's steps (tests/walkthrough/); a picture is rewritten only\n"
+          "when its pixels change.\n";
     for (auto& a : areas) {
         if (!byArea.count(a)) continue;
         md << "\n## " << a << "\n\n";
@@ -742,6 +743,22 @@ int main(int argc, char** argv) {
         all.acted.insert(r.record.acted.begin(), r.record.acted.end());
         all.viewGraph.insert(r.record.viewGraph.begin(), r.record.viewGraph.end());
     }
+    // the gallery has a picture of every view (go draws the views it reaches; a view a step
+    // enters by its own clicks gets one with a `go` to it there)
+    int galleryMissing = 0;
+    if (!o.gallery.empty() && failed == 0) {
+        std::set<std::string> known = all.viewGraph;
+        for (auto& v : ViewsOfFiles((fs::path(o.steps) / "views").string())) known.insert(v);
+        std::vector<std::string> missing;
+        known.erase("null");
+        for (auto& v : known)
+            if (!fs::exists(fs::path(o.gallery) / "views" / (Slug(v) + ".png"))) missing.push_back(v);
+        if (!fs::exists(fs::path(o.gallery) / "views" / "panorama.png")) missing.push_back("null (the panorama)");
+        galleryMissing = int(missing.size());
+        if (!missing.empty())
+            std::cout << "gallery: no picture of the views " << List(missing)
+                      << " (go draws the views it reaches: a step that enters one by its own clicks can go there)\n";
+    }
     // with --ci every step has been played: every view must have been entered and every kind
     // must have run or be left out with a reason (otherwise the figures are only reported)
     bool covered = true;
@@ -759,5 +776,5 @@ int main(int argc, char** argv) {
     std::cout << "walkthrough: " << runs.size() - size_t(failed) << " of " << runs.size() << " runs ok; "
               << std::lround(game) << " s of play in " << std::lround(wall * 100) / 100.0 << " s of runs"
               << (failed ? "; FAILED" : "") << (coverageFails ? "; coverage FAILED (see above)" : "") << "\n";
-    return failed || coverageFails ? 1 : 0;
+    return failed || coverageFails || galleryMissing ? 1 : 0;
 }
