@@ -734,7 +734,8 @@ def stencil():
     """The stencil under pigeon 2: an arm, tip at the left, and six circles along it: filled =
     closed, ring = open, star = with a tooth (open, closed, tooth, open, closed, tooth)."""
     b = [rect(-120, -40, 240, 80, rx=6, fill=C2["paper"], opacity=0.35),
-         path("M-112 20Q0 -10 112 4", fill="none", stroke=C["ink_soft"], stroke_width=3, stroke_dasharray="8 6")]
+         # the arm's line runs under the signs, so it crosses none of the rings
+         path("M-112 30Q0 20 112 28", fill="none", stroke=C["ink_soft"], stroke_width=3, stroke_dasharray="8 6")]
     for k, look in enumerate(["open", "closed", "tooth", "open", "closed", "tooth"]):
         x = -90 + 36 * k
         if look == "closed":

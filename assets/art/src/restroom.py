@@ -1239,11 +1239,30 @@ def turn_around_wall(k):
         b = room_box(pv, 3800, [-900, 900], end_wall(k == 1), white_side=1 if k == 1 else -1)
         # the long walls in the corners: what stands at their ends
         if k == 1:
-            b.append(pv.quad([(-1800, -800, 700), (-1800, 430, 200), (-1800, 450, 240), (-1800, -780, 740)], fill="#a8744a", stroke=C["ink"], stroke_width=5))
-            b.append(pv.quad([(-1800, 425, 120), (-1800, 560, 120), (-1800, 560, 480), (-1800, 425, 480)], fill="#b03a30", stroke=C["ink"], stroke_width=5))
+            # the cleaning corner's end on the cubicle wall: the broom leaning in the corner and
+            # the red tool box on the floor against the wall (its front, its lid, its padlock)
+            OLs = dict(stroke=C["ink"], stroke_width=6, stroke_linejoin="round")
+            a, c = pv.pt(-1780, -820, 260), pv.pt(-1700, 430, 300)
+            b.append(line(a[0], a[1], c[0], c[1], stroke=C["ink"], stroke_width=22, stroke_linecap="round"))
+            b.append(line(a[0], a[1], c[0], c[1], stroke="#a8744a", stroke_width=12, stroke_linecap="round"))
+            b.append(pv.quad([(-1740, 430, 300), (-1660, 430, 300), (-1620, 560, 300), (-1780, 560, 300)], fill=C["mustard"], **OLs))
+            bx0, bx1, by0, bz0, bz1 = -1800, -1650, 410, 380, 640
+            b.append(pv.quad([(bx1, by0, bz0), (bx1, ROOM_FLOOR, bz0), (bx1, ROOM_FLOOR, bz1), (bx1, by0, bz1)], fill="#b03a30", **OLs))
+            b.append(pv.quad([(bx0, by0, bz0), (bx1, by0, bz0), (bx1, by0, bz1), (bx0, by0, bz1)], fill="#c85a48", **OLs))
+            b.append(pv.quad([(bx1, by0 + 40, bz0), (bx1, by0 + 40, bz1), (bx1, by0 + 46, bz1), (bx1, by0 + 46, bz0)], fill=C["ink"]))
+            b.append(pv.quad([(bx1, by0 + 50, 490), (bx1, by0 + 100, 490), (bx1, by0 + 100, 530), (bx1, by0 + 50, 530)], fill=C["steel"], **OLs))
+            a, c = pv.pt(bx1, ROOM_FLOOR, bz0), pv.pt(bx1, ROOM_FLOOR, bz1)
+            b.append(line(a[0], a[1] + 12, c[0], c[1] + 16, stroke=C["shadow"], stroke_width=26, opacity=0.3, stroke_linecap="round"))
         else:
-            b.append(pv.quad([(1800, -700, 150), (1800, 560, 150), (1800, 560, 550), (1800, -700, 550)], fill=C["steel_lo"], stroke=C["ink"], stroke_width=5))
-            b.append(pv.quad([(1800, -846, 240), (1800, -754, 240), (1800, -754, 452), (1800, -846, 452)], fill="#e9ead6", stroke=C["ink"], stroke_width=5))
+            # the service door on the cubicle wall, close to this corner: its frame, the leaf
+            # with no handle, the blank plate over it
+            OLs = dict(stroke=C["ink"], stroke_width=6, stroke_linejoin="round")
+            b.append(pv.quad([(1800, -700, 100), (1800, 560, 100), (1800, 560, 500), (1800, -700, 500)], fill=C["steel_lo"], **OLs))
+            b.append(pv.quad([(1800, -674, 126), (1800, 560, 126), (1800, 560, 474), (1800, -674, 474)], fill=C["steel"], **OLs))
+            for sy in (-80, -40, 0, 40):
+                a = pv.pt(1800, sy, 160)
+                b.append(circle(a[0], a[1], 5, fill=C["ink_soft"]))
+            b.append(pv.quad([(1800, -846, 194), (1800, -754, 194), (1800, -754, 406), (1800, -846, 406)], fill="#e9ead6", **OLs))
     return svg(-TW / 2, -TH / 2, TW, TH, defs, b)
 
 
