@@ -117,6 +117,11 @@ TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
         // the mirror's glass, the portrait's canvas: a look, whatever is held
         {"Mirror", "", "/backGround_Restroom/Mirror @ 1300 660", "borrowed", true},  // the glass, clear of the reflection and the door
         {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/LookLeft", "behind me", true},
+        // "Turn Around": the end walls, and the back wall, where the mirror shows a door (a click
+        // steps up to it, so once)
+        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall3", "no exit sign", true},
+        {"Turn Around", "key tap Left\nwait 1.5\nkey tap Left\nwait 1.5\n", "/TurnAround/Wall1", "humming", true},
+        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall2", "was a door", false},
         // on the panorama (panned to its left end): the service door
         {"null", "key down Left\nwait 2\nkey up Left\n", "/backGround_Restroom/Service Door", "no handle", true},
     };
