@@ -260,7 +260,7 @@ def interior_glimpse(k):
             rack.append(rect(x - 32, ty + 92, 64, 44, rx=5, fill=C2["paper"], **ol(w)))
         rack.append(rect(JAR[0] - 62, -JAR[1] - 186, 124, 156, rx=8, fill=C["glass_hi"], opacity=0.5, stroke=C["ink"],
                          stroke_width=w * 2))
-        i.append(g(rack, transform="translate(-12 -585) scale(1.25)"))
+        i.append(g(rack, transform="translate(-12 -650) scale(1.25)"))
         return i
     return cleaning_sink_body()
 
