@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Walkthrough.h"
+#include "engine/sdl/Handles.h"
 
 namespace fs = std::filesystem;
 using namespace walkthrough;
@@ -450,15 +451,12 @@ bool Coverage(const Options& o, const Record& rec, const std::vector<LeftOut>& l
 
 // A 960 x 540 copy: each pixel the mean of a 2 x 2 block of the full picture, without alpha
 // (the screen is opaque; the files are a quarter smaller).
-SDL_Surface* HalfSize(SDL_Surface* full) {
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_RGBA32, 0);
+engine::SurfacePtr HalfSize(SDL_Surface* full) {
+    engine::SurfacePtr src(SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_RGBA32, 0));
     if (!src) return nullptr;
     int w = src->w / 2, h = src->h / 2;
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    if (!dst) {
-        SDL_FreeSurface(src);
-        return nullptr;
-    }
+    engine::SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!dst) return nullptr;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Uint8* a = static_cast<const Uint8*>(src->pixels) + (2 * y) * src->pitch + (2 * x) * 4;
@@ -466,20 +464,17 @@ SDL_Surface* HalfSize(SDL_Surface* full) {
             Uint8* d = static_cast<Uint8*>(dst->pixels) + y * dst->pitch + x * 3;
             for (int c = 0; c < 3; ++c) d[c] = Uint8((a[c] + a[4 + c] + b[c] + b[4 + c] + 2) / 4);
         }
-    SDL_FreeSurface(src);
     return dst;
 }
 
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
     if (!a || !b || a->w != b->w || a->h != b->h) return false;
-    SDL_Surface* x = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* y = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
+    engine::SurfacePtr x(SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0));
+    engine::SurfacePtr y(SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0));
     bool same = x && y;
     for (int r = 0; same && r < x->h; ++r)
         same = std::memcmp(static_cast<Uint8*>(x->pixels) + r * x->pitch, static_cast<Uint8*>(y->pixels) + r * y->pitch,
                            size_t(x->w) * 4) == 0;
-    SDL_FreeSurface(x);
-    SDL_FreeSurface(y);
     return same;
 }
 
@@ -542,25 +537,22 @@ int GalleryCopy(const Options& o, const StepSet& set) {
         fs::path out = dst / rel;
         fs::create_directories(out.parent_path(), ec);
         keep.insert(fs::absolute(out));
-        SDL_Surface* full = IMG_Load(p.string().c_str());
-        if (!full) {
+        engine::SurfacePtr half;
+        if (engine::SurfacePtr full{IMG_Load(p.string().c_str())}) half = HalfSize(full.get());
+        if (!half) {
             std::cerr << "walkthrough: cannot read " << p << ": " << IMG_GetError() << "\n";
             return 1;
         }
-        SDL_Surface* half = HalfSize(full);
-        SDL_FreeSurface(full);
-        SDL_Surface* old = fs::exists(out) ? IMG_Load(out.string().c_str()) : nullptr;
-        if (old && SamePixels(old, half)) {
+        engine::SurfacePtr old(fs::exists(out) ? IMG_Load(out.string().c_str()) : nullptr);
+        if (old && SamePixels(old.get(), half.get())) {
             ++same;
         } else {
-            if (IMG_SavePNG(half, out.string().c_str()) != 0) {
+            if (IMG_SavePNG(half.get(), out.string().c_str()) != 0) {
                 std::cerr << "walkthrough: cannot write " << out << ": " << IMG_GetError() << "\n";
                 return 1;
             }
             ++written;
         }
-        if (old) SDL_FreeSurface(old);
-        SDL_FreeSurface(half);
         std::string area = rel.begin()->string(), title = p.stem().string();
         if (area == "views") {
             // its name is the view whose slug it is; it is listed with the area of its views file
