@@ -124,6 +124,8 @@ TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
         {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall2", "was a door", false},
         // on the panorama (panned to its left end): the service door
         {"null", "key down Left\nwait 2\nkey up Left\n", "/backGround_Restroom/Service Door", "no handle", true},
+        // and cubicle 1's locked door: a knock, and a voice
+        {"null", "", "/backGround_Restroom/Cubicle1Door/Closed", "Occupied", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.view) + ": " + c.target);
