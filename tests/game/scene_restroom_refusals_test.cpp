@@ -196,4 +196,30 @@ TEST_F(RestroomRefusals, ABrowOnTheFloorMovesAndBothLeadDown) {
     Run("click \"/backGround_Restroom/FloorBrow1/Click\"\nwait until view is \"Floor Eyebrow\" timeout 2\n");
 }
 
+// Down on the floor tiles, the brows take the tweezers at the first click and only move a little
+// after, in a continued game too.
+TEST_F(RestroomRefusals, TheFloorBrowsTakeTheTweezersOnce) {
+    Give("Tweezers");
+    Obj(BG + "FloorBrow1")->SetActive(true);
+    Obj(BG + "FloorBrow2")->SetActive(true);
+    Step(1);
+    Run("go \"Floor Eyebrow\"\nwait until cover clear\nclick \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("take my tweezers"), std::string::npos) << Line();
+    EXPECT_FALSE(Has("Tweezers"));
+    Clear();
+    Run("click \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("still moving"), std::string::npos) << Line();
+    ASSERT_TRUE(dm().SaveData(1));
+    ASSERT_TRUE(w.LoadSceneNow("Game"));
+    Step(1);
+    ASSERT_TRUE(dm().LoadData(1));
+    gm().nowPosition.reset();
+    w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
+    Obj("/Main Camera/UI/Inventory")->SetActive(true);
+    gm().ScreenArrowScroll();
+    Seconds(0.5);
+    Run("go \"Floor Eyebrow\"\nwait until cover clear\nclick \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("still moving"), std::string::npos) << Line();
+}
+
 }  // namespace

@@ -1170,6 +1170,10 @@ def far_back_wall():
     b.append(rect(X0, -730, W, 40, fill=C["trim"]))
     b.append(rect(X0, ROOM_FLOOR - 40, W, 40, fill=C["base"]))
     b.append(rect(dx - 460, ROOM_FLOOR - 40, 920, 40, fill=BW_CLEAN))
+    # as up close: the screw holes of a frame that is not there, the switch beside it
+    for hx, hy in ((dx - 490, -360), (dx - 490, 360), (dx + 490, -360), (dx + 490, 360)):
+        b.append(circle(hx, hy, 16, fill="#8d8a62"))
+    b.append(rect(dx + 580, 0, 110, 160, rx=14, fill=C["porcelain"], **OL))
     for hx in BW_HOOKS:
         b.append(rect(hx - 40, -420, 80, 50, rx=10, fill="url(#tasteel)", **OL))
         b.append(path("M%s -380v70q0 40 -40 40" % f(hx), fill="none", stroke=C["ink"], stroke_width=36, stroke_linecap="round"))
@@ -1220,8 +1224,9 @@ def end_wall(right):
 
 BW_TILE, BW_GROUT, BW_CLEAN, BW_EDGE = "#e6eee9", "#b9c9c2", "#f4f8f5", "#c9d6d0"
 BW_DOOR_X = 0                    # the strip's middle, room units of the back wall (= its picture)
-BW_HOOKS = [-3200, -2680, -2160, -1640, -1120, 1120, 1640, 2160, 2680, 3200]
 BW_TOWEL_X = 2300
+# the coat hooks every 520, none near the door strip or the towel dispenser (far and close alike)
+BW_HOOKS = [hx for hx in range(-3200, 3300, 520) if not (-700 < hx < 700 or abs(hx - BW_TOWEL_X) < 420)]
 
 
 def turn_around_wall(k):
@@ -1332,9 +1337,7 @@ def back_wall():
     b.append(rect(dr + 120, -20, 110, 160, rx=14, fill=C["porcelain"], **o(LI)))
     b.append(rect(dr + 155, 20, 40, 70, rx=8, fill=C["porcelain_lo"], stroke=C["ink_soft"], stroke_width=LI))
     # coat hooks, nothing on them (none near the door strip or the towel dispenser)
-    for hx in range(-3200, 3300, 520):
-        if -700 < hx < 700 or abs(hx - 2300) < 420:
-            continue
+    for hx in BW_HOOKS:
         b.append(path("M%d -364v70q0 40 -40 40" % (hx + 14), fill="none", stroke=C["shadow"], stroke_width=26, stroke_linecap="round", opacity=0.25))
         b.append(rect(hx - 40 + 14, -420 + 20, 80, 50, rx=10, fill=C["shadow"], opacity=0.25))
         b.append(rect(hx - 40, -420, 80, 50, rx=10, fill="url(#steel)", **o(LI)))
