@@ -88,6 +88,11 @@ protected:
     void Sheep() {
         ClickAndWait(C + "BasketZoom");
         ASSERT_TRUE(gm().IsView("Toilet Cubicle 1 Waste Basket"));
+        // the lid hides the paper: the click lands on it, and it is set down on the floor
+        ClickAndWait(C + "Paper", 0.7);
+        EXPECT_FALSE(Active(C + "Sheep"));
+        EXPECT_FALSE(SelfActive(C + "Lid"));
+        EXPECT_TRUE(Active(C + "LidOnFloor"));
         ClickAndWait(C + "Paper", 4.5);
         ClickAndWait(C + "Sheep/Sheep1/Mouth");
         ASSERT_TRUE(gm().IsView("Sheep's Mouth"));
@@ -161,6 +166,7 @@ TEST_F(Cubicle1, EverythingInItIsPlayedAndAContinuedGameShowsItAsLeft) {
         {"Sheep/Sheep1", false},        {"BasketZoom", false},         {"BasketZoomSheep", false},
         {"BasketAfterTeeth", true},     {"BasketAfterTeeth/ToolBoxKey", false},
         {"LittleDoorOpen", true},       {"MouseTail", false},          {"MouseNotRunYet", false},
+        {"Lid", false},                 {"LidOnFloor", true},
     };
     for (const State& s : states) EXPECT_EQ(SelfActive(C + s.path), s.active) << s.path;
     // and what holds it while the close-up is off
