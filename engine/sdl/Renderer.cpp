@@ -184,13 +184,13 @@ public:
     // this Draw (ms), whether the camera moved since the last frame, the process's resident
     // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn, the
     // sprites and texts hidden under an opaque cover, and the pixels copied (opaque) and
-    // blended, in screens.
+    // blended, and of them those drawn texel for pixel, in screens.
     struct FrameRecord {
         float interval, draw;
         bool moved;
         long rssKb, artKb, textKb;
         int drawn, hidden;
-        float copied, blended;  // screens of pixels
+        float copied, blended, exact;  // screens of pixels (exact: of either, texel for pixel)
     };
     void logFrame(std::chrono::steady_clock::time_point t0) {
         auto now = std::chrono::steady_clock::now();
@@ -203,13 +203,14 @@ public:
         const double screen = std::max(1.0, double(width()) * double(height()));
         frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
                            long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden,
-                           float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen)});
+                           float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen),
+                           float(stats_.exactPixels / screen)});
     }
     void writeFrameLog() {
         if (FILE* f = std::fopen(frameLog_, "w")) {
             for (const FrameRecord& r : frames_)
-                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f\n", r.interval, r.draw, int(r.moved), r.rssKb,
-                             r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended);
+                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f %.3f\n", r.interval, r.draw, int(r.moved),
+                             r.rssKb, r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended, r.exact);
             std::fclose(f);
         }
     }
@@ -613,6 +614,25 @@ private:
         return w <= 0 || h <= 0 ? 0.0 : std::min(std::fabs(area) * 0.5, w * h);
     }
 
+    // Whether the quad shows the texture upright at its own size (within a thousandth) and on
+    // whole pixels (within a twentieth); if so the quad is put exactly on them.
+    static bool exact(SDL_Texture* tex, SDL_FPoint* q) {
+        if (std::fabs(q[0].y - q[1].y) > 1e-3f || std::fabs(q[0].x - q[3].x) > 1e-3f || std::fabs(q[2].y - q[3].y) > 1e-3f ||
+            std::fabs(q[1].x - q[2].x) > 1e-3f)
+            return false;
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+        const float w = q[1].x - q[0].x, h = q[3].y - q[0].y;  // negative: mirrored
+        if (std::fabs(w / float(tw) - 1.0f) > 1e-3f || std::fabs(h / float(th) - 1.0f) > 1e-3f) return false;
+        const float x = std::round(q[0].x), y = std::round(q[0].y);
+        if (std::fabs(x - q[0].x) > 0.05f || std::fabs(y - q[0].y) > 0.05f) return false;
+        q[0] = {x, y};
+        q[1] = {x + float(tw), y};
+        q[2] = {x + float(tw), y + float(th)};
+        q[3] = {x, y + float(th)};
+        return true;
+    }
+
     void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c, bool opaque = false) {
         const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         (opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(p);
@@ -659,11 +679,26 @@ private:
             stats_.batches++;
             return;
         }
-        if (tex != batchTex_ || blend != batchBlend_) {
+        // upright, texel for pixel and on whole pixels (a backdrop made at the size it is
+        // drawn at, in a view at rest): sampled as it is, not filtered, which gives the same
+        // pixels for less work
+        SDL_FPoint q[4] = {p[0], p[1], p[2], p[3]};
+        const SDL_ScaleMode scaleMode = exact(tex, q) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (scaleMode == SDL_ScaleModeNearest) stats_.exactPixels += filled(q);
+        SDL_ScaleMode had = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &had);
+        if (tex != batchTex_ || blend != batchBlend_ || had != scaleMode) {
             flush();
+            // the mode is the texture's own, and SDL applies it at once: what was asked for with
+            // the other mode is drawn first
+            if (had != scaleMode) {
+                SDL_RenderFlush(ren_.get());
+                SDL_SetTextureScaleMode(tex, scaleMode);
+            }
             batchTex_ = tex;
             batchBlend_ = blend;
         }
+        p = q;
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         int base = int(verts_.size());
         for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{p[i], c, uv[i]});

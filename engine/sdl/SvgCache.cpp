@@ -91,15 +91,17 @@ void EraseAttributes(std::string& tag, std::initializer_list<const char*> names)
     }
 }
 
-// The same document with its root viewBox (and size) narrowed to `area` (viewBox units).
-std::string Narrowed(const std::string& svg, const SvgBox& area) {
+// The same document with its root viewBox narrowed to `area` (viewBox units), to be drawn
+// into exactly w x h pixels (its size set to that, its aspect ratio let go: the rounding of the
+// pixels never leaves a column or row of them empty).
+std::string Narrowed(const std::string& svg, const SvgBox& area, int w, int h) {
     size_t start = svg.find("<svg");
     size_t end = svg.find('>', start);
     std::string tag = svg.substr(start, end - start);
-    EraseAttributes(tag, {"viewBox", "width", "height"});
+    EraseAttributes(tag, {"viewBox", "width", "height", "preserveAspectRatio"});
     char attrs[256];
-    std::snprintf(attrs, sizeof attrs, " viewBox=\"%.4f %.4f %.4f %.4f\" width=\"%.4f\" height=\"%.4f\"", area.x, area.y,
-                  area.w, area.h, area.w, area.h);
+    std::snprintf(attrs, sizeof attrs, " viewBox=\"%.4f %.4f %.4f %.4f\" width=\"%d\" height=\"%d\" preserveAspectRatio=\"none\"",
+                  area.x, area.y, area.w, area.h, w, h);
     tag.insert(4, attrs);
     return svg.substr(0, start) + tag + svg.substr(end);
 }
@@ -327,6 +329,8 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool o
     if (j.part) stats_.parts++;
     e.tex = std::move(tex);
     e.opaque = opaque;
+    e.w = s->w;
+    e.h = s->h;
     if (opaque && !j.part) r.opaque = true;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
     e.lastUsed = 0;
@@ -394,7 +398,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
         }
         if (near) {
             near->lastUsed = frame_;
-            return {near->tex.get(), near->area, near->scale, near->opaque};
+            return {near->tex.get(), near->area, near->scale, near->opaque, near->w, near->h};
         }
     }
 
@@ -439,7 +443,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     }
     if (!best) return {};
     best->lastUsed = frame_;
-    return {best->tex.get(), best->area, best->scale, best->opaque};
+    return {best->tex.get(), best->area, best->scale, best->opaque, best->w, best->h};
 }
 
 SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead) {
@@ -450,8 +454,10 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     SvgBox v{x0, y0, x1 - x0, y1 - y0};
     int step = StepFor(ppu);
     float side = float(opt_.maxTextureSide);
-    float scale = std::min(std::exp2(float(step) / 4.0f), side / std::max(v.w, v.h));
-    float want = std::min(ppu, scale);
+    // at the exact size it is drawn at (within the cap), so that drawn upright it lands texel
+    // for pixel
+    float scale = std::min(ppu, side / std::max(v.w, v.h));
+    float want = scale;
 
     Entry* best = nullptr;
     float bestDist = 1e9f;
@@ -463,15 +469,18 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     if (!best) {
         // the part on screen and a quarter of its size on every side, within the picture and
         // within the cap
+        // (the margins in whole pixels, so that its edges fall on whole pixels of the screen
+        // where it is made: visible.x and .y are the screen's edge)
         float mw = std::min(v.w * 0.25f, std::max(0.0f, (side / scale - v.w) * 0.5f));
         float mh = std::min(v.h * 0.25f, std::max(0.0f, (side / scale - v.h) * 0.5f));
-        SvgBox a{std::max(0.0f, v.x - mw), std::max(0.0f, v.y - mh), 0, 0};
+        SvgBox a{std::max(0.0f, visible.x - std::floor(mw * scale) / scale),
+                 std::max(0.0f, visible.y - std::floor(mh * scale) / scale), 0, 0};
         a.w = std::min(box.w, v.x + v.w + mw) - a.x;
         a.h = std::min(box.h, v.y + v.h + mh) - a.y;
         Job j{picture, nullptr, step, 0, 0, scale, true, a};
         j.w = std::max(1, int(std::lround(a.w * scale)));
         j.h = std::max(1, int(std::lround(a.h * scale)));
-        j.data = std::make_shared<const std::string>(Narrowed(*r.data, {box.x + a.x, box.y + a.y, a.w, a.h}));
+        j.data = std::make_shared<const std::string>(Narrowed(*r.data, {box.x + a.x, box.y + a.y, a.w, a.h}, j.w, j.h));
         if (!opt_.async) {
             SurfacePtr s = Rasterise(j);
             if (!s) return {};
@@ -499,7 +508,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     }
     if (!best) return {};
     best->lastUsed = ahead ? std::max(best->lastUsed, frame_ - 1) : frame_;
-    return {best->tex.get(), best->area, best->scale, best->opaque};
+    return {best->tex.get(), best->area, best->scale, best->opaque, best->w, best->h};
 }
 
 bool SvgCache::roomAhead(size_t bytes) {

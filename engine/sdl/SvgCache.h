@@ -81,6 +81,7 @@ public:
         SvgBox area;                 // the part of the picture it holds, from the viewBox's top left
         float scale = 0;             // its pixels per SVG unit
         bool opaque = false;         // every pixel of it is fully opaque
+        int w = 0, h = 0;            // its size in pixels
     };
     // A texture of the picture for `pixelsPerUnit` screen pixels per SVG unit: the best one
     // there is now (see the header comment). `visible`: the part of the picture on screen
@@ -135,6 +136,7 @@ private:
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;
+        int w = 0, h = 0;
     };
     struct Rec {
         Picture pic;

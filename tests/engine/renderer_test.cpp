@@ -759,6 +759,39 @@ TEST_F(Render, APictureBeyondTheCapIsMadeInPartsAtItsExactSize) {
     EXPECT_LE(r->svgCache().stats().bytes, size_t(512 * 512 * 4) * 6);
 }
 
+// A part is made at the exact size it is drawn at, and its edges fall on whole pixels of the
+// screen it was made for (unless they are the picture's own edges), so that drawn there it
+// lands texel for pixel.
+TEST_F(Render, APartIsMadeTexelForPixelOnTheScreensPixels) {
+    RenderOptions o;
+    o.maxTextureSide = 512;
+    auto r = Make(320, 180, o);
+    SvgCache& art = r->svgCache();
+    const SvgCache::Picture* pic = art.Find("quarters");
+    ASSERT_TRUE(pic);
+    for (float ppu : {6.2f, 7.3f, 9.1f})  // beyond the cap of 5.12 pixels a unit
+        for (float x : {10.25f, 33.3f})
+            for (float y : {0.4f, 20.7f}) {
+                SCOPED_TRACE(::testing::Message() << ppu << " " << x << " " << y);
+                // a screen of 320 x 180 pixels showing the picture from (x, y) at ppu pixels a unit
+                const SvgBox visible{x, y, 320 / ppu, 180 / ppu};
+                art.Clear();
+                SvgCache::Tex t = art.Get("quarters", ppu, &visible);
+                ASSERT_TRUE(t.tex);
+                ASSERT_LT(t.area.w * t.area.h, pic->box.w * pic->box.h) << "made in part";
+                EXPECT_NEAR(t.scale, ppu, 1e-4f);
+                const float left = (t.area.x - visible.x) * ppu, top = (t.area.y - visible.y) * ppu;
+                if (t.area.x > 0) {
+                    EXPECT_NEAR(left, std::round(left), 2e-3f);
+                }
+                if (t.area.y > 0) {
+                    EXPECT_NEAR(top, std::round(top), 2e-3f);
+                }
+                EXPECT_NEAR(float(t.w), t.area.w * ppu, 0.5f);
+                EXPECT_NEAR(float(t.h), t.area.h * ppu, 0.5f);
+            }
+}
+
 TEST_F(Render, ZoomingOutAfterAPartDrawsAtOnceInAWindowToo) {
     RenderOptions o;
     o.asyncArt = true;
