@@ -105,7 +105,34 @@ struct Item {
     bool drawable = false;
     SDL_FPoint q[4]{};          // the quad drawn (the texture's part of the picture)
     SDL_Color color{};
+    float darken = 1;           // its colour times this: under a translucent black cover
 };
+
+// Whether a texture drawn on quad q is opaque in every pixel it shows inside the clip: over
+// the texture's pixels under the clip (their bounding box).
+bool OpaqueWhereShown(const SvgCache::Tex& t, const SDL_FPoint* q, const SDL_Rect& clip) {
+    if (t.opaque) return true;
+    if (!t.opacity || t.w <= 0 || t.h <= 0) return false;
+    const SDL_FPoint ex{(q[1].x - q[0].x) / float(t.w), (q[1].y - q[0].y) / float(t.w)};
+    const SDL_FPoint ey{(q[3].x - q[0].x) / float(t.h), (q[3].y - q[0].y) / float(t.h)};
+    const float det = ex.x * ey.y - ex.y * ey.x;
+    if (std::fabs(det) < 1e-12f) return false;
+    float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+    for (int c = 0; c < 4; ++c) {
+        const float px = float(clip.x + ((c & 1) ? clip.w : 0)) - q[0].x, py = float(clip.y + ((c & 2) ? clip.h : 0)) - q[0].y;
+        const float u = (px * ey.y - py * ey.x) / det, v = (ex.x * py - ex.y * px) / det;
+        u0 = std::min(u0, u); u1 = std::max(u1, u);
+        v0 = std::min(v0, v); v1 = std::max(v1, v);
+    }
+    // a pixel of margin: the filter reaches half a texel beyond what it shows
+    return t.opacity->Over(std::floor(u0) - 1, std::floor(v0) - 1, std::ceil(u1) + 1, std::ceil(v1) + 1);
+}
+
+SDL_Color Darker(SDL_Color c, float keep) {
+    if (keep >= 1.0f) return c;
+    auto k = [&](Uint8 v) { return Uint8(std::lround(float(v) * keep)); };
+    return {k(c.r), k(c.g), k(c.b), c.a};
+}
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
@@ -761,7 +788,7 @@ private:
         it.q[3] = at(l, bottom);
         it.tex = t.tex;
         it.color = {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)};
-        it.opaque = t.opaque && it.color.a == 255;
+        it.opaque = it.color.a == 255 && OpaqueWhereShown(t, it.q, it.clip);
         it.drawable = true;
     }
 
@@ -772,7 +799,7 @@ private:
             flush();
             batchTex_ = nullptr;
             SDL_Vertex vs[4];
-            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], it.color, {0, 0}};
+            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], Darker(it.color, it.darken), {0, 0}};
             const int ix[6] = {0, 1, 2, 0, 2, 3};
             SDL_SetRenderDrawBlendMode(ren_.get(), it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             (it.opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(it.q);
@@ -782,8 +809,29 @@ private:
             stats_.sprites++;
             return;
         }
-        quad(it.tex, it.q, it.color, it.opaque);
+        quad(it.tex, it.q, Darker(it.color, it.darken), it.opaque);
         stats_.sprites++;
+    }
+
+    // A translucent black cover over the whole view (a screen fade on its way): blending it
+    // over everything is the same as darkening everything under it by its alpha, which costs
+    // nothing, where the cover costs a screen of blended pixels. Its index (the items under it
+    // are darkened), or items_.size() when there is none.
+    size_t blackVeil(const View& v, const SDL_Rect& viewport, size_t first) {
+        for (size_t i = items_.size(); i-- > first;) {
+            Item& it = items_[i];
+            if (it.isText || !SameRect(it.clip, viewport)) continue;
+            const SvgCache::Picture* pic = svg_->Find(it.obj->sprite->picture);
+            if (!pic || !pic->flat) continue;
+            if (!QuadCovers(it.p, viewport)) continue;
+            if (!it.resolved) resolveSprite(it, v);
+            if (!it.drawable || it.tex || it.color.r != 0 || it.color.g != 0 || it.color.b != 0) continue;
+            if (it.color.a == 0 || it.color.a == 255) continue;  // nothing to do, or it hides all
+            const float keep = 1.0f - float(it.color.a) / 255.0f;
+            for (size_t k = first; k < i; ++k) items_[k].darken = keep;
+            return i;
+        }
+        return items_.size();
     }
 
     // Index of the topmost item that hides everything under it: an opaque sprite whose quad
@@ -822,7 +870,7 @@ private:
             float dx = std::round(p[0].x) - p[0].x, dy = std::round(p[0].y) - p[0].y;
             for (auto& q : p) { q.x += dx; q.y += dy; }
         }
-        quad(img.tex, p, {Channel(t.color.r), Channel(t.color.g), Channel(t.color.b), Channel(t.color.a)});
+        quad(img.tex, p, Darker({Channel(t.color.r), Channel(t.color.g), Channel(t.color.b), Channel(t.color.a)}, it.darken));
         stats_.texts++;
     }
 
@@ -863,8 +911,11 @@ private:
                 return !a.isText && b.isText;
             });
             batchTex_ = nullptr;
-            for (size_t i = firstVisible(v, clip); i < items_.size(); ++i) {
+            const size_t first = firstVisible(v, clip);
+            const size_t veil = blackVeil(v, clip, first);
+            for (size_t i = first; i < items_.size(); ++i) {
                 Item& it = items_[i];
+                if (i == veil) continue;  // drawn as the darkening of everything under it
                 if (it.clip.x != clip_.x || it.clip.y != clip_.y || it.clip.w != clip_.w || it.clip.h != clip_.h) {
                     flush();
                     batchTex_ = nullptr;
