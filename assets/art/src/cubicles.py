@@ -260,7 +260,7 @@ def interior_glimpse(k):
             rack.append(rect(x - 32, ty + 92, 64, 44, rx=5, fill=C2["paper"], **ol(w)))
         rack.append(rect(JAR[0] - 62, -JAR[1] - 186, 124, 156, rx=8, fill=C["glass_hi"], opacity=0.5, stroke=C["ink"],
                          stroke_width=w * 2))
-        i.append(g(rack, transform="translate(-12 -585) scale(1.25)"))
+        i.append(g(rack, transform="translate(-12 -650) scale(1.25)"))
         return i
     return cleaning_sink_body()
 
@@ -503,7 +503,7 @@ def label_shape(kind, x, y):
 
 
 def water_puzzle():
-    """The rack on cubicle 3's right partition: a shelf with five holes, a label plate under each
+    """The rack on cubicle 3's back wall, above the cistern: a shelf with five holes, a label plate under each
     of tubes 1-4 (heart, lemon, leaf, drop; tube 5 has none) and the jar's stand at its left.
     Group units, SVG y = -local y, the picture centred on the group's origin."""
     w, wi = 1.6, 0.9
@@ -734,7 +734,8 @@ def stencil():
     """The stencil under pigeon 2: an arm, tip at the left, and six circles along it: filled =
     closed, ring = open, star = with a tooth (open, closed, tooth, open, closed, tooth)."""
     b = [rect(-120, -40, 240, 80, rx=6, fill=C2["paper"], opacity=0.35),
-         path("M-112 20Q0 -10 112 4", fill="none", stroke=C["ink_soft"], stroke_width=3, stroke_dasharray="8 6")]
+         # the arm's line runs under the signs, so it crosses none of the rings
+         path("M-112 30Q0 20 112 28", fill="none", stroke=C["ink_soft"], stroke_width=3, stroke_dasharray="8 6")]
     for k, look in enumerate(["open", "closed", "tooth", "open", "closed", "tooth"]):
         x = -90 + 36 * k
         if look == "closed":

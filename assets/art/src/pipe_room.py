@@ -603,13 +603,13 @@ def doorway_arm():
     defs = [lin_grad("arm_grey", 0, 0, 0, 1, [(0, grey_hi, None), (0.55, grey, None), (1, grey_lo, None)]),
             lin_grad("hand_grey", 0, 0, 1, 1, [(0, grey_hi, None), (0.6, "#c4c0b9", None), (1, grey_lo, None)]),
             # the far end of the arm sinks into the doorway's darkness
-            lin_grad("arm_dark", -126, 0, -50, 0, [(0, "#131719", 1), (0.5, "#131719", 0.6), (1, "#131719", 0)],
+            lin_grad("arm_dark", -128, 0, -44, 0, [(0, "#131719", 1), (0.35, "#131719", 0.8), (1, "#131719", 0)],
                      units="userSpaceOnUse")]
     out = [ellipse(-50, 58, 70, 9, fill=C["shadow"], opacity=0.35)]        # its shadow on the sill
     # the forearm, out of the dark, rising a little towards the hand; its far end has no outline,
     # it only goes dark
-    out.append(path("M-128 -14Q-80 -22 -30 -22L-24 22Q-80 30 -128 34Z", fill="url(#arm_grey)"))
-    out.append(path("M-128 -14Q-80 -22 -30 -22M-24 22Q-80 30 -128 34", fill="none", **ol(L)))
+    out.append(path("M-124 -14Q-80 -22 -30 -22L-24 22Q-80 30 -124 34Z", fill="url(#arm_grey)"))
+    out.append(path("M-124 -14Q-80 -22 -30 -22M-24 22Q-80 30 -124 34", fill="none", **ol(L)))
     out.append(path("M-110 8Q-72 4 -40 6", **inner(LI, grey_lo)))
     # the hand: a soft mitten raised flat towards the door, fingers up, the thumb a lobe in front
     out.append(path("M-34 24Q-44 -8 -30 -36Q-22 -58 0 -62Q22 -64 30 -46Q38 -24 34 2Q30 30 6 38Q-20 42 -34 24Z",
@@ -617,7 +617,7 @@ def doorway_arm():
     out.append(path("M2 -60Q8 -34 6 -10M18 -54Q24 -32 22 -8", **inner(LI, grey_lo)))   # finger creases
     out.append(path("M-30 -4Q-52 -22 -44 -40Q-34 -50 -22 -30Q-16 -18 -20 -6Z", fill="url(#hand_grey)", **ol(LI)))
     out.append(path("M-10 26Q4 30 18 22", **inner(LI * 0.8, grey_lo)))      # the heel of the hand
-    out.append(rect(-126, -40, 76, 90, fill="url(#arm_dark)"))
+    out.append(rect(-128, -40, 84, 90, fill="url(#arm_dark)"))
     return svg(-140, -80, 200, 150, grads() + defs, out)
 
 
