@@ -10,7 +10,11 @@
 //   - where the memory peaked (the frame and the resident memory along the way).
 // The renderer writes one line a frame to the file named by PORCELAIN_FRAME_LOG.
 //
-//     window_bench [--cores N] [--runs R] [--exe PATH] [--size 1920x1080]   (from the build folder)
+//     window_bench [--cores N] [--first-core K] [--steps S] [--runs R] [--exe PATH] [--size 1920x1080]
+//
+// (from the build folder). --first-core pins to cores K .. K+N-1 instead of 0 .. N-1, so that two
+// builds can be measured side by side in the same minutes; --steps plays only the first S steps
+// of the walkthrough.
 #include <sched.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -31,9 +35,10 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Frame {
-    double interval, draw;
-    int moved;
-    long rss, art, text;
+    double interval = 0, draw = 0;
+    int moved = 0;
+    long rss = 0, art = 0, text = 0;
+    int drawn = 0, hidden = 0;  // sprites drawn, and sprites and texts hidden under an opaque cover
 };
 
 double Pct(std::vector<double> v, double p) {
@@ -52,7 +57,7 @@ void Summary(const char* what, const std::vector<double>& v) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int cores = 0, runs = 1;
+    int cores = 0, runs = 1, firstCore = 0, steps = 0;
     std::string size = "1920x1080";
     const fs::path here = fs::read_symlink("/proc/self/exe").parent_path();
     fs::path exe = here / "porcelain";
@@ -62,6 +67,8 @@ int main(int argc, char** argv) {
         else if (a == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
         else if (a == "--exe") exe = argv[i + 1];
         else if (a == "--size") size = argv[i + 1];
+        else if (a == "--first-core") firstCore = std::max(0, std::atoi(argv[i + 1]));
+        else if (a == "--steps") steps = std::max(0, std::atoi(argv[i + 1]));
     }
     if (!std::getenv("DISPLAY")) {
         std::fprintf(stderr, "window_bench needs a display: xvfb-run -a -s \"-screen 0 1920x1080x24\" %s\n", argv[0]);
@@ -76,7 +83,19 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "the canonical walkthrough failed (see %s)\n", (tmp / "canonical.txt").c_str());
         return 1;
     }
-    const std::string script = (tmp / "runs/canonical/session-1.script").string();
+    std::string script = (tmp / "runs/canonical/session-1.script").string();
+    if (steps > 0) {
+        // the script up to the header of step S + 1
+        std::ifstream in(script);
+        std::ofstream out(tmp / "first-steps.script");
+        std::string line;
+        int seen = 0;
+        while (std::getline(in, line)) {
+            if (line.rfind("# ==== step ", 0) == 0 && ++seen > steps) break;
+            out << line << "\n";
+        }
+        script = (tmp / "first-steps.script").string();
+    }
 
     for (int run = 0; run < runs; ++run) {
         const fs::path data = tmp / ("data-" + std::to_string(run));
@@ -88,7 +107,7 @@ int main(int argc, char** argv) {
             if (cores > 0) {
                 cpu_set_t set;
                 CPU_ZERO(&set);
-                for (int c = 0; c < cores; ++c) CPU_SET(c, &set);
+                for (int c = 0; c < cores; ++c) CPU_SET(firstCore + c, &set);
                 sched_setaffinity(0, sizeof set, &set);
             }
             setenv("PORCELAIN_FRAME_LOG", log.c_str(), 1);
@@ -109,8 +128,14 @@ int main(int argc, char** argv) {
         }
         std::vector<Frame> frames;
         std::ifstream in(log);
-        Frame f;
-        while (in >> f.interval >> f.draw >> f.moved >> f.rss >> f.art >> f.text) frames.push_back(f);
+        std::string line;
+        while (std::getline(in, line)) {
+            Frame f;
+            std::istringstream ls(line);
+            if (!(ls >> f.interval >> f.draw >> f.moved >> f.rss >> f.art >> f.text)) break;
+            ls >> f.drawn >> f.hidden;  // later columns, when the renderer writes them
+            frames.push_back(f);
+        }
         std::vector<double> all, nearChange;
         int since = 1 << 30;
         size_t peakAt = 0;
@@ -120,8 +145,9 @@ int main(int argc, char** argv) {
             if (i > 0 && since <= 30) nearChange.push_back(frames[i].interval);
             if (frames[i].rss > frames[peakAt].rss) peakAt = i;
         }
-        std::printf("run %d: %zu frames in %.1f s, %s, %s cores\n", run + 1, frames.size(), wall, size.c_str(),
-                    cores > 0 ? std::to_string(cores).c_str() : "all");
+        std::string pinned = cores > 0 ? std::to_string(firstCore) + "-" + std::to_string(firstCore + cores - 1) : "all";
+        std::printf("run %d: %zu frames in %.1f s, %s, cores %s\n", run + 1, frames.size(), wall, size.c_str(),
+                    pinned.c_str());
         long artMax = 0, textMax = 0;
         for (const Frame& x : frames) {
             artMax = std::max(artMax, x.art);
@@ -136,6 +162,8 @@ int main(int argc, char** argv) {
         std::printf("  the art cache held at most %.1f MB, the text cache %.1f MB; resident at the first frame %.1f MB\n",
                     double(artMax) / 1024.0, double(textMax) / 1024.0,
                     frames.empty() ? 0.0 : double(frames.front().rss) / 1024.0);
+        size_t hiding = size_t(std::count_if(frames.begin(), frames.end(), [](const Frame& x) { return x.hidden > 0; }));
+        std::printf("  frames with a cover hiding what is under it: %zu\n", hiding);
         Summary("every frame", all);
         Summary("view changes (30 frames after a move)", nearChange);
         // the worst frames, with where they were

@@ -44,6 +44,20 @@ struct RayHit {
     explicit operator bool() const { return !object.isNone(); }
 };
 
+// A view the player can reach from the one on screen, for its art to be made ahead of need:
+// where the main camera will stand and where some objects will have moved or been scaled
+// (local values; an object not named keeps its place), and the objects that will be switched
+// on there (only they and what is active now can hide what lies under them).
+struct LookaheadView {
+    struct Move {
+        ObjRef object;
+        std::optional<Vec3> position, scale;
+    };
+    std::optional<Vec3> camera;
+    std::vector<Move> moves;
+    std::vector<ObjRef> shown;
+};
+
 class World {
 public:
     World();
@@ -94,6 +108,10 @@ public:
     // none was given (a test's bare world); the runner gives its own for a run.
     Platform* platform() const { return platform_; }
     void setPlatform(Platform* p) { platform_ = p; }
+    // The views one step away, nearest first (the game knows its views; the renderer makes the
+    // art of the view on screen first, then theirs in this order, within its budget).
+    void setLookahead(std::vector<LookaheadView> views) { lookahead_ = std::move(views); }
+    const std::vector<LookaheadView>& lookahead() const { return lookahead_; }
 
     // click areas and casts
     ObjRef HitTest(Vec2 worldPoint, uint32_t layerMask = 0xFFFFFFFFu) const;
@@ -224,6 +242,7 @@ private:
     Input input_;
     int screenW_ = 1920, screenH_ = 1080;
     Platform* platform_ = nullptr;  // not owned
+    std::vector<LookaheadView> lookahead_;
     ObjRef pressed_, hovered_;
 
     Mixer mixer_;

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <unordered_map>
+#include <unordered_set>
 
 #include <dlfcn.h>
 #ifdef __GLIBC__
@@ -96,7 +98,37 @@ struct Item {
     float ppu;           // sprite: screen pixels per SVG unit (its longer side)
     SDL_Rect clip{};     // where it may draw: the viewport, or less under an object that clips
     int aspect = 0;      // sprite: how squashed (SvgCache::AspectFor)
+    // sprite, once its texture is known: what to draw
+    bool resolved = false;
+    bool opaque = false;        // no pixel of it lets anything under it through
+    SDL_Texture* tex = nullptr;  // nullptr: a filled quad of one colour (or nothing, if !drawable)
+    bool drawable = false;
+    SDL_FPoint q[4]{};          // the quad drawn (the texture's part of the picture)
+    SDL_Color color{};
 };
+
+bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
+
+// Whether the convex quad holds every corner of the rectangle (its edges may run along the
+// rectangle's, but not a hundredth of a pixel inside it).
+bool QuadCovers(const SDL_FPoint* q, const SDL_Rect& r) {
+    auto cross = [](SDL_FPoint a, SDL_FPoint b, SDL_FPoint p) {
+        return double(b.x - a.x) * double(p.y - a.y) - double(b.y - a.y) * double(p.x - a.x);
+    };
+    double area = 0;
+    for (int i = 0; i < 4; ++i) area += double(q[i].x) * q[(i + 1) % 4].y - double(q[(i + 1) % 4].x) * q[i].y;
+    if (std::fabs(area) < 1e-6) return false;
+    const double sign = area > 0 ? 1 : -1;
+    const SDL_FPoint corners[4] = {{float(r.x), float(r.y)}, {float(r.x + r.w), float(r.y)},
+                                   {float(r.x + r.w), float(r.y + r.h)}, {float(r.x), float(r.y + r.h)}};
+    for (const SDL_FPoint& c : corners)
+        for (int i = 0; i < 4; ++i) {
+            const SDL_FPoint a = q[i], b = q[(i + 1) % 4];
+            const double len = std::hypot(double(b.x - a.x), double(b.y - a.y));
+            if (sign * cross(a, b, c) < -0.01 * len) return false;
+        }
+    return true;
+}
 
 class SdlRenderer final : public Renderer {
 public:
@@ -150,11 +182,15 @@ public:
     // For the window benchmark: with PORCELAIN_FRAME_LOG set, one line a presented frame goes
     // to that file when the renderer closes: the time since the last present and the time of
     // this Draw (ms), whether the camera moved since the last frame, the process's resident
-    // memory (kB) after it, and what the art and the text caches hold (kB).
+    // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn, the
+    // sprites and texts hidden under an opaque cover, and the pixels copied (opaque) and
+    // blended, in screens.
     struct FrameRecord {
         float interval, draw;
         bool moved;
         long rssKb, artKb, textKb;
+        int drawn, hidden;
+        float copied, blended;  // screens of pixels
     };
     void logFrame(std::chrono::steady_clock::time_point t0) {
         auto now = std::chrono::steady_clock::now();
@@ -164,13 +200,16 @@ public:
         long pages = 0, rss = 0;
         if (statm_ && std::fseek(statm_, 0, SEEK_SET) == 0 && std::fscanf(statm_, "%ld %ld", &pages, &rss) == 2)
             std::fflush(statm_);
+        const double screen = std::max(1.0, double(width()) * double(height()));
         frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
-                           long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10)});
+                           long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden,
+                           float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen)});
     }
     void writeFrameLog() {
         if (FILE* f = std::fopen(frameLog_, "w")) {
-            for (const FrameRecord& r : frames_) std::fprintf(f, "%.3f %.3f %d %ld %ld %ld\n", r.interval, r.draw, int(r.moved), r.rssKb, r.artKb,
-                                                            r.textKb);
+            for (const FrameRecord& r : frames_)
+                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f\n", r.interval, r.draw, int(r.moved), r.rssKb,
+                             r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended);
             std::fclose(f);
         }
     }
@@ -268,8 +307,11 @@ public:
     void SetLanguage(const std::string& code) override { lang_ = code; }
 
     // Art asked for ahead: every sprite on screen or within one screen of its edges, at
-    // the size it has there. At a scene's first frame and then every few frames, so the art
-    // near the view follows the player instead of the whole scene waiting in memory.
+    // the size it has there; then the views the game says are one step away (World::
+    // lookahead), nearest first, each at the size and the part it will show there, above the
+    // opaque picture that will cover that view. At a scene's first frame and then every few
+    // frames, so the art follows the player instead of the whole scene waiting in memory;
+    // within the art budget (SvgCache::Prefetch), so the view on screen always comes first.
     void Prewarm(World& world) override {
         View v = view(world);
         const float w = v.x1 - v.x0, h = v.y1 - v.y0;
@@ -278,6 +320,7 @@ public:
         Mat4 identity;
         for (ObjRef r : world.Roots())
             if (GameObject* o = world.Get(r)) prewarmNear(world, o, identity, v, near);
+        for (const LookaheadView& next : world.lookahead()) prewarmView(world, v, next);
     }
 
     const FrameStats& stats() const override { return stats_; }
@@ -355,6 +398,124 @@ private:
             if (GameObject* child = world.Get(c)) prewarmNear(world, child, m, v, near);
     }
 
+    // One sprite of a view ahead: where it will be and how large.
+    struct Ahead {
+        GameObject* obj;
+        int order;
+        float z;
+        uint32_t seq;
+        SDL_FPoint p[4];
+        float ppu;
+        int aspect;
+        bool shown;  // active there (active now, or switched on by the move)
+    };
+
+    void prewarmView(World& world, const View& now, const LookaheadView& next) {
+        std::unordered_map<const GameObject*, const LookaheadView::Move*> moves;
+        for (const LookaheadView::Move& m : next.moves)
+            if (GameObject* o = world.Get(m.object)) moves[o] = &m;
+        std::unordered_set<const GameObject*> shown;
+        for (ObjRef r : next.shown)
+            if (GameObject* o = world.Get(r)) shown.insert(o);
+        View v = now;
+        if (next.camera) {
+            // the camera's world position with its local one (and its parents') as they will be
+            if (GameObject* cam = world.Get(world.mainCamera())) {
+                Vec3 p = *next.camera;
+                for (GameObject* up = world.Get(cam->parent()); up; up = world.Get(up->parent())) p = localWith(up, moves).Point(p);
+                v.cam = p;
+            }
+        }
+        const SDL_Rect screen{int(std::lround(v.x0)), int(std::lround(v.y0)), int(std::lround(v.x1 - v.x0)),
+                              int(std::lround(v.y1 - v.y0))};
+        ahead_.clear();
+        uint32_t seq = 0;
+        Mat4 identity;
+        for (ObjRef r : world.Roots())
+            if (GameObject* o = world.Get(r)) collectAhead(world, o, identity, v, screen, moves, shown, true, seq);
+        std::sort(ahead_.begin(), ahead_.end(), [](const Ahead& a, const Ahead& b) {
+            if (a.order != b.order) return a.order < b.order;
+            if (a.z != b.z) return a.z > b.z;
+            return a.seq < b.seq;
+        });
+        // what the topmost opaque picture over the whole view will hide is not made
+        size_t first = 0;
+        for (size_t i = ahead_.size(); i-- > 0;) {
+            const Ahead& a = ahead_[i];
+            if (a.shown && a.obj->sprite->tint.a >= 1.0f && svg_->KnownOpaque(a.obj->sprite->picture) &&
+                QuadCovers(a.p, screen)) {
+                first = i;
+                break;
+            }
+        }
+        for (size_t i = first; i < ahead_.size(); ++i) {
+            const Ahead& a = ahead_[i];
+            const std::string& picture = a.obj->sprite->picture;
+            const SvgCache::Picture* pic = svg_->Find(picture);
+            if (!pic) continue;
+            if (a.aspect == 0) {
+                SvgBox vis;
+                if (visibleArea(*pic, a.p, screen, vis)) svg_->PrefetchPart(picture, a.ppu, vis);
+            } else {
+                svg_->Prefetch(picture, a.ppu, a.aspect);
+            }
+        }
+    }
+
+    static Mat4 localWith(const GameObject* o, const std::unordered_map<const GameObject*, const LookaheadView::Move*>& moves) {
+        auto it = moves.find(o);
+        if (it == moves.end()) return o->localMatrix();
+        const LookaheadView::Move& m = *it->second;
+        return Mat4::TRS(m.position.value_or(o->localPosition()), o->localRotation(), m.scale.value_or(o->localScale()));
+    }
+
+    void collectAhead(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& screen,
+                      const std::unordered_map<const GameObject*, const LookaheadView::Move*>& moves,
+                      const std::unordered_set<const GameObject*>& shown, bool activeAbove, uint32_t& seq) {
+        const bool active = activeAbove && (o->activeSelf() || shown.count(o));
+        Mat4 m = parent * localWith(o, moves);
+        const uint32_t mine = seq++;
+        if (o->sprite && o->sprite->visible && !o->sprite->picture.empty()) {
+            if (const SvgCache::Picture* pic = svg_->Find(o->sprite->picture)) {
+                Ahead a{o, o->sprite->order, m.m[14], mine, {}, 0, 0, active};
+                float hw = pic->box.w * 0.5f, hh = pic->box.h * 0.5f;
+                a.p[0] = project(v, m.Point({-hw, hh, 0}));
+                a.p[1] = project(v, m.Point({hw, hh, 0}));
+                a.p[2] = project(v, m.Point({hw, -hh, 0}));
+                a.p[3] = project(v, m.Point({-hw, -hh, 0}));
+                if (!offScreen(a.p, 4, screen)) {
+                    auto len = [](SDL_FPoint p, SDL_FPoint q) { return std::hypot(p.x - q.x, p.y - q.y); };
+                    float px = len(a.p[0], a.p[1]) / pic->box.w, py = len(a.p[0], a.p[3]) / pic->box.h;
+                    a.ppu = std::max(px, py);
+                    a.aspect = SvgCache::AspectFor(px, py);
+                    ahead_.push_back(a);
+                }
+            }
+        }
+        for (ObjRef c : o->children())
+            if (GameObject* child = world.Get(c)) collectAhead(world, child, m, v, screen, moves, shown, active, seq);
+    }
+
+    // The part of a picture with screen corners p that the rectangle shows, in the picture's
+    // units from its viewBox's top left.
+    static bool visibleArea(const SvgCache::Picture& pic, const SDL_FPoint* p, const SDL_Rect& r, SvgBox& out) {
+        // p[0] is the top left (-w/2, h/2), p[1] the top right, p[3] the bottom left
+        const SDL_FPoint ax{(p[1].x - p[0].x) / pic.box.w, (p[1].y - p[0].y) / pic.box.w};
+        const SDL_FPoint ay{(p[3].x - p[0].x) / pic.box.h, (p[3].y - p[0].y) / pic.box.h};
+        const float det = ax.x * ay.y - ax.y * ay.x;
+        if (std::fabs(det) < 1e-12f) return false;
+        float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+        for (int c = 0; c < 4; ++c) {
+            float qx = float(r.x + ((c & 1) ? r.w : 0)) - p[0].x;
+            float qy = float(r.y + ((c & 2) ? r.h : 0)) - p[0].y;
+            float sx = (qx * ay.y - qy * ay.x) / det, sy = (ax.x * qy - ax.y * qx) / det;
+            minX = std::min(minX, sx); maxX = std::max(maxX, sx);
+            minY = std::min(minY, sy); maxY = std::max(maxY, sy);
+        }
+        out = {minX, minY, maxX - minX, maxY - minY};
+        return true;
+    }
+
     void collect(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& outer) {
         if (!o->activeSelf()) return;
         Mat4 m = parent * o->localMatrix();
@@ -407,6 +568,9 @@ private:
 
     void flush() {
         if (verts_.empty()) return;
+        // an opaque picture is copied, not blended (the same pixels, without reading the ones
+        // under it)
+        if (batchTex_) SDL_SetTextureBlendMode(batchTex_, batchBlend_);
         SDL_RenderGeometry(ren_.get(), batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
         if (rec_) record(batchTex_, verts_.data(), int(verts_.size()), idx_.data(), int(idx_.size()));
         stats_.batches++;
@@ -434,7 +598,24 @@ private:
     // renderer (headless screenshots) draws upright quads, mirrored or not, as scaled copies
     // instead: its geometry path is slow, and it reads past a texture when a huge quad shows a
     // small part of it (a close-up's background).
-    void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c) {
+    // The pixels a quad fills inside the current clip (its area, at most that of its bounding
+    // box inside the clip), for the frame log.
+    double filled(const SDL_FPoint* p) const {
+        double area = 0;
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (int i = 0; i < 4; ++i) {
+            area += double(p[i].x) * p[(i + 1) % 4].y - double(p[(i + 1) % 4].x) * p[i].y;
+            x0 = std::min(x0, p[i].x); x1 = std::max(x1, p[i].x);
+            y0 = std::min(y0, p[i].y); y1 = std::max(y1, p[i].y);
+        }
+        double w = std::min(x1, float(clip_.x + clip_.w)) - std::max(x0, float(clip_.x));
+        double h = std::min(y1, float(clip_.y + clip_.h)) - std::max(y0, float(clip_.y));
+        return w <= 0 || h <= 0 ? 0.0 : std::min(std::fabs(area) * 0.5, w * h);
+    }
+
+    void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c, bool opaque = false) {
+        const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
+        (opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(p);
         if (software_ && std::fabs(p[0].y - p[1].y) < 1e-3f && std::fabs(p[0].x - p[3].x) < 1e-3f &&
             std::fabs(p[2].y - p[3].y) < 1e-3f) {
             flush();
@@ -444,6 +625,7 @@ private:
             int flip = (p[1].x < p[0].x ? SDL_FLIP_HORIZONTAL : 0) | (p[3].y < p[0].y ? SDL_FLIP_VERTICAL : 0);
             SDL_SetTextureColorMod(tex, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex, c.a);
+            SDL_SetTextureBlendMode(tex, blend);
             if (flip) {
                 SDL_RenderCopyExF(ren_.get(), tex, nullptr, &dst, 0, nullptr, SDL_RendererFlip(flip));
             } else {
@@ -477,9 +659,10 @@ private:
             stats_.batches++;
             return;
         }
-        if (tex != batchTex_) {
+        if (tex != batchTex_ || blend != batchBlend_) {
             flush();
             batchTex_ = tex;
+            batchBlend_ = blend;
         }
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         int base = int(verts_.size());
@@ -487,7 +670,9 @@ private:
         for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + i);
     }
 
-    void drawSprite(const Item& it, const View& v) {
+    // What a sprite draws: its texture (made or asked for now) and the quad it covers.
+    void resolveSprite(Item& it, const View& v) {
+        it.resolved = true;
         const Sprite& s = *it.obj->sprite;
         const SvgCache::Picture* pic = svg_->Find(s.picture);
         if (!pic) return;
@@ -497,23 +682,19 @@ private:
         SDL_FPoint ax = project(v, it.m.Point({1, 0, 0})), ay = project(v, it.m.Point({0, 1, 0}));
         ax = {ax.x - o.x, ax.y - o.y};
         ay = {ay.x - o.x, ay.y - o.y};
+        auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
         if (pic->flat) {
             // a cover of one colour: a filled quad, no texture
-            auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
             const float hw = box.w * 0.5f, hh = box.h * 0.5f;
-            SDL_FPoint p[4] = {at(-hw, hh), at(hw, hh), at(hw, -hh), at(-hw, -hh)};
-            SDL_Color c{Channel(pic->r * s.tint.r), Channel(pic->g * s.tint.g), Channel(pic->b * s.tint.b),
+            it.q[0] = at(-hw, hh);
+            it.q[1] = at(hw, hh);
+            it.q[2] = at(hw, -hh);
+            it.q[3] = at(-hw, -hh);
+            it.color = {Channel(pic->r * s.tint.r), Channel(pic->g * s.tint.g), Channel(pic->b * s.tint.b),
                         Channel(pic->a * s.tint.a)};
-            flush();
-            batchTex_ = nullptr;
-            SDL_Vertex vs[4];
-            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{p[k], c, {0, 0}};
-            const int ix[6] = {0, 1, 2, 0, 2, 3};
-            SDL_SetRenderDrawBlendMode(ren_.get(), SDL_BLENDMODE_BLEND);
-            SDL_RenderGeometry(ren_.get(), nullptr, vs, 4, ix, 6);
-            if (rec_) record(nullptr, vs, 4, ix, 6);
-            stats_.batches++;
-            stats_.sprites++;
+            it.tex = nullptr;
+            it.opaque = it.color.a == 255;
+            it.drawable = true;
             return;
         }
         SvgBox visible;
@@ -525,8 +706,8 @@ private:
             // the screen's corners in the picture's own units, from the viewBox's top left
             float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
             for (int c = 0; c < 4; ++c) {
-                float qx = float(clip_.x + ((c & 1) ? clip_.w : 0)) - o.x;
-                float qy = float(clip_.y + ((c & 2) ? clip_.h : 0)) - o.y;
+                float qx = float(it.clip.x + ((c & 1) ? it.clip.w : 0)) - o.x;
+                float qy = float(it.clip.y + ((c & 2) ? it.clip.h : 0)) - o.y;
                 float lx = (qx * ay.y - qy * ay.x) / det, ly = (ax.x * qy - ax.y * qx) / det;
                 float sx = lx + box.w * 0.5f, sy = box.h * 0.5f - ly;
                 minX = std::min(minX, sx); maxX = std::max(maxX, sx);
@@ -539,10 +720,52 @@ private:
         if (!t.tex) return;
         float l = t.area.x - box.w * 0.5f, r = l + t.area.w;
         float top = box.h * 0.5f - t.area.y, bottom = top - t.area.h;
-        auto at = [&](float x, float y) { return SDL_FPoint{o.x + x * ax.x + y * ay.x, o.y + x * ax.y + y * ay.y}; };
-        SDL_FPoint p[4] = {at(l, top), at(r, top), at(r, bottom), at(l, bottom)};
-        quad(t.tex, p, {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)});
+        it.q[0] = at(l, top);
+        it.q[1] = at(r, top);
+        it.q[2] = at(r, bottom);
+        it.q[3] = at(l, bottom);
+        it.tex = t.tex;
+        it.color = {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)};
+        it.opaque = t.opaque && it.color.a == 255;
+        it.drawable = true;
+    }
+
+    void drawSprite(Item& it, const View& v) {
+        if (!it.resolved) resolveSprite(it, v);
+        if (!it.drawable) return;
+        if (!it.tex) {
+            flush();
+            batchTex_ = nullptr;
+            SDL_Vertex vs[4];
+            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], it.color, {0, 0}};
+            const int ix[6] = {0, 1, 2, 0, 2, 3};
+            SDL_SetRenderDrawBlendMode(ren_.get(), it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            (it.opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(it.q);
+            SDL_RenderGeometry(ren_.get(), nullptr, vs, 4, ix, 6);
+            if (rec_) record(nullptr, vs, 4, ix, 6);
+            stats_.batches++;
+            stats_.sprites++;
+            return;
+        }
+        quad(it.tex, it.q, it.color, it.opaque);
         stats_.sprites++;
+    }
+
+    // Index of the topmost item that hides everything under it: an opaque sprite whose quad
+    // covers the whole viewport (and is not clipped to less). Nothing under it is drawn, nor is
+    // its art looked up. 0 when there is none.
+    size_t firstVisible(const View& v, const SDL_Rect& viewport) {
+        for (size_t i = items_.size(); i-- > 0;) {
+            Item& it = items_[i];
+            if (it.isText || !SameRect(it.clip, viewport) || it.obj->sprite->tint.a < 1.0f) continue;
+            if (!QuadCovers(it.p, viewport)) continue;  // the whole picture does not even cover it
+            resolveSprite(it, v);
+            if (it.drawable && it.opaque && QuadCovers(it.q, viewport)) {
+                stats_.hidden = int(i);
+                return i;
+            }
+        }
+        return 0;
     }
 
     void drawText(const Item& it, const View& v) {
@@ -605,7 +828,8 @@ private:
                 return !a.isText && b.isText;
             });
             batchTex_ = nullptr;
-            for (const Item& it : items_) {
+            for (size_t i = firstVisible(v, clip); i < items_.size(); ++i) {
+                Item& it = items_[i];
                 if (it.clip.x != clip_.x || it.clip.y != clip_.y || it.clip.w != clip_.w || it.clip.h != clip_.h) {
                     flush();
                     batchTex_ = nullptr;
@@ -638,10 +862,12 @@ private:
     std::string lastScene_;
     FrameStats stats_;
     std::vector<Item> items_;
+    std::vector<Ahead> ahead_;
     uint32_t seq_ = 0;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
     SDL_Texture* batchTex_ = nullptr;
+    SDL_BlendMode batchBlend_ = SDL_BLENDMODE_BLEND;
     bool software_ = false;
     bool presented_ = false;
     SDL_Rect clip_{};

@@ -22,6 +22,9 @@ struct FrameStats {
     int texts = 0;     // texts drawn
     int culled = 0;    // sprites and texts skipped as off screen
     int batches = 0;   // geometry calls
+    int hidden = 0;    // sprites and texts not drawn: under an opaque picture that covers the view
+    double copiedPixels = 0;   // pixels filled by opaque pictures (no blending)
+    double blendedPixels = 0;  // pixels blended
 };
 
 // One geometry call of a recorded frame, as the renderer made it: the texture (nullptr: a filled

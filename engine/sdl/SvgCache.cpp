@@ -23,6 +23,14 @@ namespace {
 // time); the exact size follows from the worker.
 constexpr double kQuickPixels = 64.0 * 1024.0;
 constexpr size_t kUploadBytesPerFrame = size_t(12) << 20;
+// The worker waits while this much of what it made is not yet taken in (the main thread takes
+// in kUploadBytesPerFrame a frame), so finished pictures never pile up in memory.
+constexpr size_t kFinishedBytesCap = size_t(24) << 20;
+// Textures used within this many frames count as the view's own when art is asked for ahead
+// (the renderer looks around every 12 frames).
+constexpr uint64_t kLiveFrames = 30;
+
+size_t JobBytes(int w, int h) { return size_t(w) * size_t(h) * 4; }
 
 // The value of attribute `name` inside the tag text, or empty.
 std::string Attribute(const std::string& tag, const std::string& name) {
@@ -278,7 +286,31 @@ SurfacePtr SvgCache::Rasterise(const Job& j) {
     return SurfacePtr(IMG_LoadSizedSVG_RW(rw.get(), j.w, j.h));
 }
 
-SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s) {
+bool SvgCache::Opaque(SDL_Surface* s) {
+    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->w < 2 || s->h < 2) return false;
+    const Uint32 amask = s->format->Amask;
+    if (amask == 0) return true;
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)); };
+    // The rasteriser fits the picture into the pixels asked for, so its last column or row may
+    // be covered only in part (the size is rounded): a picture opaque everywhere else is
+    // opaque to its edges, and that column and row are made so.
+    for (int y = 0; y + 1 < s->h; ++y) {
+        const Uint32* px = row(y);
+        for (int x = 0; x + 1 < s->w; ++x)
+            if ((px[x] & amask) != amask) return false;
+    }
+    auto partly = [&](Uint32 p) { return (p & amask) != 0; };
+    Uint32* last = row(s->h - 1);
+    for (int x = 0; x < s->w; ++x)
+        if (!partly(last[x])) return false;
+    for (int y = 0; y < s->h; ++y)
+        if (!partly(row(y)[s->w - 1])) return false;
+    for (int x = 0; x < s->w; ++x) last[x] |= amask;
+    for (int y = 0; y < s->h; ++y) row(y)[s->w - 1] |= amask;
+    return true;
+}
+
+SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque) {
     TexturePtr tex(SDL_CreateTextureFromSurface(ren_, s));
     if (!tex) {
         LogOnce(std::string("texture not created: ") + SDL_GetError());
@@ -294,6 +326,8 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s) {
     e.scale = j.scale;
     if (j.part) stats_.parts++;
     e.tex = std::move(tex);
+    e.opaque = opaque;
+    if (opaque && !j.part) r.opaque = true;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
     e.lastUsed = 0;
     stats_.bytes += e.bytes;
@@ -312,14 +346,17 @@ void SvgCache::request(const std::string& picture, Rec& r, int step, int aspect,
             for (auto it = jobs_.begin(); it != jobs_.end();) {
                 if (it->picture == picture && !it->part) {
                     std::erase(r.pending, Key(it->step, it->aspect));
+                    queuedBytes_ -= JobBytes(it->w, it->h);
                     it = jobs_.erase(it);
                 } else {
                     ++it;
                 }
             }
             jobs_.push_front(makeJob(picture, r, step, aspect));
+            queuedBytes_ += JobBytes(jobs_.front().w, jobs_.front().h);
         } else {
             jobs_.push_back(makeJob(picture, r, step, aspect));
+            queuedBytes_ += JobBytes(jobs_.back().w, jobs_.back().h);
         }
     }
     r.pending.push_back(Key(step, aspect));
@@ -353,11 +390,11 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
             Job j = makeJob(picture, *r, step, 0);
             int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
             j = makeJob(picture, *r, step - fewer, 0);
-            if (SurfacePtr s = Rasterise(j)) near = addEntry(*r, j, s.get());
+            if (SurfacePtr s = Rasterise(j)) near = addEntry(*r, j, s.get(), Opaque(s.get()));
         }
         if (near) {
             near->lastUsed = frame_;
-            return {near->tex.get(), near->area, near->scale};
+            return {near->tex.get(), near->area, near->scale, near->opaque};
         }
     }
 
@@ -386,7 +423,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
                 r->pic.ok = false;
                 return {};
             }
-            best = addEntry(*r, j, s.get());
+            best = addEntry(*r, j, s.get(), Opaque(s.get()));
             if (!best) return {};
         } else {
             // the worker makes the new size; meanwhile the nearest one there is draws
@@ -402,10 +439,10 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     }
     if (!best) return {};
     best->lastUsed = frame_;
-    return {best->tex.get(), best->area, best->scale};
+    return {best->tex.get(), best->area, best->scale, best->opaque};
 }
 
-SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible) {
+SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead) {
     const SvgBox& box = r.pic.box;
     float x0 = std::max(0.0f, visible.x), y0 = std::max(0.0f, visible.y);
     float x1 = std::min(box.w, visible.x + visible.w), y1 = std::min(box.h, visible.y + visible.h);
@@ -438,16 +475,20 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         if (!opt_.async) {
             SurfacePtr s = Rasterise(j);
             if (!s) return {};
-            best = addEntry(r, j, s.get());
+            best = addEntry(r, j, s.get(), Opaque(s.get()));
         } else {
-            if (!r.partPending) {
+            if (!r.partPending && (!ahead || roomAhead(JobBytes(j.w, j.h)))) {
                 r.partPending = true;
                 {
                     std::lock_guard<std::mutex> l(mu_);
-                    jobs_.push_front(std::move(j));
+                    queuedBytes_ += JobBytes(j.w, j.h);
+                    // a part for now goes first; one for a view ahead waits its turn
+                    if (ahead) jobs_.push_back(std::move(j));
+                    else jobs_.push_front(std::move(j));
                 }
                 cv_.notify_one();
             }
+            if (ahead) return {};
             // meanwhile: a part at another size that covers the view, or else the whole picture
             for (auto& e : r.entries) {
                 if (!e.part || !Contains(e.area, v)) continue;
@@ -457,8 +498,17 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         }
     }
     if (!best) return {};
-    best->lastUsed = frame_;
-    return {best->tex.get(), best->area, best->scale};
+    best->lastUsed = ahead ? std::max(best->lastUsed, frame_ - 1) : frame_;
+    return {best->tex.get(), best->area, best->scale, best->opaque};
+}
+
+bool SvgCache::roomAhead(size_t bytes) {
+    size_t live = 0;
+    for (auto& [name, r] : recs_)
+        for (auto& e : r.entries)
+            if (e.lastUsed + kLiveFrames >= frame_) live += e.bytes;
+    std::lock_guard<std::mutex> l(mu_);
+    return live + queuedBytes_ + bytes <= opt_.budgetBytes;
 }
 
 void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
@@ -469,8 +519,39 @@ void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
     for (auto& e : r->entries)
-        if (!e.part && e.aspect == aspect && e.scale >= want * 0.9f && e.scale <= want * 1.6f) return;
+        if (!e.part && e.aspect == aspect && e.scale >= want * 0.9f && e.scale <= want * 1.6f) {
+            e.lastUsed = std::max(e.lastUsed, frame_ - 1);
+            return;
+        }
+    if (std::find(r->pending.begin(), r->pending.end(), Key(step, aspect)) != r->pending.end()) return;
+    const Job j = makeJob(picture, *r, step, aspect);
+    if (!roomAhead(JobBytes(j.w, j.h))) return;
     request(picture, *r, step, aspect, false);
+}
+
+void SvgCache::PrefetchPart(const std::string& picture, float ppu, const SvgBox& visible) {
+    if (!opt_.async) return;
+    Rec* r = rec(picture);
+    if (!r->pic.ok || r->pic.flat) return;
+    // as Get decides: a part beyond the cap, or when a part pays; else the whole picture
+    float cap = StepScale(r->pic, 60);
+    if (ppu > cap * 1.1f || PartPays(r->pic, ppu, visible)) {
+        getPart(picture, *r, ppu, visible, true);
+        return;
+    }
+    Prefetch(picture, ppu, 0);
+}
+
+bool SvgCache::KnownOpaque(const std::string& picture) {
+    Rec* r = rec(picture);
+    return r->pic.ok && ((r->pic.flat && r->pic.a >= 1.0f) || r->opaque);
+}
+
+std::vector<std::string> SvgCache::Queued() {
+    std::lock_guard<std::mutex> l(mu_);
+    std::vector<std::string> names;
+    for (const Job& j : jobs_) names.push_back(j.picture);
+    return names;
 }
 
 void SvgCache::BeginFrame() {
@@ -489,18 +570,27 @@ void SvgCache::BeginFrame() {
         }
         done.assign(std::make_move_iterator(done_.begin()), std::make_move_iterator(done_.begin() + long(n)));
         done_.erase(done_.begin(), done_.begin() + long(n));
+        for (const Done& d : done) {
+            queuedBytes_ -= JobBytes(d.job.w, d.job.h);
+            finishedBytes_ -= JobBytes(d.job.w, d.job.h);
+        }
     }
+    if (!done.empty()) cv_.notify_one();
     for (auto& d : done) {
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
+            // what was asked for lately counts as used when it comes, so it is not the first
+            // texture evicted before it is ever drawn
+            Entry* e = nullptr;
             if (d.job.part) {
                 it->second.partPending = false;
-                if (d.surface) addEntry(it->second, d.job, d.surface.get());
+                if (d.surface) e = addEntry(it->second, d.job, d.surface.get(), d.opaque);
             } else {
                 std::erase(it->second.pending, Key(d.job.step, d.job.aspect));
                 if (d.surface && !ready(it->second, d.job.step, d.job.aspect))
-                    addEntry(it->second, d.job, d.surface.get());
+                    e = addEntry(it->second, d.job, d.surface.get(), d.opaque);
             }
+            if (e) e->lastUsed = frame_ - 1;
         }
     }
 }
@@ -540,11 +630,19 @@ void SvgCache::Release() {
     cv_.notify_all();
 }
 
+void SvgCache::Hold() {
+    std::lock_guard<std::mutex> l(mu_);
+    held_ = true;
+}
+
 void SvgCache::WaitIdle() {
     if (!opt_.async) return;
     Release();
     std::unique_lock<std::mutex> l(mu_);
+    draining_ = true;  // nobody takes the finished pictures in meanwhile: no cap on them
+    cv_.notify_all();
     idleCv_.wait(l, [this] { return jobs_.empty() && !busy_; });
+    draining_ = false;
 }
 
 void SvgCache::Clear() {
@@ -553,6 +651,8 @@ void SvgCache::Clear() {
         jobs_.clear();
         idleCv_.wait(l, [this] { return !busy_; });
         done_.clear();
+        queuedBytes_ = 0;
+        finishedBytes_ = 0;
     }
     recs_.clear();
     stats_.bytes = 0;
@@ -571,15 +671,19 @@ void SvgCache::Forget() {
 void SvgCache::worker() {
     std::unique_lock<std::mutex> l(mu_);
     for (;;) {
-        cv_.wait(l, [this] { return quit_ || (!jobs_.empty() && !held_); });
+        cv_.wait(l, [this] {
+            return quit_ || (!jobs_.empty() && !held_ && (draining_ || finishedBytes_ < kFinishedBytesCap));
+        });
         if (quit_) return;
         Job j = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
         l.unlock();
         SurfacePtr s = Rasterise(j);
+        bool opaque = Opaque(s.get());
         l.lock();
-        done_.push_back({std::move(j), std::move(s)});
+        finishedBytes_ += JobBytes(j.w, j.h);
+        done_.push_back({std::move(j), std::move(s), opaque});
         busy_ = false;
         idleCv_.notify_all();
     }

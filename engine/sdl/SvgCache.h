@@ -80,6 +80,7 @@ public:
         SDL_Texture* tex = nullptr;  // nullptr: the picture cannot be drawn
         SvgBox area;                 // the part of the picture it holds, from the viewBox's top left
         float scale = 0;             // its pixels per SVG unit
+        bool opaque = false;         // every pixel of it is fully opaque
     };
     // A texture of the picture for `pixelsPerUnit` screen pixels per SVG unit: the best one
     // there is now (see the header comment). `visible`: the part of the picture on screen
@@ -89,7 +90,17 @@ public:
     Tex Get(const std::string& picture, float pixelsPerUnit, const SvgBox* visible = nullptr, int aspect = 0);
     float CapScale(const Picture& p) const { return StepScale(p, 60); }
     // Asks for a size ahead of need (in the background when asynchronous; nothing otherwise).
+    // A texture already there counts as used now. Art asked for ahead never pushes the cache
+    // past its budget: it is asked for only while the textures used lately and the pictures
+    // waiting to be made fit in it, so it never evicts what it was made for.
     void Prefetch(const std::string& picture, float pixelsPerUnit, int aspect = 0);
+    // The same for the part of a big picture that a view will show (`visible`, from the
+    // viewBox's top left), as Get would make it there.
+    void PrefetchPart(const std::string& picture, float pixelsPerUnit, const SvgBox& visible);
+    // Whether a whole texture of the picture made so far was opaque to its edges.
+    bool KnownOpaque(const std::string& picture);
+    // The names of the pictures waiting for the worker, in the order it takes them (tests).
+    std::vector<std::string> Queued();
     // The squash of a sprite drawn at ppuX x ppuY pixels per unit, in half octaves towards
     // no squash (0 below 2x; negative: flatter than wide, positive: narrower than tall), so
     // a texture made for it is never upscaled on either axis.
@@ -101,6 +112,7 @@ public:
     // The worker starts once released (the renderer does it after its first frame, so the
     // art asked for ahead never slows the first frame down).
     void Release();
+    void Hold();  // (tests) the worker takes no new job until released again
     void Clear();
     void Forget();  // drops every texture without destroying it (its renderer is gone)
 
@@ -122,6 +134,7 @@ private:
         TexturePtr tex;
         size_t bytes = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false;
     };
     struct Rec {
         Picture pic;
@@ -129,6 +142,7 @@ private:
         std::vector<Entry> entries;
         std::vector<int> pending;  // Key(step, aspect) asked of the worker
         bool partPending = false;
+        bool opaque = false;       // a whole texture of it was opaque
         // a texture of it made ahead was pushed out before it was ever drawn: asking ahead again
         // would only make it and push it out again, frame after frame, while the view stays
         // full; asked ahead again once it has been drawn
@@ -147,16 +161,23 @@ private:
     struct Done {
         Job job;
         SurfacePtr surface;  // null: it could not be rasterised
+        bool opaque = false;
     };
 
     Rec* rec(const std::string& picture);
     static int Key(int step, int aspect) { return step * 64 + aspect; }
     Entry* ready(Rec& r, int step, int aspect);
-    Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s);
-    Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible);
+    Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque);
+    Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead = false);
+    // Whether `bytes` more, asked for ahead, fit in the budget beside what was used lately and
+    // what is waiting to be made.
+    bool roomAhead(size_t bytes);
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
     static SurfacePtr Rasterise(const Job& j);
+    // Whether every pixel of the rasterised picture is fully opaque (such a texture is drawn
+    // without blending, and one that covers the view hides what lies under it).
+    static bool Opaque(SDL_Surface* s);
     void worker();
 
     SDL_Renderer* ren_;
@@ -170,6 +191,9 @@ private:
     std::condition_variable cv_, idleCv_;
     std::deque<Job> jobs_;
     std::vector<Done> done_;
+    size_t queuedBytes_ = 0;    // pixels of the jobs waiting and of the finished ones not yet taken in
+    size_t finishedBytes_ = 0;  // of which finished
+    bool draining_ = false;     // WaitIdle: the worker goes on whatever is finished
     bool busy_ = false;
     bool quit_ = false;
     bool held_ = true;

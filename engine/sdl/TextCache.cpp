@@ -416,6 +416,12 @@ void TextCache::Forget() {
     bytes_ = 0;
 }
 
+TextExtent MeasureText(const std::string& utf8, const std::string& lang, int px, int wrapPx) {
+    TextExtent e;
+    if (SurfacePtr s = RenderTextSurface(utf8, lang, px, wrapPx, TextAlign::Left)) e = {s->w, s->h};
+    return e;
+}
+
 TextCache::Image TextCache::Get(const std::string& utf8, const std::string& lang, int px, int wrapPx,
                                 TextAlign align) {
     const auto& faces = FontFacesForLanguage(lang);

@@ -46,6 +46,13 @@ bool EnsureTtf();
 SurfacePtr RenderTextSurface(const std::string& utf8, const std::string& lang, int pixelSize, int wrapPx,
                                TextAlign align);
 
+// The width and height in pixels of a text laid out as RenderTextSurface lays it out (0, 0 for
+// an empty text or when no font opens): what a box must hold for the text to fit.
+struct TextExtent {
+    int w = 0, h = 0;
+};
+TextExtent MeasureText(const std::string& utf8, const std::string& lang, int pixelSize, int wrapPx);
+
 class TextCache {
 public:
     struct Image {

@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/navigation/ViewGraph.h"
+#include "game/navigation/ViewLookahead.h"
 
 namespace game {
 
@@ -130,6 +131,12 @@ void GameManager::Update() {
     if (!notedView_ || *notedView_ != nowPosition) {
         notedView_ = nowPosition;
         world().Note("views", nowPosition ? *nowPosition : "null");
+    }
+    // the views one step away, for their art to be made ahead: anew on every view change, and
+    // every half second (a zoom's click area comes and goes with the puzzles)
+    if (!lookaheadView_ || *lookaheadView_ != nowPosition || world().frame() % 30 == 0) {
+        lookaheadView_ = nowPosition;
+        world().setLookahead(ViewsAhead(world(), *this));
     }
 }
 

@@ -165,6 +165,7 @@ public:
 private:
     int shownLanguage_ = -1;  // the language the world's texts were last given
     std::optional<std::optional<std::string>> notedView_;  // the view last noted in the run's record
+    std::optional<std::optional<std::string>> lookaheadView_;  // the view the lookahead was made for
     engine::SeqHandle nudge_;  // the page nudge, which runs on the game manager
     engine::SeqHandle tidy_;   // the page tidy after an item went, which runs on it too
     void FinishPageTidy();     // the tidy's end state at once

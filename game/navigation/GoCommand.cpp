@@ -33,6 +33,7 @@ constexpr double kBackRetap = 0.75;   // a way back not taken yet is tried again
 constexpr int kMaxMoves = 40;
 constexpr int kBackTries = 6;         // a way back not taken is tried again this often
 constexpr float kPanMargin = 480;     // world units kept clear of the screen's edges (the scroll arrows)
+constexpr int kMaxTurns = 6;           // side turns that bring a click on screen (a ring of four walls)
 constexpr float kCentre = 960;        // a pan on the panorama brings the point this near the middle
 constexpr int kStableFrames = 3;      // frames the camera and the background keep still on arrival
 
@@ -253,6 +254,18 @@ private:
             commands = "key down " + panKey_ + "\n";
             return Status::More;
         }
+        // off the screen of a view that turns or steps sideways ("Turn Around"'s ring of walls,
+        // the "Back Wall" strip), where random play or an earlier step may have left it: a turn
+        // towards the point, as a player would tap the side arrow, until it is on screen
+        if (cur && !InScreen(w, point) && turns_ < kMaxTurns) {
+            const std::string mode = ArrowMode();
+            if (mode == "middle" || mode == "scroll") {
+                ++turns_;
+                --moves_;
+                commands = std::string("key tap ") + (point.x < CameraX(w) ? "Left" : "Right") + "\nwait 0.8\n";
+                return Status::More;
+            }
+        }
         // off the screen of a view that does not pan, a click reaches nothing
         if (cur && !InScreen(w, point)) {
             engine::Vec3 c = Pos(w, w.mainCamera());
@@ -294,6 +307,7 @@ private:
 
     Status Moved(double now) {
         panned_ = false;
+        turns_ = 0;
         phase_ = Phase::Await;
         Deadline(now, kMoveTimeout);
         lastTry_ = now;
@@ -416,6 +430,7 @@ private:
     int still_ = 0, stable_ = 0;
     bool panned_ = false;  // the last pan went as far as it could
     int backTries_ = 0;    // a way back tried again and again
+    int turns_ = 0;        // side turns made to bring the next click on screen
     engine::Vec3 lastCam_{}, lastBg_{}, lastBgScale_{};
 };
 

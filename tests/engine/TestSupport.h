@@ -11,15 +11,30 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace enginetest {
+
+// The folders FreshTempDir made, removed when the test program ends (each test runs in a program
+// of its own, so nothing piles up in the temporary folder); PORCELAIN_KEEP_TEST_DIRS=1 keeps them
+// for a look after a failure.
+struct TempDirsOfThisRun {
+    std::vector<std::filesystem::path> made;
+    ~TempDirsOfThisRun() {
+        if (const char* keep = std::getenv("PORCELAIN_KEEP_TEST_DIRS"); keep && *keep && *keep != '0') return;
+        std::error_code ec;
+        for (const auto& p : made) std::filesystem::remove_all(p, ec);
+    }
+};
 
 // An empty folder "<stem>-<name>-<pid>" in the system's temporary folder (emptied if it was there).
 inline std::string FreshTempDir(const std::string& stem, const std::string& name) {
     namespace fs = std::filesystem;
+    static TempDirsOfThisRun dirs;
     fs::path p = fs::temp_directory_path() / (stem + "-" + name + "-" + std::to_string(::getpid()));
     fs::remove_all(p);
     fs::create_directories(p);
+    dirs.made.push_back(p);
     return p.string();
 }
 

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
-#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -65,13 +65,38 @@ std::string CodeOnly(const std::string& src) {
     return out;
 }
 
+bool IsIdentChar(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+
+// What an #include line names ("SDL.h", "engine/sdl/Renderer.h"); empty for another line.
+std::string Included(const std::string& line) {
+    size_t i = line.find_first_not_of(" \t");
+    if (i == std::string::npos || line[i] != '#') return {};
+    i = line.find_first_not_of(" \t", i + 1);
+    if (i == std::string::npos || line.compare(i, 7, "include") != 0) return {};
+    i = line.find_first_of("<\"", i + 7);
+    if (i == std::string::npos) return {};
+    size_t end = line.find_first_of(">\"", i + 1);
+    return end == std::string::npos ? std::string() : line.substr(i + 1, end - i - 1);
+}
+
+// Whether the code calls a function of SDL or of one of its libraries (SDL_Delay(2), Mix_Quit ()).
+bool CallsSdl(const std::string& code) {
+    for (const char* prefix : {"SDL_", "Mix_", "TTF_", "IMG_"}) {
+        for (size_t at = code.find(prefix); at != std::string::npos; at = code.find(prefix, at + 1)) {
+            if (at > 0 && IsIdentChar(code[at - 1])) continue;
+            size_t i = at + 4;
+            while (i < code.size() && IsIdentChar(code[i])) ++i;
+            while (i < code.size() && (code[i] == ' ' || code[i] == '\t')) ++i;
+            if (i > at + 4 && i < code.size() && code[i] == '(') return true;
+        }
+    }
+    return false;
+}
+
 // Every line of the engine (outside engine/sdl/) and of the game that includes an SDL header
 // or calls SDL or one of its libraries, and every include of engine/sdl/ from the game.
 std::vector<std::string> SdlOutsideItsFolder() {
     const fs::path root = PORCELAIN_SOURCE_DIR;
-    const std::regex sdlInclude(R"(^\s*#\s*include\s*[<"](SDL[^">]*)[">])");
-    const std::regex sdlCall(R"(\b(SDL|Mix|TTF|IMG)_[A-Za-z0-9_]+\s*\()");
-    const std::regex sdlFolder(R"(^\s*#\s*include\s*"engine/sdl/)");
     std::vector<std::string> found;
     for (const char* top : {"engine", "game"}) {
         for (auto& e : fs::recursive_directory_iterator(root / top)) {
@@ -80,6 +105,7 @@ std::vector<std::string> SdlOutsideItsFolder() {
             if (ext != ".cpp" && ext != ".h") continue;
             std::string rel = fs::relative(e.path(), root).generic_string();
             if (rel.rfind("engine/sdl/", 0) == 0) continue;
+            const bool game = rel.rfind("game/", 0) == 0;
             std::ifstream f(e.path());
             std::stringstream ss;
             ss << f.rdbuf();
@@ -87,8 +113,8 @@ std::vector<std::string> SdlOutsideItsFolder() {
             std::istringstream rawLines(raw), codeLines(CodeOnly(raw));
             std::string rawLine, codeLine;
             for (int n = 1; std::getline(rawLines, rawLine) && std::getline(codeLines, codeLine); ++n) {
-                bool bad = std::regex_search(rawLine, sdlInclude) || std::regex_search(codeLine, sdlCall) ||
-                           (rel.rfind("game/", 0) == 0 && std::regex_search(rawLine, sdlFolder));
+                std::string inc = Included(rawLine);
+                bool bad = inc.rfind("SDL", 0) == 0 || (game && inc.rfind("engine/sdl/", 0) == 0) || CallsSdl(codeLine);
                 if (bad) found.push_back(rel + ":" + std::to_string(n) + ": " + rawLine);
             }
         }
@@ -107,14 +133,23 @@ TEST(PlatformSeam, TheCheckSeesACallAndAnIncludeButNotAComment) {
     // the blanking the check relies on: code stays, comments and strings go
     std::string src = "#include <SDL.h>\n"
                       "int a = SDL_GetTicks(); // SDL_Delay(2)\n"
-                      "const char* v = \"SDL_VIDEODRIVER(\"; /* SDL_Quit() */ Mix_Quit();\n";
+                      "const char* v = \"SDL_VIDEODRIVER(\"; /* SDL_Quit() */ Mix_Quit ();\n";
     std::string code = CodeOnly(src);
     EXPECT_NE(code.find("SDL_GetTicks("), std::string::npos);
-    EXPECT_NE(code.find("Mix_Quit("), std::string::npos);
+    EXPECT_NE(code.find("Mix_Quit ("), std::string::npos);
     EXPECT_EQ(code.find("SDL_Delay"), std::string::npos);
     EXPECT_EQ(code.find("SDL_VIDEODRIVER"), std::string::npos);
     EXPECT_EQ(code.find("SDL_Quit"), std::string::npos);
     EXPECT_EQ(std::count(code.begin(), code.end(), '\n'), 3);
+    // what counts as a use
+    EXPECT_TRUE(CallsSdl("    if (x) SDL_Delay(2);"));
+    EXPECT_TRUE(CallsSdl("Mix_Quit ();"));
+    EXPECT_FALSE(CallsSdl("MY_SDL_Delay(2);"));      // another name that ends so
+    EXPECT_FALSE(CallsSdl("SDL_Window* window();"));  // a type, not a call
+    EXPECT_EQ(Included("#include <SDL.h>"), "SDL.h");
+    EXPECT_EQ(Included("  #  include \"SDL_mixer.h\""), "SDL_mixer.h");
+    EXPECT_EQ(Included("#include \"engine/sdl/Renderer.h\""), "engine/sdl/Renderer.h");
+    EXPECT_EQ(Included("int include = 1;"), "");
 }
 
 // What the game asks of the platform, seen from a component: it quits at half a second and

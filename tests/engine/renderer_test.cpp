@@ -74,6 +74,15 @@ protected:
         // covers of one colour (a fade, a veil): drawn as filled rectangles
         put("cover", Svg(100, 100, "<defs></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/>"));
         put("veil", Svg(100, 100, "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\" opacity=\"0.5\"/>"));
+        // a backdrop the size of the view (3840 x 2160 units at scale 10), opaque to its edges
+        // but more than one colour (so it is rasterised, not filled); and a frame of it with
+        // a hole in the middle
+        put("backdrop", Svg(384, 216, "<rect width=\"384\" height=\"216\" fill=\"#808080\"/>"
+                                      "<rect width=\"20\" height=\"20\" fill=\"#00ff00\"/>"));
+        put("frame", Svg(384, 216, "<rect width=\"384\" height=\"80\" fill=\"#808080\"/>"
+                                   "<rect y=\"136\" width=\"384\" height=\"80\" fill=\"#808080\"/>"
+                                   "<rect y=\"80\" width=\"150\" height=\"56\" fill=\"#808080\"/>"
+                                   "<rect x=\"234\" y=\"80\" width=\"150\" height=\"56\" fill=\"#808080\"/>"));
         // offset viewBox: the pivot is its centre, wherever it starts
         put("offset", "<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"-500 -50 100 100\">"
                       "<rect x=\"-500\" y=\"-50\" width=\"50\" height=\"100\" fill=\"#ff0000\"/>"
@@ -192,6 +201,86 @@ TEST_F(Render, AClippingObjectKeepsItsSubtreeInsideItsBox) {
     f = Shot(*r);
     EXPECT_TRUE(Near(f.at(320 + 60, 180), kRed));
     EXPECT_TRUE(w_.HitTest({900, 0}) == wide);
+}
+
+// A close-up's opaque backdrop over the whole view hides the panorama under it: what is under
+// it is neither drawn nor looked up. Anything that lets a pixel of the lower layers through
+// (a pixel off the edge, a tint, a hole, a turn, a clip) draws everything.
+TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) {
+    struct Case {
+        const char* what;
+        const char* picture;
+        Vec3 pos;
+        float alpha;
+        float turn;     // degrees about z
+        bool clipped;   // under an object that clips to a little less than the view
+        bool hides;
+    };
+    const Case cases[] = {
+        {"the view exactly", "backdrop", {0, 0, 0}, 1, 0, false, true},
+        {"a plain cover of one colour", "cover", {0, 0, 0}, 1, 0, false, true},
+        {"a pixel short of the left edge", "backdrop", {6, 0, 0}, 1, 0, false, false},
+        {"a pixel short of the bottom", "backdrop", {0, 6, 0}, 1, 0, false, false},
+        {"tinted translucent", "backdrop", {0, 0, 0}, 0.99f, 0, false, false},
+        {"translucent cover", "veil", {0, 0, 0}, 1, 0, false, false},
+        {"with a hole", "frame", {0, 0, 0}, 1, 0, false, false},
+        {"turned a little", "backdrop", {0, 0, 0}, 1, 0.5f, false, false},
+        {"clipped", "backdrop", {0, 0, 0}, 1, 0, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        World w;
+        w.makeCurrent();
+        ObjRef cam = w.CreateObject("Camera");
+        w.Get(cam)->camera = CameraPart{};
+        auto add = [&](const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
+            ObjRef o = w.CreateObject(pic);
+            w.Get(o)->sprite = Sprite{pic, tint, order, true};
+            w.Get(o)->setLocalPosition(pos);
+            w.Get(o)->setLocalScale(scale);
+            return o;
+        };
+        // under: a red square in the middle and a text; over: a blue square on top
+        add("many0", {0, 0, 0}, {3, 3, 1}, {1, 1, 1, 1}, 0);
+        ObjRef label = w.CreateObject("label");
+        w.Get(label)->text = TextElement{};
+        w.Get(label)->text->text = "under";
+        w.Get(label)->text->fontSize = 100;
+        w.Get(label)->text->box = {1000, 200};
+        w.Get(label)->text->order = 0;
+        w.Get(label)->setLocalPosition({0, -600, 0});
+        bool flat = std::string(c.picture) == "cover" || std::string(c.picture) == "veil";
+        Vec3 scale = flat ? Vec3{38.4f, 21.6f, 1} : Vec3{10, 10, 1};
+        ObjRef cover = add(c.picture, c.pos, scale, {1, 1, 1, c.alpha}, 1);
+        w.Get(cover)->setLocalEulerAngles({0, 0, c.turn});
+        if (c.clipped) {
+            ObjRef holder = w.CreateObject("holder");
+            w.Get(holder)->clip = Vec2{3800, 2160};
+            w.Get(cover)->SetParent(holder);
+        }
+        add("sq", {960, 0, 0}, {3, 3, 1}, {0, 0, 1, 1}, 2);
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        EXPECT_EQ(r->stats().hidden > 0, c.hides);
+        EXPECT_TRUE(Near(f.at(480, 180), kBlue)) << "what is over it is drawn";
+        if (c.hides) {
+            EXPECT_EQ(r->stats().hidden, 2) << "the square and the text under it";
+            EXPECT_EQ(r->stats().sprites, 2);
+            EXPECT_EQ(r->stats().texts, 0);
+            EXPECT_EQ(r->svgCache().stats().textures, flat ? 1u : 2u) << "the art under it is not even made";
+        } else {
+            EXPECT_EQ(r->stats().sprites, 3);
+            EXPECT_EQ(r->stats().texts, 1);
+        }
+        if (std::string(c.picture) == "frame") {
+            EXPECT_TRUE(Near(f.at(320, 180), kRed)) << "seen through the hole";
+        }
+        if (c.alpha < 1) {
+            EXPECT_GT(f.at(320, 180).r, f.at(320, 180).b + 1) << "seen through the tint";
+        }
+    }
 }
 
 TEST(SvgFlat, OnlyOneSolidRectangleOverTheWholeViewBoxIsFlat) {
@@ -717,6 +806,83 @@ TEST_F(Render, ANewSizeIsMadeInTheBackgroundWhileTheOldOneDraws) {
     EXPECT_EQ(r->svgCache().stats().rasterised, 3u);  // it was ready
 }
 
+// The views the game says come next get their art ahead, in its order, after the view on
+// screen: at the size and place they will have there, nothing an opaque backdrop will cover,
+// and never beyond the art budget.
+TEST_F(Render, TheViewsAheadGetTheirArtInOrderAfterTheViewOnScreen) {
+    RenderOptions o;
+    o.asyncArt = true;
+    auto r = Make(640, 360, o);
+    SvgCache& art = r->svgCache();
+    AddSprite("many0", {0, 0, 0}, 3);                // on screen
+    AddSprite("many1", {4 * 3840, 0, 0}, 3);         // four screens right: not near
+    AddSprite("many2", {0, 4 * 2160, 0}, 3);         // four screens up
+    ObjRef closeUp = w_.CreateObject("closeUp");      // a close-up: the backdrop and a prop on it
+    w_.Get(closeUp)->setLocalPosition({-5 * 3840, 0, 0});
+    ObjRef backdrop = AddSprite("backdrop", {0, 0, 0}, 10, {}, 1);
+    ObjRef prop = AddSprite("many3", {0, 0, 0}, 3, {}, 2);
+    ObjRef under = AddSprite("many4", {0, 0, 0}, 3, {}, 0);
+    for (ObjRef c : {backdrop, prop, under}) w_.Get(c)->SetParent(closeUp);
+    w_.Get(closeUp)->SetActive(false);  // switched on by the move into it
+
+    LookaheadView right, up, inside;
+    right.camera = Vec3{4 * 3840, 0, 0};
+    up.camera = Vec3{0, 4 * 2160, 0};
+    inside.moves.push_back({closeUp, Vec3{0, 0, 0}, std::nullopt});
+    inside.shown.push_back(closeUp);
+
+    struct Case {
+        std::vector<const LookaheadView*> views;
+        std::vector<std::string> queued;
+    };
+    const Case cases[] = {
+        {{}, {"many0"}},
+        {{&right, &up}, {"many0", "many1", "many2"}},
+        {{&up, &right}, {"many0", "many2", "many1"}},
+        // the backdrop is not known to be opaque before it was ever made: all of it
+        {{&inside}, {"many0", "many4", "backdrop", "many3"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<LookaheadView> views;
+        for (const LookaheadView* v : c.views) views.push_back(*v);
+        w_.setLookahead(views);
+        art.Clear();
+        r->Prewarm(w_);  // before the first frame the worker holds: the queue shows the order
+        EXPECT_EQ(art.Queued(), c.queued);
+    }
+
+    // made ahead, the moved close-up is there at its size the moment it is entered
+    art.WaitIdle();
+    r->Draw(w_);
+    const uint64_t made = art.stats().rasterised;
+    w_.Get(closeUp)->setLocalPosition({0, 0, 0});
+    w_.Get(closeUp)->SetActive(true);
+    Frame f = Shot(*r);
+    EXPECT_EQ(art.stats().rasterised, made) << "nothing made when the view came";
+    EXPECT_EQ(r->stats().hidden, 2);  // "many0" and "many4" under the backdrop
+    EXPECT_TRUE(Near(f.at(320, 180), kRed));  // the prop
+
+    // now that the backdrop is known to be opaque, what it will cover is not asked for
+    w_.Get(closeUp)->setLocalPosition({-5 * 3840, 0, 0});
+    w_.Get(closeUp)->SetActive(false);
+    w_.setLookahead({inside});
+    art.setBudget(0);  // nothing fits ahead, and every texture not drawn in the frame goes
+    r->Draw(w_);
+    art.Hold();
+    art.setBudget(size_t(64) << 20);
+    r->Prewarm(w_);
+    EXPECT_EQ(art.Queued(), (std::vector<std::string>{"backdrop", "many3"}));
+    art.Release();
+
+    // and nothing is asked for ahead beyond the budget, while what is on screen is still drawn
+    RenderOptions small = o;
+    small.artBudgetBytes = 1;
+    auto r2 = Make(640, 360, small);
+    r2->Prewarm(w_);
+    EXPECT_EQ(r2->svgCache().Queued(), std::vector<std::string>{});
+    EXPECT_TRUE(Near(Shot(*r2).at(320, 180), kRed));
+}
+
 TEST_F(Render, ArtMadeAheadAndDroppedUnseenIsNotMadeAheadAgainUntilSeen) {
     RenderOptions o;
     o.asyncArt = true;
@@ -729,7 +895,7 @@ TEST_F(Render, ArtMadeAheadAndDroppedUnseenIsNotMadeAheadAgainUntilSeen) {
     r->svgCache().WaitIdle();
     r->Draw(w_);  // "bar" arrives and, not drawn, is dropped
     const uint64_t made = r->svgCache().stats().rasterised;
-    EXPECT_EQ(made, 2u);
+    EXPECT_LE(made, 2u);  // (with no room in the budget, "bar" is not even asked for ahead)
     for (int i = 0; i < 5; ++i) {  // the renderer looks around again and again while the view stays
         r->Prewarm(w_);
         r->svgCache().WaitIdle();

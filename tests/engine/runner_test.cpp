@@ -599,6 +599,32 @@ TEST(RunnerExe, WithoutADisplayWindowedPlayPointsToHeadless) {
     fs::remove_all(dir);
 }
 
+// The headless platform needs neither a display nor a sound device: with neither to be had
+// (no display, drivers that do not exist) a run still plays, screenshots at its size and never
+// asks for a sound device.
+TEST(RunnerExe, AHeadlessRunNeedsNoVideoNorSoundDevice) {
+    std::string dir = TempDir("novideo");
+    std::ofstream(dir + "/run.script") << "wait 0.5\nscreenshot " + dir + "/mid.png\nwait 0.5\n";
+    Exe r = RunExe("--headless --size 320x200 --data-dir " + dir + "/data --script " + dir + "/run.script --screenshot " +
+                       dir + "/end.png",
+                   "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=no-such-driver SDL_AUDIODRIVER=no-such-driver");
+    ASSERT_EQ(r.code, 0) << r.out;
+    for (const char* shot : {"/mid.png", "/end.png"}) {
+        std::ifstream f(dir + shot, std::ios::binary);
+        unsigned char h[24] = {};
+        f.read(reinterpret_cast<char*>(h), sizeof h);
+        ASSERT_TRUE(f) << shot;
+        auto be = [&](int at) { return (h[at] << 24) | (h[at + 1] << 16) | (h[at + 2] << 8) | h[at + 3]; };
+        EXPECT_EQ(be(16), 320) << shot;
+        EXPECT_EQ(be(20), 200) << shot;
+    }
+    std::string log;
+    ASSERT_TRUE(ReadAllText(dir + "/data/porcelain.log", log));
+    EXPECT_EQ(log.find("no sound"), std::string::npos) << log;
+    EXPECT_EQ(log.find("no display"), std::string::npos) << log;
+    fs::remove_all(dir);
+}
+
 TEST(RunnerExe, SameScriptTwiceGivesIdenticalDumps) {
     if (AssetPath("scenes/Demo/scene.json").empty()) GTEST_SKIP() << "no Demo scene yet";
     std::string dir = TempDir("replay");

@@ -77,6 +77,7 @@ protected:
 TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
     Give("Fig");
     Give("Pickled Eyeball");
+    Give("Eyeball");
     struct Case {
         const char* view;     // where it is clicked ("null": the panorama)
         const char* setup;    // script lines that bring it out, run once in the view
@@ -102,6 +103,11 @@ TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
          "select \"Pickled Eyeball\"\nclick \"/backGround_Restroom/CleaningCorner/SkullScript/RightSocket\"\n"
          "wait until active \"/backGround_Restroom/CleaningCorner/RightEye\" timeout 2\n",
          "/backGround_Restroom/CleaningCorner/RightEye", "Nothing happens.", true},
+        // and the left one, once it is in, no longer wishes for an eye
+        {"Cleaning Supplies",
+         "select Eyeball\nclick \"/backGround_Restroom/CleaningCorner/SkullScript/LeftSocket\"\n"
+         "wait until active \"/backGround_Restroom/CleaningCorner/LeftEye\" timeout 2\nwait 3\n",
+         "/backGround_Restroom/CleaningCorner/LeftEye", "Nothing happens.", true},
         // the tool box's padlock wishes for its key, the handle says it is locked
         {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxLock", "", true},
         {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxZooms/HandleZoom", "Locked.", true},
@@ -111,8 +117,15 @@ TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
         // the mirror's glass, the portrait's canvas: a look, whatever is held
         {"Mirror", "", "/backGround_Restroom/Mirror @ 1300 660", "borrowed", true},  // the glass, clear of the reflection and the door
         {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/LookLeft", "behind me", true},
+        // "Turn Around": the end walls, and the back wall, where the mirror shows a door (a click
+        // steps up to it, so once)
+        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall3", "no exit sign", true},
+        {"Turn Around", "key tap Left\nwait 1.5\nkey tap Left\nwait 1.5\n", "/TurnAround/Wall1", "humming", true},
+        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall2", "was a door", false},
         // on the panorama (panned to its left end): the service door
         {"null", "key down Left\nwait 2\nkey up Left\n", "/backGround_Restroom/Service Door", "no handle", true},
+        // and cubicle 1's locked door: a knock, and a voice
+        {"null", "", "/backGround_Restroom/Cubicle1Door/Closed", "Occupied", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.view) + ": " + c.target);
@@ -181,6 +194,32 @@ TEST_F(RestroomRefusals, ABrowOnTheFloorMovesAndBothLeadDown) {
     Obj(BG + "FloorBrow2")->SetActive(true);
     Step(1);
     Run("click \"/backGround_Restroom/FloorBrow1/Click\"\nwait until view is \"Floor Eyebrow\" timeout 2\n");
+}
+
+// Down on the floor tiles, the brows take the tweezers at the first click and only move a little
+// after, in a continued game too.
+TEST_F(RestroomRefusals, TheFloorBrowsTakeTheTweezersOnce) {
+    Give("Tweezers");
+    Obj(BG + "FloorBrow1")->SetActive(true);
+    Obj(BG + "FloorBrow2")->SetActive(true);
+    Step(1);
+    Run("go \"Floor Eyebrow\"\nwait until cover clear\nclick \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("take my tweezers"), std::string::npos) << Line();
+    EXPECT_FALSE(Has("Tweezers"));
+    Clear();
+    Run("click \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("still moving"), std::string::npos) << Line();
+    ASSERT_TRUE(dm().SaveData(1));
+    ASSERT_TRUE(w.LoadSceneNow("Game"));
+    Step(1);
+    ASSERT_TRUE(dm().LoadData(1));
+    gm().nowPosition.reset();
+    w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
+    Obj("/Main Camera/UI/Inventory")->SetActive(true);
+    gm().ScreenArrowScroll();
+    Seconds(0.5);
+    Run("go \"Floor Eyebrow\"\nwait until cover clear\nclick \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("still moving"), std::string::npos) << Line();
 }
 
 }  // namespace

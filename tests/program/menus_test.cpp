@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <set>
 #include <string>
@@ -302,6 +303,36 @@ wait until active "Main Camera/UI/EyeOpening" timeout 5
     auto r = RunCommand("env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C SDL_AUDIODRIVER=dummy " PORCELAIN_EXE
                         " --headless --data-dir " + dir + "/data --script " + dir + "/run.script 2>&1");
     EXPECT_EQ(r.code, 0) << r.out;
+}
+
+}  // namespace
+
+namespace {
+
+// A link clicked in a window opens the browser only when the player clicks it: a run a script
+// drives (a replayed recording, a test under a virtual display) logs the address instead. A
+// stand-in opener on the PATH leaves a mark if it is ever started.
+TEST(Links, AWindowedRunAScriptDrivesStartsNoBrowser) {
+    if (!fs::exists("/usr/bin/xvfb-run")) GTEST_SKIP() << "no xvfb-run";
+    std::string dir = FreshTempDir("porcelain-links", "window");
+    fs::create_directories(dir + "/bin");
+    {
+        std::ofstream opener(dir + "/bin/xdg-open");
+        opener << "#!/bin/sh\necho \"$1\" > " << dir << "/opened\n";
+    }
+    fs::permissions(dir + "/bin/xdg-open", fs::perms::owner_all);
+    std::ofstream(dir + "/run.script") << kToOptions << R"(click "Main Camera/UI/Option/MoreGames"
+wait 0.5
+)";
+    auto r = RunCommand("PATH=" + dir + "/bin:$PATH SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 timeout 120 "
+                        "xvfb-run -a -s '-screen 0 1280x800x24' " PORCELAIN_EXE " --data-dir " + dir +
+                        "/data --script " + dir + "/run.script 2>&1");
+    ASSERT_EQ(r.code, 0) << r.out;
+    std::ifstream f(dir + "/data/porcelain.log");
+    std::string log((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    EXPECT_NE(log.find("would open https://example.org/porcelain/more-games/"), std::string::npos) << log;
+    EXPECT_FALSE(fs::exists(dir + "/opened")) << "the opener was started";
+    fs::remove_all(dir);
 }
 
 }  // namespace

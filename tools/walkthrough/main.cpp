@@ -29,6 +29,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Walkthrough.h"
+#include "engine/sdl/Handles.h"
 
 namespace fs = std::filesystem;
 using namespace walkthrough;
@@ -450,15 +451,12 @@ bool Coverage(const Options& o, const Record& rec, const std::vector<LeftOut>& l
 
 // A 960 x 540 copy: each pixel the mean of a 2 x 2 block of the full picture, without alpha
 // (the screen is opaque; the files are a quarter smaller).
-SDL_Surface* HalfSize(SDL_Surface* full) {
-    SDL_Surface* src = SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_RGBA32, 0);
+engine::SurfacePtr HalfSize(SDL_Surface* full) {
+    engine::SurfacePtr src(SDL_ConvertSurfaceFormat(full, SDL_PIXELFORMAT_RGBA32, 0));
     if (!src) return nullptr;
     int w = src->w / 2, h = src->h / 2;
-    SDL_Surface* dst = SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24);
-    if (!dst) {
-        SDL_FreeSurface(src);
-        return nullptr;
-    }
+    engine::SurfacePtr dst(SDL_CreateRGBSurfaceWithFormat(0, w, h, 24, SDL_PIXELFORMAT_RGB24));
+    if (!dst) return nullptr;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const Uint8* a = static_cast<const Uint8*>(src->pixels) + (2 * y) * src->pitch + (2 * x) * 4;
@@ -466,20 +464,17 @@ SDL_Surface* HalfSize(SDL_Surface* full) {
             Uint8* d = static_cast<Uint8*>(dst->pixels) + y * dst->pitch + x * 3;
             for (int c = 0; c < 3; ++c) d[c] = Uint8((a[c] + a[4 + c] + b[c] + b[4 + c] + 2) / 4);
         }
-    SDL_FreeSurface(src);
     return dst;
 }
 
 bool SamePixels(SDL_Surface* a, SDL_Surface* b) {
     if (!a || !b || a->w != b->w || a->h != b->h) return false;
-    SDL_Surface* x = SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* y = SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0);
+    engine::SurfacePtr x(SDL_ConvertSurfaceFormat(a, SDL_PIXELFORMAT_RGBA32, 0));
+    engine::SurfacePtr y(SDL_ConvertSurfaceFormat(b, SDL_PIXELFORMAT_RGBA32, 0));
     bool same = x && y;
     for (int r = 0; same && r < x->h; ++r)
         same = std::memcmp(static_cast<Uint8*>(x->pixels) + r * x->pitch, static_cast<Uint8*>(y->pixels) + r * y->pitch,
                            size_t(x->w) * 4) == 0;
-    SDL_FreeSurface(x);
-    SDL_FreeSurface(y);
     return same;
 }
 
@@ -542,25 +537,22 @@ int GalleryCopy(const Options& o, const StepSet& set) {
         fs::path out = dst / rel;
         fs::create_directories(out.parent_path(), ec);
         keep.insert(fs::absolute(out));
-        SDL_Surface* full = IMG_Load(p.string().c_str());
-        if (!full) {
+        engine::SurfacePtr half;
+        if (engine::SurfacePtr full{IMG_Load(p.string().c_str())}) half = HalfSize(full.get());
+        if (!half) {
             std::cerr << "walkthrough: cannot read " << p << ": " << IMG_GetError() << "\n";
             return 1;
         }
-        SDL_Surface* half = HalfSize(full);
-        SDL_FreeSurface(full);
-        SDL_Surface* old = fs::exists(out) ? IMG_Load(out.string().c_str()) : nullptr;
-        if (old && SamePixels(old, half)) {
+        engine::SurfacePtr old(fs::exists(out) ? IMG_Load(out.string().c_str()) : nullptr);
+        if (old && SamePixels(old.get(), half.get())) {
             ++same;
         } else {
-            if (IMG_SavePNG(half, out.string().c_str()) != 0) {
+            if (IMG_SavePNG(half.get(), out.string().c_str()) != 0) {
                 std::cerr << "walkthrough: cannot write " << out << ": " << IMG_GetError() << "\n";
                 return 1;
             }
             ++written;
         }
-        if (old) SDL_FreeSurface(old);
-        SDL_FreeSurface(half);
         std::string area = rel.begin()->string(), title = p.stem().string();
         if (area == "views") {
             // its name is the view whose slug it is; it is listed with the area of its views file
@@ -594,9 +586,10 @@ int GalleryCopy(const Options& o, const StepSet& set) {
         if (std::find(areas.begin(), areas.end(), a) == areas.end()) areas.push_back(a);
     std::ostringstream md;
     md << "# Gallery\n\n"
-          "Every view the canonical walkthrough reaches and the end of every step, as the game draws them\n"
-          "headless (960 × 540 copies of the 1920 × 1080 pictures). Made by `scripts/gallery` from the\n"
-          "walkthrough's steps (tests/walkthrough/); a picture is rewritten only when its pixels change.\n";
+          "Every view of the game (the canonical walkthrough reaches them all) and the end of every step,\n"
+          "as the game draws them headless (960 × 540 copies of the 1920 × 1080 pictures). Made by\n"
+          "`scripts/gallery` from the walkthrough's steps (tests/walkthrough/); a picture is rewritten only\n"
+          "when its pixels change.\n";
     for (auto& a : areas) {
         if (!byArea.count(a)) continue;
         md << "\n## " << a << "\n\n";
@@ -742,6 +735,22 @@ int main(int argc, char** argv) {
         all.acted.insert(r.record.acted.begin(), r.record.acted.end());
         all.viewGraph.insert(r.record.viewGraph.begin(), r.record.viewGraph.end());
     }
+    // the gallery has a picture of every view (go draws the views it reaches; a view a step
+    // enters by its own clicks gets one with a `go` to it there)
+    int galleryMissing = 0;
+    if (!o.gallery.empty() && failed == 0) {
+        std::set<std::string> known = all.viewGraph;
+        for (auto& v : ViewsOfFiles((fs::path(o.steps) / "views").string())) known.insert(v);
+        std::vector<std::string> missing;
+        known.erase("null");
+        for (auto& v : known)
+            if (!fs::exists(fs::path(o.gallery) / "views" / (Slug(v) + ".png"))) missing.push_back(v);
+        if (!fs::exists(fs::path(o.gallery) / "views" / "panorama.png")) missing.push_back("null (the panorama)");
+        galleryMissing = int(missing.size());
+        if (!missing.empty())
+            std::cout << "gallery: no picture of the views " << List(missing)
+                      << " (go draws the views it reaches: a step that enters one by its own clicks can go there)\n";
+    }
     // with --ci every step has been played: every view must have been entered and every kind
     // must have run or be left out with a reason (otherwise the figures are only reported)
     bool covered = true;
@@ -759,5 +768,5 @@ int main(int argc, char** argv) {
     std::cout << "walkthrough: " << runs.size() - size_t(failed) << " of " << runs.size() << " runs ok; "
               << std::lround(game) << " s of play in " << std::lround(wall * 100) / 100.0 << " s of runs"
               << (failed ? "; FAILED" : "") << (coverageFails ? "; coverage FAILED (see above)" : "") << "\n";
-    return failed || coverageFails ? 1 : 0;
+    return failed || coverageFails || galleryMissing ? 1 : 0;
 }

@@ -478,7 +478,9 @@ def sheep_picture(second):
     """A sheep's head and neck. The first looks at you with square pupils and a mouth just open on
     a row of very human teeth; the second, risen after the teeth, has its eyes shut, smug."""
     out = [path("M-66 120L-60 40L60 40L66 120Z", fill="url(#wool)", **ol(LU))]          # the neck into the basket
-    puffs = [(0, -120, 50), (-76, -60, 52), (76, -60, 52), (-30, -100, 58), (30, -100, 58), (-84, 0, 40), (84, 0, 40)]
+    # the wool is a low wide crown: the zoom of 3 on the risen sheep (its top edge 160 above the
+    # picture's middle, at scale 1.15) shows all of it, the ribbon's knot too
+    puffs = [(-96, 4, 40), (96, 4, 40), (-80, -40, 46), (80, -40, 46), (-40, -68, 44), (40, -68, 44), (0, -76, 42)]
     for cx, cy, r in puffs:
         out.append(circle(cx, cy, r, fill="url(#wool)", **ol(LUI)))
     # ears
@@ -505,7 +507,7 @@ def sheep_picture(second):
         out.append(path("M-30 80Q0 96 30 80", **inner(5, "#1c1518")))
         out.append(path("M-26 -26L-6 -18M26 -26L6 -18", **inner(4, "#a99ea3")))
         # a knot of red ribbon on top: the key hangs from it (its own picture)
-        out.append(path("M-10 -150Q-40 -176 -30 -140Q-20 -130 -10 -150Q20 -176 28 -142Q20 -130 -10 -150Z", fill=C["blood"], **ol(LUI)))
+        out.append(path("M-10 -104Q-40 -130 -30 -94Q-20 -84 -10 -104Q20 -130 28 -96Q20 -84 -10 -104Z", fill=C["blood"], **ol(LUI)))
     return out
 
 

@@ -203,7 +203,7 @@ def door_open_pictures(k):
     inside = [g(shell() + interior_glimpse(k), transform="translate(0 %s) scale(%s)" % (f(CU_CY), f(s)))]
     # only the opening shows: cover what of the shell lies outside it with nothing (the shell is
     # drawn from the opening inwards, so it does not reach past it) and darken it a little
-    inside.append(rect(L, top, R - L, bot - top, fill=C["shadow"], opacity=0.6))
+    inside.append(rect(L, top, R - L, bot - top, fill=C["shadow"], opacity=0.4))
     piece("props/door_bay_%d.svg" % (k + 1), L - 4, top, R - L + 8, bot - top, [
         rect(L - 4, top, R - L + 8, bot - top, fill="#131719")] + inside)
     # the leaf: its hinge at the right, swung out towards the viewer, seen nearly edge on
@@ -220,9 +220,49 @@ def door_open_pictures(k):
 
 
 def interior_glimpse(k):
-    if k == 3:
-        return cleaning_sink_body()
-    return toilet()
+    """The inside of cubicle k + 1 as its close-up draws it, for the panorama's open bay (close-up
+    units; the bay picture scales it down to the panorama): the furniture of the close-up and
+    the props that stay (the books, the clock, the rack of tubes, the mop), so each open bay
+    says at a glance which cubicle it is. What changes as it is played (the head in cubicle
+    3's bowl, the pigeons, the water) is left to the close-up."""
+    if k == 1:
+        i = cubicle2_interior()
+        # the books on the shelf (as they first stand), the clock, the roll, a paper in the basket
+        for n, col in enumerate(BOOK_COLOURS[:13]):
+            bx = -298 + 46 * n
+            i.append(rect(bx, -520 - BOOK_H, BOOK_W, BOOK_H, rx=4, fill=col, **ol(UP_IN)))
+            i.append(rect(bx + 4, -520 - BOOK_H + 14, BOOK_W - 8, 8, fill=C["gold"], opacity=0.8))
+        # the eel across the spines, in pieces as the books first stand: a pale band, broken
+        i.append(path("".join("M%d %dh30" % (-290 + 46 * n, -600 + (14 if n % 3 else -12)) for n in range(13)),
+                      fill="none", stroke="#c8c27a", stroke_width=20))
+        cx, cy, r = -322, -262, 100
+        i += [circle(cx, cy, r + 10, fill="url(#steel)", **ol(UP)), circle(cx, cy, r, fill=C["porcelain"], **ol(UP_IN)),
+              line(cx, cy, cx, cy - 80, stroke=C["ink"], stroke_width=8, stroke_linecap="round"),
+              line(cx, cy, cx - 56, cy, stroke=C["ink"], stroke_width=12, stroke_linecap="round")]
+        i.append(rect(560, 20, 80, 68, rx=30, fill="#ffffff", **ol(UP_IN)))
+        i.append(circle(-564, 300, 56, fill="url(#paper)", **ol(UP_IN)))
+        return i
+    if k == 2:
+        i = cubicle3_interior()
+        # the bag tied in the basket, the light switch, the rack with its tubes and the jar
+        i.append(g([path("M-130 60Q-150 -40 -70 -80Q-30 -100 -10 -130L10 -130Q30 -100 70 -80Q150 -40 130 60Q0 90 -130 60Z",
+                         fill="url(#bag)", **ol(UP))], transform="translate(-565 270)"))
+        i.append(rect(-680, -120, 80, 120, rx=10, fill=C["porcelain"], **ol(UP_IN)))
+        rack = []
+        w = 1.6
+        ty = -TUBE_Y
+        rack.append(rect(-310, ty - 120, 640, 250, rx=6, fill="url(#wood)", **ol(w)))
+        rack.append(rect(-320, ty + 70, 660, 22, rx=4, fill="url(#wood)", **ol(w)))
+        rack.append(rect(-320, ty - 30, 660, 16, rx=4, fill="url(#wood)", **ol(w)))
+        for x, kind in zip(TUBE_X, LABELS):
+            rack.append(rect(x - 17, ty - 80, 34, 160, rx=16, fill=C["glass_hi"], opacity=0.6))
+            rack.append(rect(x - 17, ty - 80, 34, 160, rx=16, fill="none", stroke=C["ink"], stroke_width=w * 2))
+            rack.append(rect(x - 32, ty + 92, 64, 44, rx=5, fill=C2["paper"], **ol(w)))
+        rack.append(rect(JAR[0] - 62, -JAR[1] - 186, 124, 156, rx=8, fill=C["glass_hi"], opacity=0.5, stroke=C["ink"],
+                         stroke_width=w * 2))
+        i.append(g(rack, transform="translate(-12 -650) scale(1.25)"))
+        return i
+    return cleaning_sink_body()
 
 
 # ---------------------------------------------------------------- cubicle 3
@@ -463,7 +503,7 @@ def label_shape(kind, x, y):
 
 
 def water_puzzle():
-    """The rack on cubicle 3's right partition: a shelf with five holes, a label plate under each
+    """The rack on cubicle 3's back wall, above the cistern: a shelf with five holes, a label plate under each
     of tubes 1-4 (heart, lemon, leaf, drop; tube 5 has none) and the jar's stand at its left.
     Group units, SVG y = -local y, the picture centred on the group's origin."""
     w, wi = 1.6, 0.9
@@ -542,6 +582,11 @@ def pickled_eyeball_item():
 
 
 def cubicle3_closeup():
+    return closeup(2, cubicle3_interior())
+
+
+def cubicle3_interior():
+    """What cubicle 3's close-up paints inside the bay (its props are their own pictures)."""
     i = []
     i += toilet()
     # the light switch on the left partition, by the door (its rocker is its own picture)
@@ -552,11 +597,9 @@ def cubicle3_closeup():
     i.append(path("".join("M%d %dL%d %d" % (wx - 125 + 250 * t / 6, wb - 300, wx - 95 + 190 * t / 6, wb - 10) for t in range(1, 6)),
                   **inner(UP_IN, C["steel_lo"])))
     i.append(ellipse(wx, wb - 310, 125, 30, fill="#2a3134", **ol(UP)))
-    # the rack's bracket on the right partition (the rack is water_puzzle.svg)
-    i.append(path("M460 -120l80 60v40l-80 -40Z", fill=C["steel_lo"], **ol(UP_IN)))
     # a toilet roll holder, empty
     i.append(rect(300, 20, 70, 40, rx=8, fill="url(#steel)", **ol(UP_IN)))
-    return closeup(2, i)
+    return i
 
 
 # ---------------------------------------------------------------- cubicle 4 (janitor's)
@@ -691,7 +734,8 @@ def stencil():
     """The stencil under pigeon 2: an arm, tip at the left, and six circles along it: filled =
     closed, ring = open, star = with a tooth (open, closed, tooth, open, closed, tooth)."""
     b = [rect(-120, -40, 240, 80, rx=6, fill=C2["paper"], opacity=0.35),
-         path("M-112 20Q0 -10 112 4", fill="none", stroke=C["ink_soft"], stroke_width=3, stroke_dasharray="8 6")]
+         # the arm's line runs under the signs, so it crosses none of the rings
+         path("M-112 30Q0 20 112 28", fill="none", stroke=C["ink_soft"], stroke_width=3, stroke_dasharray="8 6")]
     for k, look in enumerate(["open", "closed", "tooth", "open", "closed", "tooth"]):
         x = -90 + 36 * k
         if look == "closed":
@@ -1032,6 +1076,11 @@ def close_mark():
 
 
 def cubicle2_closeup():
+    return closeup(1, cubicle2_interior())
+
+
+def cubicle2_interior():
+    """What cubicle 2's close-up paints inside the bay (its props are their own pictures)."""
     i = []
     i += toilet()
     # the waste basket by the left partition (its paper is its own picture)
@@ -1048,7 +1097,7 @@ def cubicle2_closeup():
         i.append(path("M%d -498v50l-40 -50Z" % bx, fill=C["steel_lo"], **ol(UP_IN)))
     # the toilet roll holder on the right partition (the roll is its own picture)
     i.append(quad([(560, 10), (640, 0), (640, 110), (560, 118)], fill="url(#steel)", **ol(UP)))
-    return closeup(1, i)
+    return i
 
 
 if __name__ == "__main__":

@@ -43,7 +43,7 @@ FAUCET = (-900, -150)                # the spout's mouth
 BASIN = (-900, -420)
 SHAFT = (700, -160, 700, 960)        # centre x, centre y, width, height of the opening
 VENT = (135, 880)                    # the small vent high up
-FAN = (1480, 640)
+FAN = (1340, 740)                    # the fan in the wall, whole left of the inventory column (x > 1600)
 MOUSE_HOLE = (-1365, -590)
 GLASS_Y = 420                        # the glass run the blood flows in
 PIGEON = (-250, 610)
@@ -595,15 +595,30 @@ def door_edge():
 
 
 def doorway_arm():
-    """A long grey arm reaching out of the dark doorway, its open hand waiting for the door."""
-    out = [path("M-150 -16Q-60 -22 30 -14L30 14Q-60 22 -150 16Z", fill="#b7b3ad", **ol(LI))]
-    out.append(path("M-120 -4Q-50 -8 10 -3", **inner(3, "#8f8a83")))
-    # the hand: a soft mitten, palm towards the door, thumb up
-    out.append(path("M26 -22Q74 -30 80 -6Q84 18 62 26Q36 30 24 18Z", fill="#c9c5be", **ol(LI)))
-    out.append(path("M62 -16q5 12 0 30M50 -22q5 14 0 36", **inner(3, "#8f8a83")))
-    out.append(path("M40 -22Q42 -46 26 -45Q14 -43 20 -20Z", fill="#c9c5be", **ol(LI)))
-    # the picture's middle is the hand (what is clicked)
-    return svg(-212, -60, 424, 120, grads(), [g(out, transform="translate(-52 0)")])
+    """A long grey arm reaching out of the dark doorway, its open hand raised towards the door's
+    edge at the hinge. Drawn at close-up size round the hand (the picture's middle, what is
+    clicked): the forearm comes out of the dark from the doorway's left side, the hand fills the
+    doorway's right half up to the door's edge, big enough to read from the cubicle."""
+    grey, grey_hi, grey_lo = "#b7b3ad", "#d3cfc8", "#8f8a83"
+    defs = [lin_grad("arm_grey", 0, 0, 0, 1, [(0, grey_hi, None), (0.55, grey, None), (1, grey_lo, None)]),
+            lin_grad("hand_grey", 0, 0, 1, 1, [(0, grey_hi, None), (0.6, "#c4c0b9", None), (1, grey_lo, None)]),
+            # the far end of the arm sinks into the doorway's darkness
+            lin_grad("arm_dark", -128, 0, -44, 0, [(0, "#131719", 1), (0.35, "#131719", 0.8), (1, "#131719", 0)],
+                     units="userSpaceOnUse")]
+    out = [ellipse(-50, 58, 70, 9, fill=C["shadow"], opacity=0.35)]        # its shadow on the sill
+    # the forearm, out of the dark, rising a little towards the hand; its far end has no outline,
+    # it only goes dark
+    out.append(path("M-124 -14Q-80 -22 -30 -22L-24 22Q-80 30 -124 34Z", fill="url(#arm_grey)"))
+    out.append(path("M-124 -14Q-80 -22 -30 -22M-24 22Q-80 30 -124 34", fill="none", **ol(L)))
+    out.append(path("M-110 8Q-72 4 -40 6", **inner(LI, grey_lo)))
+    # the hand: a soft mitten raised flat towards the door, fingers up, the thumb a lobe in front
+    out.append(path("M-34 24Q-44 -8 -30 -36Q-22 -58 0 -62Q22 -64 30 -46Q38 -24 34 2Q30 30 6 38Q-20 42 -34 24Z",
+                    fill="url(#hand_grey)", **ol(L)))
+    out.append(path("M2 -60Q8 -34 6 -10M18 -54Q24 -32 22 -8", **inner(LI, grey_lo)))   # finger creases
+    out.append(path("M-30 -4Q-52 -22 -44 -40Q-34 -50 -22 -30Q-16 -18 -20 -6Z", fill="url(#hand_grey)", **ol(LI)))
+    out.append(path("M-10 26Q4 30 18 22", **inner(LI * 0.8, grey_lo)))      # the heel of the hand
+    out.append(rect(-128, -40, 84, 90, fill="url(#arm_dark)"))
+    return svg(-140, -80, 200, 150, grads() + defs, out)
 
 
 # ---------------------------------------------------------------- Pipe Room Left: the stone face

@@ -1170,6 +1170,10 @@ def far_back_wall():
     b.append(rect(X0, -730, W, 40, fill=C["trim"]))
     b.append(rect(X0, ROOM_FLOOR - 40, W, 40, fill=C["base"]))
     b.append(rect(dx - 460, ROOM_FLOOR - 40, 920, 40, fill=BW_CLEAN))
+    # as up close: the screw holes of a frame that is not there, the switch beside it
+    for hx, hy in ((dx - 490, -360), (dx - 490, 360), (dx + 490, -360), (dx + 490, 360)):
+        b.append(circle(hx, hy, 16, fill="#8d8a62"))
+    b.append(rect(dx + 580, 0, 110, 160, rx=14, fill=C["porcelain"], **OL))
     for hx in BW_HOOKS:
         b.append(rect(hx - 40, -420, 80, 50, rx=10, fill="url(#tasteel)", **OL))
         b.append(path("M%s -380v70q0 40 -40 40" % f(hx), fill="none", stroke=C["ink"], stroke_width=36, stroke_linecap="round"))
@@ -1218,32 +1222,71 @@ def end_wall(right):
     return b
 
 
+def side_plate(pv, sx, zc):
+    """The left end wall's empty sign plate, seen along a side wall (its middle at depth zc)."""
+    OLs = dict(stroke=C["ink"], stroke_width=5, stroke_linejoin="round")
+    return [pv.quad([(sx, -860, zc - 300), (sx, -640, zc - 300), (sx, -640, zc + 300), (sx, -860, zc + 300)], fill="#e9ead6", **OLs),
+            pv.quad([(sx, -820, zc - 260), (sx, -680, zc - 260), (sx, -680, zc + 260), (sx, -820, zc + 260)], fill="none",
+                    stroke="#c9cbb0", stroke_width=3)]
+
+
+def side_lamp(pv, sx, zc):
+    """The right end wall's humming lamp, seen along a side wall: its housing and tube, its light."""
+    OLs = dict(stroke=C["ink"], stroke_width=5, stroke_linejoin="round")
+    return [pv.quad([(sx, -760, zc - 420), (sx, -680, zc - 420), (sx, -680, zc + 420), (sx, -760, zc + 420)], fill=C["steel"], **OLs),
+            pv.quad([(sx, -680, zc - 380), (sx, -650, zc - 380), (sx, -650, zc + 380), (sx, -680, zc + 380)], fill=C["lamp"], **OLs)]
+
+
 BW_TILE, BW_GROUT, BW_CLEAN, BW_EDGE = "#e6eee9", "#b9c9c2", "#f4f8f5", "#c9d6d0"
 BW_DOOR_X = 0                    # the strip's middle, room units of the back wall (= its picture)
-BW_HOOKS = [-3200, -2680, -2160, -1640, -1120, 1120, 1640, 2160, 2680, 3200]
 BW_TOWEL_X = 2300
+# the coat hooks every 520, none near the door strip or the towel dispenser (far and close alike)
+BW_HOOKS = [hx for hx in range(-3200, 3300, 520) if not (-700 < hx < 700 or abs(hx - BW_TOWEL_X) < 420)]
 
 
 def turn_around_wall(k):
     defs = persp_defs()
     if k == 0:
+        # the end walls run along the sides: the empty plate on the left one, the lamp on the right
         pv = Persp(-2000, 5700, 0.36)
-        b = room_box(pv, 6800, [-900, 430, 1430, 2459, 3487, 4516, 5400], far_cubicle_wall(), dead_lamp=3487)
+        b = room_box(pv, 6800, [-900, 430, 1430, 2459, 3487, 4516, 5400], far_cubicle_wall(), dead_lamp=3487,
+                     left_items=side_plate(pv, -2000, 420), right_items=side_lamp(pv, 5700, 520))
     elif k == 2:
         # the back wall is as long as the cubicle wall; its picture's x runs -3789 .. 3789
         pv = Persp(-3850, 3850, 0.36)
-        b = room_box(pv, 6800, [-2700, -1400, 0, 1400, 2700], far_back_wall())
+        # facing the back wall, the right end wall (its lamp) is on the left, the left one on the right
+        b = room_box(pv, 6800, [-2700, -1400, 0, 1400, 2700], far_back_wall(),
+                     left_items=side_lamp(pv, -3850, 520), right_items=side_plate(pv, 3850, 420))
     else:
         pv = Persp(-1800, 1800, 0.62)
         # facing an end wall, the cubicle wall is on one side and the back wall (white) on the other
         b = room_box(pv, 3800, [-900, 900], end_wall(k == 1), white_side=1 if k == 1 else -1)
         # the long walls in the corners: what stands at their ends
         if k == 1:
-            b.append(pv.quad([(-1800, -800, 700), (-1800, 430, 200), (-1800, 450, 240), (-1800, -780, 740)], fill="#a8744a", stroke=C["ink"], stroke_width=5))
-            b.append(pv.quad([(-1800, 425, 120), (-1800, 560, 120), (-1800, 560, 480), (-1800, 425, 480)], fill="#b03a30", stroke=C["ink"], stroke_width=5))
+            # the cleaning corner's end on the cubicle wall: the broom leaning in the corner and
+            # the red tool box on the floor against the wall (its front, its lid, its padlock)
+            OLs = dict(stroke=C["ink"], stroke_width=6, stroke_linejoin="round")
+            a, c = pv.pt(-1780, -820, 260), pv.pt(-1700, 430, 300)
+            b.append(line(a[0], a[1], c[0], c[1], stroke=C["ink"], stroke_width=22, stroke_linecap="round"))
+            b.append(line(a[0], a[1], c[0], c[1], stroke="#a8744a", stroke_width=12, stroke_linecap="round"))
+            b.append(pv.quad([(-1740, 430, 300), (-1660, 430, 300), (-1620, 560, 300), (-1780, 560, 300)], fill=C["mustard"], **OLs))
+            bx0, bx1, by0, bz0, bz1 = -1800, -1650, 410, 380, 640
+            b.append(pv.quad([(bx1, by0, bz0), (bx1, ROOM_FLOOR, bz0), (bx1, ROOM_FLOOR, bz1), (bx1, by0, bz1)], fill="#b03a30", **OLs))
+            b.append(pv.quad([(bx0, by0, bz0), (bx1, by0, bz0), (bx1, by0, bz1), (bx0, by0, bz1)], fill="#c85a48", **OLs))
+            b.append(pv.quad([(bx1, by0 + 40, bz0), (bx1, by0 + 40, bz1), (bx1, by0 + 46, bz1), (bx1, by0 + 46, bz0)], fill=C["ink"]))
+            b.append(pv.quad([(bx1, by0 + 50, 490), (bx1, by0 + 100, 490), (bx1, by0 + 100, 530), (bx1, by0 + 50, 530)], fill=C["steel"], **OLs))
+            a, c = pv.pt(bx1, ROOM_FLOOR, bz0), pv.pt(bx1, ROOM_FLOOR, bz1)
+            b.append(line(a[0], a[1] + 12, c[0], c[1] + 16, stroke=C["shadow"], stroke_width=26, opacity=0.3, stroke_linecap="round"))
         else:
-            b.append(pv.quad([(1800, -700, 150), (1800, 560, 150), (1800, 560, 550), (1800, -700, 550)], fill=C["steel_lo"], stroke=C["ink"], stroke_width=5))
-            b.append(pv.quad([(1800, -846, 240), (1800, -754, 240), (1800, -754, 452), (1800, -846, 452)], fill="#e9ead6", stroke=C["ink"], stroke_width=5))
+            # the service door on the cubicle wall, close to this corner: its frame, the leaf
+            # with no handle, the blank plate over it
+            OLs = dict(stroke=C["ink"], stroke_width=6, stroke_linejoin="round")
+            b.append(pv.quad([(1800, -700, 100), (1800, 560, 100), (1800, 560, 500), (1800, -700, 500)], fill=C["steel_lo"], **OLs))
+            b.append(pv.quad([(1800, -674, 126), (1800, 560, 126), (1800, 560, 474), (1800, -674, 474)], fill=C["steel"], **OLs))
+            for sy in (-80, -40, 0, 40):
+                a = pv.pt(1800, sy, 160)
+                b.append(circle(a[0], a[1], 5, fill=C["ink_soft"]))
+            b.append(pv.quad([(1800, -846, 194), (1800, -754, 194), (1800, -754, 406), (1800, -846, 406)], fill="#e9ead6", **OLs))
     return svg(-TW / 2, -TH / 2, TW, TH, defs, b)
 
 
@@ -1313,9 +1356,7 @@ def back_wall():
     b.append(rect(dr + 120, -20, 110, 160, rx=14, fill=C["porcelain"], **o(LI)))
     b.append(rect(dr + 155, 20, 40, 70, rx=8, fill=C["porcelain_lo"], stroke=C["ink_soft"], stroke_width=LI))
     # coat hooks, nothing on them (none near the door strip or the towel dispenser)
-    for hx in range(-3200, 3300, 520):
-        if -700 < hx < 700 or abs(hx - 2300) < 420:
-            continue
+    for hx in BW_HOOKS:
         b.append(path("M%d -364v70q0 40 -40 40" % (hx + 14), fill="none", stroke=C["shadow"], stroke_width=26, stroke_linecap="round", opacity=0.25))
         b.append(rect(hx - 40 + 14, -420 + 20, 80, 50, rx=10, fill=C["shadow"], opacity=0.25))
         b.append(rect(hx - 40, -420, 80, 50, rx=10, fill="url(#steel)", **o(LI)))

@@ -1,0 +1,91 @@
+#include "game/navigation/ViewLookahead.h"
+
+#include <cmath>
+
+#include "game/core/GameManager.h"
+#include "game/navigation/CameraMove.h"
+#include "game/navigation/CameraMoveTargetPos.h"
+#include "game/navigation/CameraZoomBase.h"
+#include "game/navigation/Navigation.h"
+#include "game/navigation/ScreenArrow_Bottom.h"
+#include "game/navigation/ViewGraph.h"
+
+namespace game {
+
+namespace {
+
+using engine::LookaheadView;
+using engine::Vec3;
+
+// The way back of the current view: where the bottom arrow's plain step puts the background
+// and the camera, and the restroomObjects it switches on.
+void WayBack(engine::World& world, const GameManager& gm, const std::vector<engine::ObjRef>& restroomObjects,
+             std::vector<LookaheadView>& out) {
+    const viewgraph::ViewStep* row = viewgraph::Find(gm.nowPosition);
+    if (!row) return;
+    LookaheadView v;
+    engine::ObjRef bg = gm.backGround_Restroom;
+    if (!bg.isNone() && world.Get(bg)) {
+        switch (row->background.kind) {
+            case viewgraph::Bg::Unchanged: break;
+            case viewgraph::Bg::Reset: v.moves.push_back({bg, Vec3{0, 0, 0}, Vec3{1, 1, 1}}); break;
+            case viewgraph::Bg::Set:
+                v.moves.push_back({bg, viewgraph::WithKept(bg->localPosition(), row->background.position),
+                                   viewgraph::WithKept(bg->localScale(), row->background.scale)});
+                break;
+        }
+    }
+    if (row->camera.set)
+        if (engine::ObjRef cam = world.mainCamera(); world.Get(cam))
+            v.camera = viewgraph::WithKept(cam->localPosition(), row->camera.position);
+    for (const viewgraph::ObjectOp& o : row->objects)
+        if (o.op == viewgraph::Op::Activate && o.index >= 0 && o.index < int(restroomObjects.size()))
+            v.shown.push_back(restroomObjects[size_t(o.index)]);
+    if (v.camera || !v.moves.empty()) out.push_back(std::move(v));
+}
+
+}  // namespace
+
+std::vector<LookaheadView> ViewsAhead(engine::World& world, const GameManager& gm) {
+    std::vector<LookaheadView> out, moves;
+    const std::vector<engine::ObjRef>* restroomObjects = nullptr;
+    engine::ObjRef cam = world.mainCamera();
+    engine::GameObject* camera = world.Get(cam);
+    for (engine::ObjRef r : world.AllObjects()) {
+        engine::GameObject* o = world.Get(r);
+        if (!o) continue;
+        for (const auto& c : o->components())
+            if (auto* b = dynamic_cast<const ScreenArrow_Bottom*>(c.get())) restroomObjects = &b->restroomObjects;
+        if (!o->areaEnabled() || !o->activeInHierarchy()) continue;
+        for (const auto& c : o->components()) {
+            if (auto* z = dynamic_cast<const CameraZoomBase*>(c.get())) {
+                if (!gm.IsView(z->nowPosition) || z->backGround.isNone() || !world.Get(z->backGround)) continue;
+                const Vec3 p = z->backGround->localPosition(), s = z->backGround->localScale();
+                LookaheadView v;
+                v.moves.push_back({z->backGround, Vec3{z->moveX, z->moveY, p.z}, Vec3{z->zoomX, z->zoomY, s.z}});
+                v.shown = z->onObjects;
+                moves.push_back(std::move(v));
+            } else if (auto* m = dynamic_cast<const CameraMove*>(c.get())) {
+                if (!gm.IsView(m->nowPosition) || !camera) continue;
+                // whole screens from where the camera stands (the side arrows' slides snapped)
+                const Vec3 p = camera->localPosition();
+                LookaheadView v;
+                v.camera = Vec3{std::round(p.x / engine::kScreenWidth) * engine::kScreenWidth + float(m->moveX) * engine::kScreenWidth,
+                                p.y + float(m->moveY) * engine::kScreenHeight, p.z};
+                moves.push_back(std::move(v));
+            } else if (auto* t = dynamic_cast<const CameraMoveTargetPos*>(c.get())) {
+                if (!gm.IsView(t->nowPosition) || !camera) continue;
+                LookaheadView v;
+                v.camera = Vec3{t->targetX, t->targetY, camera->localPosition().z};
+                if (engine::ObjRef bg = gm.backGround_Restroom; !bg.isNone() && world.Get(bg))
+                    v.moves.push_back({bg, Vec3{0, 0, bg->localPosition().z}, Vec3{1, 1, 1}});
+                moves.push_back(std::move(v));
+            }
+        }
+    }
+    if (restroomObjects) WayBack(world, gm, *restroomObjects, out);
+    for (LookaheadView& v : moves) out.push_back(std::move(v));
+    return out;
+}
+
+}  // namespace game
