@@ -335,6 +335,13 @@ int main(int argc, char** argv) {
     const fs::path tmp = fs::temp_directory_path() / ("porcelain-views-bench-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
     fs::create_directories(tmp / "data");
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{tmp};  // on every way out
 
     // the canonical script, written by the player, with the gallery's look at every view
     std::string cmd = "'" + (here / "walkthrough").string() + "' --canonical --quiet --keep --out '" +
@@ -428,6 +435,5 @@ int main(int argc, char** argv) {
         }
     }
     SDL_Quit();
-    fs::remove_all(tmp);
     return code;
 }

@@ -105,7 +105,34 @@ struct Item {
     bool drawable = false;
     SDL_FPoint q[4]{};          // the quad drawn (the texture's part of the picture)
     SDL_Color color{};
+    float darken = 1;           // its colour times this: under a translucent black cover
 };
+
+// Whether a texture drawn on quad q is opaque in every pixel it shows inside the clip: over
+// the texture's pixels under the clip (their bounding box).
+bool OpaqueWhereShown(const SvgCache::Tex& t, const SDL_FPoint* q, const SDL_Rect& clip) {
+    if (t.opaque) return true;
+    if (!t.opacity || t.w <= 0 || t.h <= 0) return false;
+    const SDL_FPoint ex{(q[1].x - q[0].x) / float(t.w), (q[1].y - q[0].y) / float(t.w)};
+    const SDL_FPoint ey{(q[3].x - q[0].x) / float(t.h), (q[3].y - q[0].y) / float(t.h)};
+    const float det = ex.x * ey.y - ex.y * ey.x;
+    if (std::fabs(det) < 1e-12f) return false;
+    float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+    for (int c = 0; c < 4; ++c) {
+        const float px = float(clip.x + ((c & 1) ? clip.w : 0)) - q[0].x, py = float(clip.y + ((c & 2) ? clip.h : 0)) - q[0].y;
+        const float u = (px * ey.y - py * ey.x) / det, v = (ex.x * py - ex.y * px) / det;
+        u0 = std::min(u0, u); u1 = std::max(u1, u);
+        v0 = std::min(v0, v); v1 = std::max(v1, v);
+    }
+    // a pixel of margin: the filter reaches half a texel beyond what it shows
+    return t.opacity->Over(std::floor(u0) - 1, std::floor(v0) - 1, std::ceil(u1) + 1, std::ceil(v1) + 1);
+}
+
+SDL_Color Darker(SDL_Color c, float keep) {
+    if (keep >= 1.0f) return c;
+    auto k = [&](Uint8 v) { return Uint8(std::lround(float(v) * keep)); };
+    return {k(c.r), k(c.g), k(c.b), c.a};
+}
 
 bool SameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
@@ -184,13 +211,13 @@ public:
     // this Draw (ms), whether the camera moved since the last frame, the process's resident
     // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn, the
     // sprites and texts hidden under an opaque cover, and the pixels copied (opaque) and
-    // blended, in screens.
+    // blended, and of them those drawn texel for pixel, in screens.
     struct FrameRecord {
         float interval, draw;
         bool moved;
         long rssKb, artKb, textKb;
         int drawn, hidden;
-        float copied, blended;  // screens of pixels
+        float copied, blended, exact;  // screens of pixels (exact: of either, texel for pixel)
     };
     void logFrame(std::chrono::steady_clock::time_point t0) {
         auto now = std::chrono::steady_clock::now();
@@ -203,13 +230,14 @@ public:
         const double screen = std::max(1.0, double(width()) * double(height()));
         frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
                            long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden,
-                           float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen)});
+                           float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen),
+                           float(stats_.exactPixels / screen)});
     }
     void writeFrameLog() {
         if (FILE* f = std::fopen(frameLog_, "w")) {
             for (const FrameRecord& r : frames_)
-                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f\n", r.interval, r.draw, int(r.moved), r.rssKb,
-                             r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended);
+                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f %.3f\n", r.interval, r.draw, int(r.moved),
+                             r.rssKb, r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended, r.exact);
             std::fclose(f);
         }
     }
@@ -613,6 +641,25 @@ private:
         return w <= 0 || h <= 0 ? 0.0 : std::min(std::fabs(area) * 0.5, w * h);
     }
 
+    // Whether the quad shows the texture upright at its own size (within a thousandth) and on
+    // whole pixels (within a twentieth); if so the quad is put exactly on them.
+    static bool exact(SDL_Texture* tex, SDL_FPoint* q) {
+        if (std::fabs(q[0].y - q[1].y) > 1e-3f || std::fabs(q[0].x - q[3].x) > 1e-3f || std::fabs(q[2].y - q[3].y) > 1e-3f ||
+            std::fabs(q[1].x - q[2].x) > 1e-3f)
+            return false;
+        int tw = 0, th = 0;
+        if (SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th) != 0 || tw <= 0 || th <= 0) return false;
+        const float w = q[1].x - q[0].x, h = q[3].y - q[0].y;  // negative: mirrored
+        if (std::fabs(w / float(tw) - 1.0f) > 1e-3f || std::fabs(h / float(th) - 1.0f) > 1e-3f) return false;
+        const float x = std::round(q[0].x), y = std::round(q[0].y);
+        if (std::fabs(x - q[0].x) > 0.05f || std::fabs(y - q[0].y) > 0.05f) return false;
+        q[0] = {x, y};
+        q[1] = {x + float(tw), y};
+        q[2] = {x + float(tw), y + float(th)};
+        q[3] = {x, y + float(th)};
+        return true;
+    }
+
     void quad(SDL_Texture* tex, const SDL_FPoint* p, SDL_Color c, bool opaque = false) {
         const SDL_BlendMode blend = opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND;
         (opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(p);
@@ -659,11 +706,26 @@ private:
             stats_.batches++;
             return;
         }
-        if (tex != batchTex_ || blend != batchBlend_) {
+        // upright, texel for pixel and on whole pixels (a backdrop made at the size it is
+        // drawn at, in a view at rest): sampled as it is, not filtered, which gives the same
+        // pixels for less work
+        SDL_FPoint q[4] = {p[0], p[1], p[2], p[3]};
+        const SDL_ScaleMode scaleMode = exact(tex, q) ? SDL_ScaleModeNearest : SDL_ScaleModeLinear;
+        if (scaleMode == SDL_ScaleModeNearest) stats_.exactPixels += filled(q);
+        SDL_ScaleMode had = SDL_ScaleModeLinear;
+        SDL_GetTextureScaleMode(tex, &had);
+        if (tex != batchTex_ || blend != batchBlend_ || had != scaleMode) {
             flush();
+            // the mode is the texture's own, and SDL applies it at once: what was asked for with
+            // the other mode is drawn first
+            if (had != scaleMode) {
+                SDL_RenderFlush(ren_.get());
+                SDL_SetTextureScaleMode(tex, scaleMode);
+            }
             batchTex_ = tex;
             batchBlend_ = blend;
         }
+        p = q;
         static const SDL_FPoint uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         int base = int(verts_.size());
         for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{p[i], c, uv[i]});
@@ -726,7 +788,7 @@ private:
         it.q[3] = at(l, bottom);
         it.tex = t.tex;
         it.color = {Channel(s.tint.r), Channel(s.tint.g), Channel(s.tint.b), Channel(s.tint.a)};
-        it.opaque = t.opaque && it.color.a == 255;
+        it.opaque = it.color.a == 255 && OpaqueWhereShown(t, it.q, it.clip);
         it.drawable = true;
     }
 
@@ -737,7 +799,7 @@ private:
             flush();
             batchTex_ = nullptr;
             SDL_Vertex vs[4];
-            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], it.color, {0, 0}};
+            for (int k = 0; k < 4; ++k) vs[k] = SDL_Vertex{it.q[k], Darker(it.color, it.darken), {0, 0}};
             const int ix[6] = {0, 1, 2, 0, 2, 3};
             SDL_SetRenderDrawBlendMode(ren_.get(), it.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             (it.opaque ? stats_.copiedPixels : stats_.blendedPixels) += filled(it.q);
@@ -747,8 +809,29 @@ private:
             stats_.sprites++;
             return;
         }
-        quad(it.tex, it.q, it.color, it.opaque);
+        quad(it.tex, it.q, Darker(it.color, it.darken), it.opaque);
         stats_.sprites++;
+    }
+
+    // A translucent black cover over the whole view (a screen fade on its way): blending it
+    // over everything is the same as darkening everything under it by its alpha, which costs
+    // nothing, where the cover costs a screen of blended pixels. Its index (the items under it
+    // are darkened), or items_.size() when there is none.
+    size_t blackVeil(const View& v, const SDL_Rect& viewport, size_t first) {
+        for (size_t i = items_.size(); i-- > first;) {
+            Item& it = items_[i];
+            if (it.isText || !SameRect(it.clip, viewport)) continue;
+            const SvgCache::Picture* pic = svg_->Find(it.obj->sprite->picture);
+            if (!pic || !pic->flat) continue;
+            if (!QuadCovers(it.p, viewport)) continue;
+            if (!it.resolved) resolveSprite(it, v);
+            if (!it.drawable || it.tex || it.color.r != 0 || it.color.g != 0 || it.color.b != 0) continue;
+            if (it.color.a == 0 || it.color.a == 255) continue;  // nothing to do, or it hides all
+            const float keep = 1.0f - float(it.color.a) / 255.0f;
+            for (size_t k = first; k < i; ++k) items_[k].darken = keep;
+            return i;
+        }
+        return items_.size();
     }
 
     // Index of the topmost item that hides everything under it: an opaque sprite whose quad
@@ -787,7 +870,7 @@ private:
             float dx = std::round(p[0].x) - p[0].x, dy = std::round(p[0].y) - p[0].y;
             for (auto& q : p) { q.x += dx; q.y += dy; }
         }
-        quad(img.tex, p, {Channel(t.color.r), Channel(t.color.g), Channel(t.color.b), Channel(t.color.a)});
+        quad(img.tex, p, Darker({Channel(t.color.r), Channel(t.color.g), Channel(t.color.b), Channel(t.color.a)}, it.darken));
         stats_.texts++;
     }
 
@@ -828,8 +911,11 @@ private:
                 return !a.isText && b.isText;
             });
             batchTex_ = nullptr;
-            for (size_t i = firstVisible(v, clip); i < items_.size(); ++i) {
+            const size_t first = firstVisible(v, clip);
+            const size_t veil = blackVeil(v, clip, first);
+            for (size_t i = first; i < items_.size(); ++i) {
                 Item& it = items_[i];
+                if (i == veil) continue;  // drawn as the darkening of everything under it
                 if (it.clip.x != clip_.x || it.clip.y != clip_.y || it.clip.w != clip_.w || it.clip.h != clip_.h) {
                     flush();
                     batchTex_ = nullptr;

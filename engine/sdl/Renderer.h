@@ -25,6 +25,7 @@ struct FrameStats {
     int hidden = 0;    // sprites and texts not drawn: under an opaque picture that covers the view
     double copiedPixels = 0;   // pixels filled by opaque pictures (no blending)
     double blendedPixels = 0;  // pixels blended
+    double exactPixels = 0;    // of either, pixels drawn texel for pixel (sampled, not filtered)
 };
 
 // One geometry call of a recorded frame, as the renderer made it: the texture (nullptr: a filled

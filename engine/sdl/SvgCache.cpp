@@ -25,7 +25,7 @@ constexpr double kQuickPixels = 64.0 * 1024.0;
 constexpr size_t kUploadBytesPerFrame = size_t(12) << 20;
 // The worker waits while this much of what it made is not yet taken in (the main thread takes
 // in kUploadBytesPerFrame a frame), so finished pictures never pile up in memory.
-constexpr size_t kFinishedBytesCap = size_t(24) << 20;
+constexpr size_t kFinishedBytesCap = size_t(8) << 20;
 // Textures used within this many frames count as the view's own when art is asked for ahead
 // (the renderer looks around every 12 frames).
 constexpr uint64_t kLiveFrames = 30;
@@ -91,15 +91,17 @@ void EraseAttributes(std::string& tag, std::initializer_list<const char*> names)
     }
 }
 
-// The same document with its root viewBox (and size) narrowed to `area` (viewBox units).
-std::string Narrowed(const std::string& svg, const SvgBox& area) {
+// The same document with its root viewBox narrowed to `area` (viewBox units), to be drawn
+// into exactly w x h pixels (its size set to that, its aspect ratio let go: the rounding of the
+// pixels never leaves a column or row of them empty).
+std::string Narrowed(const std::string& svg, const SvgBox& area, int w, int h) {
     size_t start = svg.find("<svg");
     size_t end = svg.find('>', start);
     std::string tag = svg.substr(start, end - start);
-    EraseAttributes(tag, {"viewBox", "width", "height"});
+    EraseAttributes(tag, {"viewBox", "width", "height", "preserveAspectRatio"});
     char attrs[256];
-    std::snprintf(attrs, sizeof attrs, " viewBox=\"%.4f %.4f %.4f %.4f\" width=\"%.4f\" height=\"%.4f\"", area.x, area.y,
-                  area.w, area.h, area.w, area.h);
+    std::snprintf(attrs, sizeof attrs, " viewBox=\"%.4f %.4f %.4f %.4f\" width=\"%d\" height=\"%d\" preserveAspectRatio=\"none\"",
+                  area.x, area.y, area.w, area.h, w, h);
     tag.insert(4, attrs);
     return svg.substr(0, start) + tag + svg.substr(end);
 }
@@ -286,31 +288,60 @@ SurfacePtr SvgCache::Rasterise(const Job& j) {
     return SurfacePtr(IMG_LoadSizedSVG_RW(rw.get(), j.w, j.h));
 }
 
-bool SvgCache::Opaque(SDL_Surface* s) {
-    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->w < 2 || s->h < 2) return false;
-    const Uint32 amask = s->format->Amask;
-    if (amask == 0) return true;
-    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)); };
-    // The rasteriser fits the picture into the pixels asked for, so its last column or row may
-    // be covered only in part (the size is rounded): a picture opaque everywhere else is
-    // opaque to its edges, and that column and row are made so.
-    for (int y = 0; y + 1 < s->h; ++y) {
-        const Uint32* px = row(y);
-        for (int x = 0; x + 1 < s->w; ++x)
-            if ((px[x] & amask) != amask) return false;
-    }
-    auto partly = [&](Uint32 p) { return (p & amask) != 0; };
-    Uint32* last = row(s->h - 1);
-    for (int x = 0; x < s->w; ++x)
-        if (!partly(last[x])) return false;
-    for (int y = 0; y < s->h; ++y)
-        if (!partly(row(y)[s->w - 1])) return false;
-    for (int x = 0; x < s->w; ++x) last[x] |= amask;
-    for (int y = 0; y < s->h; ++y) row(y)[s->w - 1] |= amask;
+bool OpaqueMap::Over(float x0, float y0, float x1, float y1) const {
+    if (all) return true;
+    if (nx == 0 || ny == 0) return false;
+    x0 = std::max(0.0f, x0), y0 = std::max(0.0f, y0), x1 = std::min(float(w), x1), y1 = std::min(float(h), y1);
+    if (x1 <= x0 || y1 <= y0) return false;
+    const int tx0 = int(std::floor(x0)) / kTile, ty0 = int(std::floor(y0)) / kTile;
+    const int tx1 = std::min(nx - 1, (int(std::ceil(x1)) - 1) / kTile), ty1 = std::min(ny - 1, (int(std::ceil(y1)) - 1) / kTile);
+    for (int ty = ty0; ty <= ty1; ++ty)
+        for (int tx = tx0; tx <= tx1; ++tx)
+            if (!tiles[size_t(ty) * size_t(nx) + size_t(tx)]) return false;
     return true;
 }
 
-SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque) {
+std::shared_ptr<const OpaqueMap> SvgCache::Opacity(SDL_Surface* s) {
+    if (!s || !s->format || s->format->BytesPerPixel != 4 || s->w < 2 || s->h < 2) return nullptr;
+    const Uint32 amask = s->format->Amask;
+    auto m = std::make_shared<OpaqueMap>();
+    m->w = s->w;
+    m->h = s->h;
+    m->nx = (s->w + OpaqueMap::kTile - 1) / OpaqueMap::kTile;
+    m->ny = (s->h + OpaqueMap::kTile - 1) / OpaqueMap::kTile;
+    m->tiles.assign(size_t(m->nx) * size_t(m->ny), 1);
+    if (amask == 0) {
+        m->all = true;
+        return m;
+    }
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)); };
+    auto solid = [&](Uint32 p) { return (p & amask) == amask; };
+    // the last column and row: covered in part next to an opaque pixel, opaque
+    for (int y = 0; y < s->h; ++y) {
+        Uint32* px = row(y);
+        if ((px[s->w - 1] & amask) != 0 && solid(px[s->w - 2])) px[s->w - 1] |= amask;
+    }
+    {
+        Uint32* last = row(s->h - 1);
+        const Uint32* above = row(s->h - 2);
+        for (int x = 0; x < s->w; ++x)
+            if ((last[x] & amask) != 0 && solid(above[x])) last[x] |= amask;
+    }
+    bool all = true;
+    for (int y = 0; y < s->h; ++y) {
+        const Uint32* px = row(y);
+        uint8_t* tiles = &m->tiles[size_t(y / OpaqueMap::kTile) * size_t(m->nx)];
+        for (int x = 0; x < s->w; ++x)
+            if (!solid(px[x])) {
+                tiles[x / OpaqueMap::kTile] = 0;
+                all = false;
+            }
+    }
+    m->all = all;
+    return m;
+}
+
+SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, std::shared_ptr<const OpaqueMap> opacity) {
     TexturePtr tex(SDL_CreateTextureFromSurface(ren_, s));
     if (!tex) {
         LogOnce(std::string("texture not created: ") + SDL_GetError());
@@ -326,8 +357,11 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, bool o
     e.scale = j.scale;
     if (j.part) stats_.parts++;
     e.tex = std::move(tex);
-    e.opaque = opaque;
-    if (opaque && !j.part) r.opaque = true;
+    e.opaque = opacity && opacity->all;
+    e.opacity = std::move(opacity);
+    e.w = s->w;
+    e.h = s->h;
+    if (e.opaque && !j.part) r.opaque = true;
     e.bytes = size_t(s->w) * size_t(s->h) * 4;
     e.lastUsed = 0;
     stats_.bytes += e.bytes;
@@ -390,11 +424,11 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
             Job j = makeJob(picture, *r, step, 0);
             int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
             j = makeJob(picture, *r, step - fewer, 0);
-            if (SurfacePtr s = Rasterise(j)) near = addEntry(*r, j, s.get(), Opaque(s.get()));
+            if (SurfacePtr s = Rasterise(j)) near = addEntry(*r, j, s.get(), Opacity(s.get()));
         }
         if (near) {
             near->lastUsed = frame_;
-            return {near->tex.get(), near->area, near->scale, near->opaque};
+            return {near->tex.get(), near->area, near->scale, near->opaque, near->w, near->h, near->opacity.get()};
         }
     }
 
@@ -423,7 +457,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
                 r->pic.ok = false;
                 return {};
             }
-            best = addEntry(*r, j, s.get(), Opaque(s.get()));
+            best = addEntry(*r, j, s.get(), Opacity(s.get()));
             if (!best) return {};
         } else {
             // the worker makes the new size; meanwhile the nearest one there is draws
@@ -439,7 +473,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     }
     if (!best) return {};
     best->lastUsed = frame_;
-    return {best->tex.get(), best->area, best->scale, best->opaque};
+    return {best->tex.get(), best->area, best->scale, best->opaque, best->w, best->h, best->opacity.get()};
 }
 
 SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead) {
@@ -450,8 +484,10 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     SvgBox v{x0, y0, x1 - x0, y1 - y0};
     int step = StepFor(ppu);
     float side = float(opt_.maxTextureSide);
-    float scale = std::min(std::exp2(float(step) / 4.0f), side / std::max(v.w, v.h));
-    float want = std::min(ppu, scale);
+    // at the exact size it is drawn at (within the cap), so that drawn upright it lands texel
+    // for pixel
+    float scale = std::min(ppu, side / std::max(v.w, v.h));
+    float want = scale;
 
     Entry* best = nullptr;
     float bestDist = 1e9f;
@@ -463,19 +499,22 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     if (!best) {
         // the part on screen and a quarter of its size on every side, within the picture and
         // within the cap
+        // (the margins in whole pixels, so that its edges fall on whole pixels of the screen
+        // where it is made: visible.x and .y are the screen's edge)
         float mw = std::min(v.w * 0.25f, std::max(0.0f, (side / scale - v.w) * 0.5f));
         float mh = std::min(v.h * 0.25f, std::max(0.0f, (side / scale - v.h) * 0.5f));
-        SvgBox a{std::max(0.0f, v.x - mw), std::max(0.0f, v.y - mh), 0, 0};
+        SvgBox a{std::max(0.0f, visible.x - std::floor(mw * scale) / scale),
+                 std::max(0.0f, visible.y - std::floor(mh * scale) / scale), 0, 0};
         a.w = std::min(box.w, v.x + v.w + mw) - a.x;
         a.h = std::min(box.h, v.y + v.h + mh) - a.y;
         Job j{picture, nullptr, step, 0, 0, scale, true, a};
         j.w = std::max(1, int(std::lround(a.w * scale)));
         j.h = std::max(1, int(std::lround(a.h * scale)));
-        j.data = std::make_shared<const std::string>(Narrowed(*r.data, {box.x + a.x, box.y + a.y, a.w, a.h}));
+        j.data = std::make_shared<const std::string>(Narrowed(*r.data, {box.x + a.x, box.y + a.y, a.w, a.h}, j.w, j.h));
         if (!opt_.async) {
             SurfacePtr s = Rasterise(j);
             if (!s) return {};
-            best = addEntry(r, j, s.get(), Opaque(s.get()));
+            best = addEntry(r, j, s.get(), Opacity(s.get()));
         } else {
             if (!r.partPending && (!ahead || roomAhead(JobBytes(j.w, j.h)))) {
                 r.partPending = true;
@@ -499,7 +538,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
     }
     if (!best) return {};
     best->lastUsed = ahead ? std::max(best->lastUsed, frame_ - 1) : frame_;
-    return {best->tex.get(), best->area, best->scale, best->opaque};
+    return {best->tex.get(), best->area, best->scale, best->opaque, best->w, best->h, best->opacity.get()};
 }
 
 bool SvgCache::roomAhead(size_t bytes) {
@@ -576,6 +615,13 @@ void SvgCache::BeginFrame() {
         }
     }
     if (!done.empty()) cv_.notify_one();
+    // room for them first, so that the textures they replace are not held beside them: what was
+    // not drawn in the last frame goes
+    size_t incoming = 0;
+    for (const Done& d : done)
+        if (d.surface) incoming += JobBytes(d.surface->w, d.surface->h);
+    if (incoming > 0 && stats_.bytes + incoming > opt_.budgetBytes)
+        evictTo(opt_.budgetBytes > incoming ? opt_.budgetBytes - incoming : 0, frame_ - 1);
     for (auto& d : done) {
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
@@ -584,23 +630,25 @@ void SvgCache::BeginFrame() {
             Entry* e = nullptr;
             if (d.job.part) {
                 it->second.partPending = false;
-                if (d.surface) e = addEntry(it->second, d.job, d.surface.get(), d.opaque);
+                if (d.surface) e = addEntry(it->second, d.job, d.surface.get(), d.opacity);
             } else {
                 std::erase(it->second.pending, Key(d.job.step, d.job.aspect));
                 if (d.surface && !ready(it->second, d.job.step, d.job.aspect))
-                    e = addEntry(it->second, d.job, d.surface.get(), d.opaque);
+                    e = addEntry(it->second, d.job, d.surface.get(), d.opacity);
             }
             if (e) e->lastUsed = frame_ - 1;
         }
     }
 }
 
-void SvgCache::EndFrame() {
+void SvgCache::EndFrame() { evictTo(opt_.budgetBytes, frame_); }
+
+void SvgCache::evictTo(size_t bytes, uint64_t keepFrom) {
     const uint64_t evictedBefore = stats_.evicted;
-    while (stats_.bytes > opt_.budgetBytes) {
+    while (stats_.bytes > bytes) {
         Rec* victimRec = nullptr;
         size_t victim = 0;
-        uint64_t oldest = frame_;
+        uint64_t oldest = keepFrom;
         for (auto& [name, r] : recs_)
             for (size_t i = 0; i < r.entries.size(); ++i)
                 if (r.entries[i].lastUsed < oldest) {
@@ -608,7 +656,7 @@ void SvgCache::EndFrame() {
                     victimRec = &r;
                     victim = i;
                 }
-        if (!victimRec) break;  // everything left was drawn this frame
+        if (!victimRec) break;  // everything left was drawn since keepFrom
         Entry& e = victimRec->entries[victim];
         if (e.lastUsed == 0) victimRec->aheadWasted = true;
         stats_.bytes -= e.bytes;
@@ -680,10 +728,10 @@ void SvgCache::worker() {
         busy_ = true;
         l.unlock();
         SurfacePtr s = Rasterise(j);
-        bool opaque = Opaque(s.get());
+        std::shared_ptr<const OpaqueMap> opacity = Opacity(s.get());
         l.lock();
         finishedBytes_ += JobBytes(j.w, j.h);
-        done_.push_back({std::move(j), std::move(s), opaque});
+        done_.push_back({std::move(j), std::move(s), std::move(opacity)});
         busy_ = false;
         idleCv_.notify_all();
     }

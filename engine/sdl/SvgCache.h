@@ -46,6 +46,17 @@ bool ParseSvgBox(const std::string& svg, SvgBox& box);
 // colour (with its opacity).
 bool ParseFlatSvg(const std::string& svg, const SvgBox& box, float& r, float& g, float& b, float& a);
 
+// Which tiles of a rasterised picture are opaque in every pixel, so that the part of it a view
+// shows can count as opaque where the whole does not (a panorama transparent beyond its walls).
+struct OpaqueMap {
+    static constexpr int kTile = 32;
+    int w = 0, h = 0, nx = 0, ny = 0;
+    bool all = false;            // every pixel
+    std::vector<uint8_t> tiles;  // nx * ny, row by row; 1: every pixel of the tile
+    // Whether every pixel of [x0, x1) x [y0, y1) (in its pixels, clamped to it) is opaque.
+    bool Over(float x0, float y0, float x1, float y1) const;
+};
+
 class SvgCache {
 public:
     struct Options {
@@ -81,6 +92,8 @@ public:
         SvgBox area;                 // the part of the picture it holds, from the viewBox's top left
         float scale = 0;             // its pixels per SVG unit
         bool opaque = false;         // every pixel of it is fully opaque
+        int w = 0, h = 0;            // its size in pixels
+        const OpaqueMap* opacity = nullptr;  // where it is opaque (valid while the texture is)
     };
     // A texture of the picture for `pixelsPerUnit` screen pixels per SVG unit: the best one
     // there is now (see the header comment). `visible`: the part of the picture on screen
@@ -135,6 +148,8 @@ private:
         size_t bytes = 0;
         uint64_t lastUsed = 0;
         bool opaque = false;
+        int w = 0, h = 0;
+        std::shared_ptr<const OpaqueMap> opacity;
     };
     struct Rec {
         Picture pic;
@@ -161,23 +176,28 @@ private:
     struct Done {
         Job job;
         SurfacePtr surface;  // null: it could not be rasterised
-        bool opaque = false;
+        std::shared_ptr<const OpaqueMap> opacity;
     };
 
     Rec* rec(const std::string& picture);
     static int Key(int step, int aspect) { return step * 64 + aspect; }
     Entry* ready(Rec& r, int step, int aspect);
-    Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s, bool opaque);
+    Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s, std::shared_ptr<const OpaqueMap> opacity);
     Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead = false);
     // Whether `bytes` more, asked for ahead, fit in the budget beside what was used lately and
     // what is waiting to be made.
     bool roomAhead(size_t bytes);
+    // Evicts the least recently used textures until `bytes` are held, never one used since the
+    // frame keepFrom.
+    void evictTo(size_t bytes, uint64_t keepFrom);
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
     static SurfacePtr Rasterise(const Job& j);
-    // Whether every pixel of the rasterised picture is fully opaque (such a texture is drawn
-    // without blending, and one that covers the view hides what lies under it).
-    static bool Opaque(SDL_Surface* s);
+    // Where the rasterised picture is opaque (where it is, it is drawn without blending, and
+    // where it covers the view it hides what lies under it). The rasteriser fits a picture into
+    // the pixels asked for, so its last column or row may be covered only in part: a pixel there
+    // next to an opaque one is made opaque.
+    static std::shared_ptr<const OpaqueMap> Opacity(SDL_Surface* s);
     void worker();
 
     SDL_Renderer* ren_;

@@ -73,6 +73,7 @@ protected:
                                       "<rect x=\"50\" y=\"50\" width=\"50\" height=\"50\" fill=\"#ffffff\"/>"));
         // covers of one colour (a fade, a veil): drawn as filled rectangles
         put("cover", Svg(100, 100, "<defs></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#ff0000\"/>"));
+        put("fade", Svg(100, 100, "<defs></defs><rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#000000\"/>"));
         put("veil", Svg(100, 100, "<rect x=\"0\" y=\"0\" width=\"100\" height=\"100\" fill=\"#0000ff\" opacity=\"0.5\"/>"));
         // a backdrop the size of the view (3840 x 2160 units at scale 10), opaque to its edges
         // but more than one colour (so it is rasterised, not filled); and a frame of it with
@@ -215,6 +216,7 @@ TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) 
         float turn;     // degrees about z
         bool clipped;   // under an object that clips to a little less than the view
         bool hides;
+        float scale = 0;  // 0: the size of the view
     };
     const Case cases[] = {
         {"the view exactly", "backdrop", {0, 0, 0}, 1, 0, false, true},
@@ -226,6 +228,9 @@ TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) 
         {"with a hole", "frame", {0, 0, 0}, 1, 0, false, false},
         {"turned a little", "backdrop", {0, 0, 0}, 1, 0.5f, false, false},
         {"clipped", "backdrop", {0, 0, 0}, 1, 0, true, false},
+        // the frame at 30 times: the view shows only its top band, which is opaque
+        {"the opaque part of a picture with a hole", "frame", {0, -2000, 0}, 1, 0, false, true, 30},
+        {"its hole in view", "frame", {0, -900, 0}, 1, 0, false, false, 30},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -251,6 +256,7 @@ TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) 
         w.Get(label)->setLocalPosition({0, -600, 0});
         bool flat = std::string(c.picture) == "cover" || std::string(c.picture) == "veil";
         Vec3 scale = flat ? Vec3{38.4f, 21.6f, 1} : Vec3{10, 10, 1};
+        if (c.scale > 0) scale = {c.scale, c.scale, 1};
         ObjRef cover = add(c.picture, c.pos, scale, {1, 1, 1, c.alpha}, 1);
         w.Get(cover)->setLocalEulerAngles({0, 0, c.turn});
         if (c.clipped) {
@@ -274,12 +280,45 @@ TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) 
             EXPECT_EQ(r->stats().sprites, 3);
             EXPECT_EQ(r->stats().texts, 1);
         }
-        if (std::string(c.picture) == "frame") {
+        if (std::string(c.picture) == "frame" && c.scale == 0) {
             EXPECT_TRUE(Near(f.at(320, 180), kRed)) << "seen through the hole";
         }
         if (c.alpha < 1) {
             EXPECT_GT(f.at(320, 180).r, f.at(320, 180).b + 1) << "seen through the tint";
         }
+    }
+}
+
+// A screen fade on its way (a black cover over the whole view, translucent) darkens what is
+// under it instead of being blended over it: the same pixels, and what is over it stays bright.
+TEST_F(Render, ATranslucentBlackCoverDarkensWhatIsUnderItAsBlendingItWould) {
+    for (float alpha : {0.25f, 0.5f, 0.8f}) {
+        SCOPED_TRACE(alpha);
+        World w;
+        w.makeCurrent();
+        ObjRef cam = w.CreateObject("Camera");
+        w.Get(cam)->camera = CameraPart{};
+        auto add = [&](const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
+            ObjRef o = w.CreateObject(pic);
+            w.Get(o)->sprite = Sprite{pic, tint, order, true};
+            w.Get(o)->setLocalPosition(pos);
+            w.Get(o)->setLocalScale(scale);
+            return o;
+        };
+        add("backdrop", {0, 0, 0}, {10, 10, 1}, {1, 1, 1, 1}, 0);            // grey, opaque
+        add("sq", {-960, 0, 0}, {3, 3, 1}, {1, 1, 1, 0.5f}, 1);             // half white over it
+        add("fade", {0, 0, 0}, {38.4f, 21.6f, 1}, {1, 1, 1, alpha}, 2);     // the fade
+        add("sq", {960, 0, 0}, {3, 3, 1}, {0, 0, 1, 1}, 3);                 // over the fade
+        auto r = Make();
+        r->Draw(w);
+        Frame f;
+        ASSERT_TRUE(r->ReadFrame(f.px, f.w, f.h));
+        const int grey = int(std::lround(128 * (1 - alpha)));
+        const int mixed = int(std::lround((128 + 255) / 2.0 * (1 - alpha)));
+        EXPECT_TRUE(Near(f.at(40, 40), {grey, grey, grey, 255}, 3));
+        EXPECT_TRUE(Near(f.at(160, 180), {mixed, mixed, mixed, 255}, 3));
+        EXPECT_TRUE(Near(f.at(480, 180), kBlue)) << "what is over the fade is not darkened";
+        EXPECT_EQ(r->stats().sprites, 3) << "the fade itself is not blended over the view";
     }
 }
 
@@ -757,6 +796,39 @@ TEST_F(Render, APictureBeyondTheCapIsMadeInPartsAtItsExactSize) {
     EXPECT_TRUE(Near(f.at(158, 92), kBlue, 8));
     EXPECT_TRUE(Near(f.at(162, 92), kWhite, 8));
     EXPECT_LE(r->svgCache().stats().bytes, size_t(512 * 512 * 4) * 6);
+}
+
+// A part is made at the exact size it is drawn at, and its edges fall on whole pixels of the
+// screen it was made for (unless they are the picture's own edges), so that drawn there it
+// lands texel for pixel.
+TEST_F(Render, APartIsMadeTexelForPixelOnTheScreensPixels) {
+    RenderOptions o;
+    o.maxTextureSide = 512;
+    auto r = Make(320, 180, o);
+    SvgCache& art = r->svgCache();
+    const SvgCache::Picture* pic = art.Find("quarters");
+    ASSERT_TRUE(pic);
+    for (float ppu : {6.2f, 7.3f, 9.1f})  // beyond the cap of 5.12 pixels a unit
+        for (float x : {10.25f, 33.3f})
+            for (float y : {0.4f, 20.7f}) {
+                SCOPED_TRACE(::testing::Message() << ppu << " " << x << " " << y);
+                // a screen of 320 x 180 pixels showing the picture from (x, y) at ppu pixels a unit
+                const SvgBox visible{x, y, 320 / ppu, 180 / ppu};
+                art.Clear();
+                SvgCache::Tex t = art.Get("quarters", ppu, &visible);
+                ASSERT_TRUE(t.tex);
+                ASSERT_LT(t.area.w * t.area.h, pic->box.w * pic->box.h) << "made in part";
+                EXPECT_NEAR(t.scale, ppu, 1e-4f);
+                const float left = (t.area.x - visible.x) * ppu, top = (t.area.y - visible.y) * ppu;
+                if (t.area.x > 0) {
+                    EXPECT_NEAR(left, std::round(left), 2e-3f);
+                }
+                if (t.area.y > 0) {
+                    EXPECT_NEAR(top, std::round(top), 2e-3f);
+                }
+                EXPECT_NEAR(float(t.w), t.area.w * ppu, 0.5f);
+                EXPECT_NEAR(float(t.h), t.area.h * ppu, 0.5f);
+            }
 }
 
 TEST_F(Render, ZoomingOutAfterAPartDrawsAtOnceInAWindowToo) {

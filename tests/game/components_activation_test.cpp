@@ -9,6 +9,7 @@
 #include "game/components/OnEnableColliderOn.h"
 #include "game/components/OnEnableObjectFadeInOut.h"
 #include "game/components/OnEnableObjectOnOff.h"
+#include "game/components/ShownWhileOn.h"
 #include "game/components/StartBGM.h"
 #include "game/components/StartColliderOff.h"
 #include "game/components/StartColliderOff_On.h"
@@ -399,6 +400,40 @@ TEST_F(ComponentsActivation, DrawerShownTwiceOpensEachTimeAndThudsOnce) {
         handle->setAreaEnabled(false);
     }
     EXPECT_EQ(Played("sfx/16"), 1u);
+}
+
+// ---------------------------------------------------------------- ShownWhileOn
+// A far view follows an object of a close-up: shown exactly while the object and what holds it
+// are switched on up to the close-up, whatever the close-up's own switch says (it is off while
+// the player is elsewhere); a missing source shows nothing.
+TEST_F(ComponentsActivation, ShownWhileOnFollowsTheSourceUpToTheCloseUpWhateverTheCloseUpSays) {
+    ObjRef closeUp = Obj("CloseUp", {}, false);
+    ObjRef group = Obj("Group", {}, true, closeUp);
+    ObjRef source = Obj("Source", {}, true, group);
+    ObjRef far = Obj("Far", {}, false);
+    auto* c = On<ShownWhileOn>(holder);
+    c->source = source;
+    c->within = closeUp;
+    c->shown = {far};
+    StepFrames(1);
+    struct Case { bool closeUp, group, source, shown; };
+    for (const Case& k : {Case{false, true, true, true}, Case{true, true, true, true}, Case{false, false, true, false},
+                          Case{false, true, false, false}, Case{true, false, true, false}, Case{false, true, true, true}}) {
+        closeUp->SetActive(k.closeUp);
+        group->SetActive(k.group);
+        source->SetActive(k.source);
+        StepFrames(1);
+        EXPECT_EQ(Active(far), k.shown) << "close-up " << k.closeUp << ", group " << k.group << ", source " << k.source;
+    }
+    // shown again with its holder, it follows at once, before any frame
+    holder->SetActive(false);
+    source->SetActive(false);
+    holder->SetActive(true);
+    EXPECT_FALSE(Active(far));
+    c->source = {};
+    source->SetActive(true);
+    StepFrames(1);
+    EXPECT_FALSE(Active(far)) << "no source, nothing shown";
 }
 
 }  // namespace

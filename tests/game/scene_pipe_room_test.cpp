@@ -395,6 +395,22 @@ TEST_F(PipeRoomScene, TheArmShutsTheDoorInTheCubicleAndTheShutDoorStillLeadsIn) 
     EXPECT_TRUE(WaitView("Pipe Room", 3));
 }
 
+// The fan hangs whole left of the inventory column: a click anywhere on it, its right rim too,
+// reaches the fan (the pipes' text), not a slot of the inventory.
+TEST_F(PipeRoomScene, TheFanIsClearOfTheInventoryAndAnswersAClickToItsRim) {
+    EnterPipeRoom();
+    O("/Main Camera/UI/Inventory")->SetActive(true);  // as the intro's end shows it
+    Step(1);
+    const std::string line = gm().textArr[0].text.at(34);
+    Vec3 fan = O(kRoom + "/Fan")->position();
+    for (Vec3 at : {fan, fan + Vec3{190, 0, 0}, fan + Vec3{140, -140, 0}, fan + Vec3{90, -175, 0}, fan + Vec3{0, 190, 0}}) {
+        gm().TextPrint("", 0.1f);
+        Step(1);
+        ClickAt(at);
+        EXPECT_EQ(O("/Main Camera/UI/Text")->text->text, line) << "a click at " << at.x << " " << at.y;
+    }
+}
+
 TEST_F(PipeRoomScene, TheLongWayBackLandsInCubicleOne) {
     EnterPipeRoom();
     Click("/Main Camera/UI/ArrowBottom");

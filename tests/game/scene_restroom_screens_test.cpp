@@ -113,6 +113,16 @@ TEST_F(RestroomScreens, TheEyesAndTheGhostFollowThePointer) {
         EXPECT_TRUE(Active(canvas + "/FaceCalm/EyesRight"));
         EXPECT_FALSE(Active(canvas + "/FaceCalm/EyesLeft"));
     }
+    // her brows lie over the top of her eyes, the cigar over her chin: the eyes follow there too
+    PointerAt(canvas, -80, 388);
+    EXPECT_TRUE(Active(canvas + "/FaceCalm/EyesLeft")) << "over the left brow";
+    PointerAt(canvas, 80, 388);
+    EXPECT_TRUE(Active(canvas + "/FaceCalm/EyesRight")) << "over the right brow";
+    EXPECT_FALSE(Active(canvas + "/FaceCalm/EyesLeft"));
+    PointerAt(canvas, -120, 300);
+    PointerAt(canvas, 200, 200);
+    EXPECT_TRUE(Active(canvas + "/FaceCalm/EyesRight")) << "over the cigar";
+    EXPECT_FALSE(Active(canvas + "/FaceCalm/EyesLeft"));
     PointerAt(canvas, 900, 0);  // off the canvas, on the frame and the wall
     EXPECT_FALSE(Active(canvas + "/FaceCalm/EyesRight"));
     EXPECT_FALSE(Active(canvas + "/FaceCalm/EyesLeft"));

@@ -404,6 +404,32 @@ TEST_F(WalkthroughPlayer, SavesQuitsContinuesAndSkipsWhatIsGiven) {
     EXPECT_FALSE(fs::exists(dir / "out/seed-4"));
 }
 
+TEST_F(WalkthroughPlayer, CiFailsOnAViewNeverEnteredOrAKindNeitherRunNorLeftOut) {
+    // the slice's few steps enter a few views and run a few kinds: every run goes well, and --ci
+    // still fails, naming what was never entered and what neither ran nor is listed
+    std::string out;
+    ASSERT_EQ(Play("--ci --max-seeds 0", out), 1) << out;
+    EXPECT_NE(out.find("canonical order ok"), std::string::npos) << out;
+    EXPECT_NE(out.find("never entered: "), std::string::npos) << out;
+    EXPECT_NE(out.find("Toilet Cubicle 1"), std::string::npos) << out;
+    EXPECT_NE(out.find("neither ran nor left out: "), std::string::npos) << out;
+    EXPECT_NE(out.find("PipeRoomVent"), std::string::npos) << out;
+    EXPECT_NE(out.find("coverage FAILED"), std::string::npos) << out;
+    // a list that names a kind that ran (the mirror's save) or no kind at all is stale
+    Write("left_out", "SaveData   # wrongly listed\nNoSuchKind # renamed long ago\n");
+    ASSERT_EQ(Play("--ci --max-seeds 0", out), 1) << out;
+    EXPECT_NE(out.find("left out, yet they ran: SaveData"), std::string::npos) << out;
+    EXPECT_NE(out.find("left out, but the game has no such kind: NoSuchKind"), std::string::npos) << out;
+    // a line without its reason is refused before anything is played
+    Write("left_out", "DemoButton\n");
+    ASSERT_EQ(Play("--ci --max-seeds 0", out), 2) << out;
+    EXPECT_NE(out.find("left_out:1: \"DemoButton\" has no reason"), std::string::npos) << out;
+    // without --ci the figures are only reported
+    Write("left_out", "");
+    ASSERT_EQ(Play("--canonical", out), 0) << out;
+    EXPECT_NE(out.find("neither ran nor left out: "), std::string::npos) << out;
+}
+
 TEST_F(WalkthroughPlayer, AStepWhoseGivesHoldsFromTheStartFailsTheCanonicalOrder) {
     // "inactive" of an object that is not there (or under one that is off) holds from the start
     Write("x/pot.step", "# step: pot\n# needs: start\n# gives: inactive \"/backGround_Restroom/NoSuchProp\"\n"

@@ -503,7 +503,7 @@ def label_shape(kind, x, y):
 
 
 def water_puzzle():
-    """The rack on cubicle 3's right partition: a shelf with five holes, a label plate under each
+    """The rack on cubicle 3's back wall, above the cistern: a shelf with five holes, a label plate under each
     of tubes 1-4 (heart, lemon, leaf, drop; tube 5 has none) and the jar's stand at its left.
     Group units, SVG y = -local y, the picture centred on the group's origin."""
     w, wi = 1.6, 0.9

@@ -1222,6 +1222,21 @@ def end_wall(right):
     return b
 
 
+def side_plate(pv, sx, zc):
+    """The left end wall's empty sign plate, seen along a side wall (its middle at depth zc)."""
+    OLs = dict(stroke=C["ink"], stroke_width=5, stroke_linejoin="round")
+    return [pv.quad([(sx, -860, zc - 300), (sx, -640, zc - 300), (sx, -640, zc + 300), (sx, -860, zc + 300)], fill="#e9ead6", **OLs),
+            pv.quad([(sx, -820, zc - 260), (sx, -680, zc - 260), (sx, -680, zc + 260), (sx, -820, zc + 260)], fill="none",
+                    stroke="#c9cbb0", stroke_width=3)]
+
+
+def side_lamp(pv, sx, zc):
+    """The right end wall's humming lamp, seen along a side wall: its housing and tube, its light."""
+    OLs = dict(stroke=C["ink"], stroke_width=5, stroke_linejoin="round")
+    return [pv.quad([(sx, -760, zc - 420), (sx, -680, zc - 420), (sx, -680, zc + 420), (sx, -760, zc + 420)], fill=C["steel"], **OLs),
+            pv.quad([(sx, -680, zc - 380), (sx, -650, zc - 380), (sx, -650, zc + 380), (sx, -680, zc + 380)], fill=C["lamp"], **OLs)]
+
+
 BW_TILE, BW_GROUT, BW_CLEAN, BW_EDGE = "#e6eee9", "#b9c9c2", "#f4f8f5", "#c9d6d0"
 BW_DOOR_X = 0                    # the strip's middle, room units of the back wall (= its picture)
 BW_TOWEL_X = 2300
@@ -1232,12 +1247,16 @@ BW_HOOKS = [hx for hx in range(-3200, 3300, 520) if not (-700 < hx < 700 or abs(
 def turn_around_wall(k):
     defs = persp_defs()
     if k == 0:
+        # the end walls run along the sides: the empty plate on the left one, the lamp on the right
         pv = Persp(-2000, 5700, 0.36)
-        b = room_box(pv, 6800, [-900, 430, 1430, 2459, 3487, 4516, 5400], far_cubicle_wall(), dead_lamp=3487)
+        b = room_box(pv, 6800, [-900, 430, 1430, 2459, 3487, 4516, 5400], far_cubicle_wall(), dead_lamp=3487,
+                     left_items=side_plate(pv, -2000, 420), right_items=side_lamp(pv, 5700, 520))
     elif k == 2:
         # the back wall is as long as the cubicle wall; its picture's x runs -3789 .. 3789
         pv = Persp(-3850, 3850, 0.36)
-        b = room_box(pv, 6800, [-2700, -1400, 0, 1400, 2700], far_back_wall())
+        # facing the back wall, the right end wall (its lamp) is on the left, the left one on the right
+        b = room_box(pv, 6800, [-2700, -1400, 0, 1400, 2700], far_back_wall(),
+                     left_items=side_lamp(pv, -3850, 520), right_items=side_plate(pv, 3850, 420))
     else:
         pv = Persp(-1800, 1800, 0.62)
         # facing an end wall, the cubicle wall is on one side and the back wall (white) on the other
