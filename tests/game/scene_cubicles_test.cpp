@@ -14,6 +14,9 @@ using gametest::RealScene;
 const std::string C2 = "/backGround_Restroom/Toilet Cubicle 2/";
 const std::string C3 = "/backGround_Restroom/Toilet Cubicle 3/";
 const std::string C4 = "/backGround_Restroom/Toilet Cubicle 4/";
+// what the panorama's open bays of cubicles 3 and 4 show of their close-ups
+const std::string B3 = "/backGround_Restroom/Cubicle3Open/Inside/CloseUp/";
+const std::string B4 = "/backGround_Restroom/Cubicle4Open/Inside/";
 
 class Cubicles : public RealScene {
 protected:
@@ -77,6 +80,9 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     EXPECT_TRUE(On(C3 + "AfterFlush/Arm"));
     EXPECT_FALSE(Active(C3 + "AfterFlush/Arm")) << "the arm shows only once the head has gone";
     SaveAndContinue();
+    // the panorama's open bay shows what the close-up holds, in the continued game too
+    EXPECT_TRUE(Active(B3 + "Head"));
+    EXPECT_FALSE(Active(B3 + "Arm"));
     Go("Water Puzzle");
     EXPECT_FALSE(Obj(C3 + "WaterPuzzle/Tube1/red")->activeSelf()) << "solved tubes are shown empty";
     Play("cubicle3-flush");
@@ -87,6 +93,9 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     Play("cubicle3-bag");
     Play("cubicle3-arm");
     SaveAndContinue();
+    EXPECT_FALSE(Active(B3 + "Head"));
+    EXPECT_TRUE(Active(B3 + "Tree"));
+    EXPECT_TRUE(Active(B3 + "Tree/Fig"));
     Play("tree-fig");
     EXPECT_TRUE(Has("Fig"));
 
@@ -116,6 +125,12 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     EXPECT_FALSE(Active("/backGround_Restroom/GrilleWhole"));
     EXPECT_FALSE(Active("/backGround_Restroom/PigeonFlight/Pigeon"));
     EXPECT_FALSE(Active("/backGround_Restroom/PigeonSilhouette"));
+    // and the bays as the close-ups hold them
+    EXPECT_TRUE(Active(B3 + "Tree"));
+    EXPECT_FALSE(Active(B3 + "Tree/Fig"));
+    EXPECT_FALSE(Active(B3 + "Arm"));
+    for (const char* shown : {"Calm", "Over", "Pigeon1/Spitting", "Pigeon2/Landed"}) EXPECT_TRUE(Active(B4 + shown)) << shown;
+    for (const char* hidden : {"Wary", "FaucetBare", "Pigeon1/Closed", "Pigeon2/Waiting"}) EXPECT_FALSE(Active(B4 + hidden)) << hidden;
     for (const char* item : {"Fly", "Pickled Eyeball", "Cigar", "Fig", "Box Cutter", "Lighter"})
         EXPECT_TRUE(Has(item)) << item;
     // the dropper left the pockets when the tubes were solved
