@@ -106,6 +106,13 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     Play("pigeon-cigar");
     Play("octopus");
     SaveAndContinue();
+    // the arm's suckers as the player left them, in the stencil's answer (not all closed)
+    Go("Toilet Cubicle 4");
+    const char* looks[6] = {"Open", "Closed", "Tooth", "Open", "Closed", "Tooth"};
+    for (int i = 0; i < 6; ++i)
+        for (const char* look : {"Closed", "Open", "Tooth"})
+            EXPECT_EQ(On(C4 + "AfterWater/Sucker" + std::to_string(i + 1) + "/" + look), std::string(look) == looks[i])
+                << "sucker " << i + 1 << " " << look;
 
     EXPECT_FALSE(On(C3 + "HeadHolder/Head"));
     EXPECT_FALSE(On(C3 + "Levers/HeadLever"));
