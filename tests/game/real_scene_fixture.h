@@ -124,7 +124,10 @@ protected:
         std::string error;
         if (!engine::ParseScript("views \"" + root + "views\"\n" + lines, name, script, error)) return error;
         engine::RawInput raw;
-        engine::ScriptPlayer player(w, script, raw, {});
+        // a step's screenshot lines are the gallery's extra pictures: passed over here
+        engine::ScriptPlayer::Hooks hooks;
+        hooks.screenshot = [](const std::string&) { return true; };
+        engine::ScriptPlayer player(w, script, raw, hooks);
         for (int frame = 0; frame < int(maxSeconds / kDt); ++frame) {
             if (!player.BeforeFrame()) return player.error();
             if (player.finished()) return "";

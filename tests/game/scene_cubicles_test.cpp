@@ -144,8 +144,13 @@ TEST_F(Cubicles, TwoPlayedWithSavesBetweenAndContinuedAsLeft) {
     Give("Plunger");
     Play("cubicle2-open");
     Play("cubicle2-clock");
+    Play("cubicle2-paper");
     SaveAndContinue();
     EXPECT_TRUE(On(C2 + "ClockOpen"));
+    // the paper lies smoothed, and only so: the crumpled one is not back over it
+    Go("Toilet Cubicle 2 Waste Basket");
+    EXPECT_TRUE(Obj(C2 + "PaperSmooth")->activeInHierarchy());
+    EXPECT_FALSE(On(C2 + "PaperCrumpled"));
     Play("cubicle2-shelf");
     SaveAndContinue();
     Go("Toilet Cubicle 2");
