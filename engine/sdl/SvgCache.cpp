@@ -424,7 +424,10 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
             Job j = makeJob(picture, *r, step, 0);
             int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
             j = makeJob(picture, *r, step - fewer, 0);
-            if (SurfacePtr s = Rasterise(j)) near = addEntry(*r, j, s.get(), Opacity(s.get()));
+            if (SurfacePtr s = Rasterise(j)) {
+                stats_.madeHere++;
+                near = addEntry(*r, j, s.get(), Opacity(s.get()));
+            }
         }
         if (near) {
             near->lastUsed = frame_;
@@ -452,6 +455,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
                 j = makeJob(picture, *r, step - fewer, aspect);
             }
             SurfacePtr s = Rasterise(j);
+            if (s) stats_.madeHere++;
             if (!s) {
                 LogOnce("picture \"" + picture + "\" could not be rasterised: " + SDL_GetError());
                 r->pic.ok = false;
@@ -514,6 +518,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         if (!opt_.async) {
             SurfacePtr s = Rasterise(j);
             if (!s) return {};
+            stats_.madeHere++;
             best = addEntry(r, j, s.get(), Opacity(s.get()));
         } else {
             if (!r.partPending && (!ahead || roomAhead(JobBytes(j.w, j.h)))) {
@@ -623,6 +628,7 @@ void SvgCache::BeginFrame() {
     if (incoming > 0 && stats_.bytes + incoming > opt_.budgetBytes)
         evictTo(opt_.budgetBytes > incoming ? opt_.budgetBytes - incoming : 0, frame_ - 1);
     for (auto& d : done) {
+        if (d.surface) stats_.uploaded += JobBytes(d.surface->w, d.surface->h);
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
             // what was asked for lately counts as used when it comes, so it is not the first

@@ -76,6 +76,8 @@ public:
         uint64_t rasterised = 0;    // rasterisations finished (sync and async), parts included
         uint64_t parts = 0;         // of which parts of a picture
         uint64_t evicted = 0;
+        uint64_t madeHere = 0;      // of which rasterised on the caller's thread
+        uint64_t uploaded = 0;      // bytes of finished pictures made textures
         size_t bytes = 0;           // texture bytes held
         size_t textures = 0;
     };
