@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SideBySide.h"
 #include "engine/Files.h"
 #include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
@@ -335,6 +336,13 @@ int main(int argc, char** argv) {
     const fs::path tmp = fs::temp_directory_path() / ("porcelain-views-bench-" + std::to_string(::getpid()));
     fs::remove_all(tmp);
     fs::create_directories(tmp / "data");
+    struct Cleanup {
+        fs::path dir;
+        ~Cleanup() {
+            std::error_code ec;
+            fs::remove_all(dir, ec);
+        }
+    } cleanup{tmp};  // on every way out
 
     // the canonical script, written by the player, with the gallery's look at every view
     std::string cmd = "'" + (here / "walkthrough").string() + "' --canonical --quiet --keep --out '" +
@@ -367,12 +375,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no windows: %s\n", SDL_GetError());
             return 1;
         }
-        SDL_SetWindowPosition(r->window(), 0, 0);
-        SDL_Rect display{};
-        SDL_GetDisplayBounds(0, &display);
-        if (display.w < 2 * kW)
-            std::fprintf(stderr, "warning: the display is %d pixels wide; the two windows overlap (use -screen 0 %dx%dx24)\n",
-                         display.w, 2 * kW, kH);
+        bench::PlaceEngineWindow(r->window(), kW, kH);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(SDL_GetRenderer(r->window()), &info);
         std::printf("renderer: %s, %d x %d, rounds of %d frames, %d rounds a side\n", info.name, r->width(), r->height(),
@@ -428,6 +431,5 @@ int main(int argc, char** argv) {
         }
     }
     SDL_Quit();
-    fs::remove_all(tmp);
     return code;
 }

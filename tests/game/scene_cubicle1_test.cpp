@@ -18,12 +18,7 @@ protected:
     // the chain), with the inventory shown.
     void StartPlay() {
         Load();
-        Obj("/backGround_Restroom/Cubicle1Door/Closed")->SetActive(false);
-        Obj("/backGround_Restroom/Cubicle1Door/Open")->SetActive(true);
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({1510, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        Step(1);
+        InFrontOfCubicle1();
     }
     // Clicks and lets the fade of a view change (or a short event) run out.
     void ClickAndWait(const std::string& path, double seconds = 0.4) {
@@ -88,6 +83,11 @@ protected:
     void Sheep() {
         ClickAndWait(C + "BasketZoom");
         ASSERT_TRUE(gm().IsView("Toilet Cubicle 1 Waste Basket"));
+        // the lid hides the paper: the click lands on it, and it is set down on the floor
+        ClickAndWait(C + "Paper", 0.7);
+        EXPECT_FALSE(Active(C + "Sheep"));
+        EXPECT_FALSE(SelfActive(C + "Lid"));
+        EXPECT_TRUE(Active(C + "LidOnFloor"));
         ClickAndWait(C + "Paper", 4.5);
         ClickAndWait(C + "Sheep/Sheep1/Mouth");
         ASSERT_TRUE(gm().IsView("Sheep's Mouth"));
@@ -161,6 +161,7 @@ TEST_F(Cubicle1, EverythingInItIsPlayedAndAContinuedGameShowsItAsLeft) {
         {"Sheep/Sheep1", false},        {"BasketZoom", false},         {"BasketZoomSheep", false},
         {"BasketAfterTeeth", true},     {"BasketAfterTeeth/ToolBoxKey", false},
         {"LittleDoorOpen", true},       {"MouseTail", false},          {"MouseNotRunYet", false},
+        {"Lid", false},                 {"LidOnFloor", true},
     };
     for (const State& s : states) EXPECT_EQ(SelfActive(C + s.path), s.active) << s.path;
     // and what holds it while the close-up is off

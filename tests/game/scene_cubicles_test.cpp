@@ -14,43 +14,20 @@ using gametest::RealScene;
 const std::string C2 = "/backGround_Restroom/Toilet Cubicle 2/";
 const std::string C3 = "/backGround_Restroom/Toilet Cubicle 3/";
 const std::string C4 = "/backGround_Restroom/Toilet Cubicle 4/";
+// what the panorama's open bays of cubicles 3 and 4 show of their close-ups
+const std::string B3 = "/backGround_Restroom/Cubicle3Open/Inside/CloseUp/";
+const std::string B4 = "/backGround_Restroom/Cubicle4Open/Inside/";
 
 class Cubicles : public RealScene {
 protected:
     // Play on the panorama's left end with the inventory shown, as the intro leaves it.
     void StartPlay() {
         Load();
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        gm().ScreenArrowScroll();
-        Step(1);
-    }
-    void Give(const std::string& item) {
-        gm().GetItem(std::vector<std::string>(15, item), Obj("/Main Camera/UI/Inventory/InventoryMove/" + item), false, false);
-        Step(1);
-    }
-    bool Has(const std::string& item) {
-        for (auto& it : gm().inventory.haveItem)
-            if (it && *it == item) return true;
-        return false;
+        ToPanorama();
     }
     bool On(const std::string& path) { return Obj(path)->activeSelf(); }
     // Walks to a view with `go`, through the views files.
-    void Go(const std::string& view) {
-        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
-        engine::Script script;
-        std::string error;
-        ASSERT_TRUE(engine::ParseScript("views \"" + root + "views\"\ngo \"" + view + "\"\n", "go", script, error)) << error;
-        engine::RawInput raw;
-        engine::ScriptPlayer player(w, script, raw, {});
-        for (int frame = 0; frame < 600 && !player.finished(); ++frame) {
-            ASSERT_TRUE(player.BeforeFrame()) << player.error();
-            raw.ApplyTo(w.input());
-            w.Step(kDt);
-        }
-        ASSERT_TRUE(player.finished()) << "go " << view;
-    }
+    void Go(const std::string& view) { ASSERT_EQ(PlayLines("go \"" + view + "\"\n", "go", 10), "") << "go " << view; }
     void Play(const char* step) { ASSERT_EQ(PlayStep(std::string("cubicles/") + step + ".step"), "") << step; }
     // Saves, loads the scene afresh and continues the saved game on the panorama.
     void SaveAndContinue() {
@@ -58,10 +35,7 @@ protected:
         ASSERT_TRUE(w.LoadSceneNow("Game"));
         Step(1);
         ASSERT_TRUE(dm().LoadData(1));
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        gm().ScreenArrowScroll();
+        ToPanorama();
         Seconds(0.5);
     }
 };
@@ -77,6 +51,9 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     EXPECT_TRUE(On(C3 + "AfterFlush/Arm"));
     EXPECT_FALSE(Active(C3 + "AfterFlush/Arm")) << "the arm shows only once the head has gone";
     SaveAndContinue();
+    // the panorama's open bay shows what the close-up holds, in the continued game too
+    EXPECT_TRUE(Active(B3 + "Head"));
+    EXPECT_FALSE(Active(B3 + "Arm"));
     Go("Water Puzzle");
     EXPECT_FALSE(Obj(C3 + "WaterPuzzle/Tube1/red")->activeSelf()) << "solved tubes are shown empty";
     Play("cubicle3-flush");
@@ -87,6 +64,9 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     Play("cubicle3-bag");
     Play("cubicle3-arm");
     SaveAndContinue();
+    EXPECT_FALSE(Active(B3 + "Head"));
+    EXPECT_TRUE(Active(B3 + "Tree"));
+    EXPECT_TRUE(Active(B3 + "Tree/Fig"));
     Play("tree-fig");
     EXPECT_TRUE(Has("Fig"));
 
@@ -116,6 +96,12 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     EXPECT_FALSE(Active("/backGround_Restroom/GrilleWhole"));
     EXPECT_FALSE(Active("/backGround_Restroom/PigeonFlight/Pigeon"));
     EXPECT_FALSE(Active("/backGround_Restroom/PigeonSilhouette"));
+    // and the bays as the close-ups hold them
+    EXPECT_TRUE(Active(B3 + "Tree"));
+    EXPECT_FALSE(Active(B3 + "Tree/Fig"));
+    EXPECT_FALSE(Active(B3 + "Arm"));
+    for (const char* shown : {"Calm", "Over", "Pigeon1/Spitting", "Pigeon2/Landed"}) EXPECT_TRUE(Active(B4 + shown)) << shown;
+    for (const char* hidden : {"Wary", "FaucetBare", "Pigeon1/Closed", "Pigeon2/Waiting"}) EXPECT_FALSE(Active(B4 + hidden)) << hidden;
     for (const char* item : {"Fly", "Pickled Eyeball", "Cigar", "Fig", "Box Cutter", "Lighter"})
         EXPECT_TRUE(Has(item)) << item;
     // the dropper left the pockets when the tubes were solved
@@ -158,8 +144,13 @@ TEST_F(Cubicles, TwoPlayedWithSavesBetweenAndContinuedAsLeft) {
     Give("Plunger");
     Play("cubicle2-open");
     Play("cubicle2-clock");
+    Play("cubicle2-paper");
     SaveAndContinue();
     EXPECT_TRUE(On(C2 + "ClockOpen"));
+    // the paper lies smoothed, and only so: the crumpled one is not back over it
+    Go("Toilet Cubicle 2 Waste Basket");
+    EXPECT_TRUE(Obj(C2 + "PaperSmooth")->activeInHierarchy());
+    EXPECT_FALSE(On(C2 + "PaperCrumpled"));
     Play("cubicle2-shelf");
     SaveAndContinue();
     Go("Toilet Cubicle 2");

@@ -47,7 +47,7 @@ TEST(WalkthroughSteps, HeadersAreReadAndFaultsNamed) {
     Step s;
     std::string err;
     ASSERT_TRUE(ParseStep("# step: sink-beetle\n# needs: start portrait-eyebrows\n# needs: mirror-look\n"
-                          "# gives: inactive \"/bg/Sink/Beetle\"\n# shot: beetle-out\n# what the player does\n"
+                          "# gives: inactive \"/bg/Sink/Beetle\"\n# shot: beetle-out\n# slots: -1\n# what the player does\n"
                           "go \"Sink Faucet\"\n# later comments: not headers\n",
                           "restroom/sink-beetle.step", s, err))
         << err;
@@ -55,7 +55,8 @@ TEST(WalkthroughSteps, HeadersAreReadAndFaultsNamed) {
     EXPECT_EQ(s.needs, (std::vector<std::string>{"start", "portrait-eyebrows", "mirror-look"}));
     EXPECT_EQ(s.gives, "inactive \"/bg/Sink/Beetle\"");
     EXPECT_EQ(s.shot, "beetle-out");
-    EXPECT_EQ(s.lines.size(), 8u);
+    EXPECT_EQ(s.slots, -1);
+    EXPECT_EQ(s.lines.size(), 9u);
 
     struct Case {
         const char* text;
@@ -69,6 +70,10 @@ TEST(WalkthroughSteps, HeadersAreReadAndFaultsNamed) {
         {"# step: a\n# gives:\n", "t.step:2: \"gives\" names a condition"},
         {"# step: a\ngo Mirror\n# needs: start\n", "t.step:3: the \"needs\" header belongs at the top"},
         {"# step: a\n# shot: the end\n", "t.step:2: a shot's name is one word"},
+        {"# step: a\n# slots: one\n", "t.step:2: \"slots\" is a whole number"},
+        {"# step: a\n# slots: 1 2\n", "t.step:2: \"slots\" is a whole number"},
+        {"# step: a\n# slots: 11\n", "t.step:2: \"slots\" is a whole number"},
+        {"# step: a\n# slots:\n", "t.step:2: \"slots\" is a whole number"},
     };
     for (const Case& c : cases) {
         EXPECT_FALSE(ParseStep(c.text, "t.step", s, err)) << c.text;
@@ -213,6 +218,70 @@ TEST(WalkthroughOrders, PickedSeedsPutEveryStepBeforeAndAfterTheOthers) {
     EXPECT_GT(seeds.size(), 1u);
     PickSeeds(set, 1, 400, &missing);
     EXPECT_FALSE(missing.empty());
+}
+
+namespace {
+
+// The most items an order holds at once, by the steps' slots.
+int MostHeld(const StepSet& set, const std::vector<int>& order) {
+    int held = 0, most = 0;
+    for (int i : order) most = std::max(most, held = std::max(0, held + set.steps[i].slots));
+    return most;
+}
+
+// start; eleven pickups p1 .. p11 after it; u1 and u2 use up p1 and p2 (each needs its own)
+// or, with `lock`, u1 uses one item up only once all eleven are taken
+StepSet Pickups(bool lock) {
+    StepSet set;
+    set.steps.push_back(Make("start", {}));
+    std::vector<std::string> all;
+    for (int i = 1; i <= 11; ++i) {
+        all.push_back("p" + std::to_string(i));
+        set.steps.push_back(Make(all.back(), {"start"}));
+        set.steps.back().slots = 1;
+    }
+    set.steps.push_back(Make("u1", lock ? all : std::vector<std::string>{"p1"}));
+    set.steps.back().slots = -1;
+    if (!lock) {
+        set.steps.push_back(Make("u2", {"p2"}));
+        set.steps.back().slots = -1;
+    }
+    std::string err;
+    EXPECT_TRUE(Link(set, err)) << err;
+    return set;
+}
+
+}  // namespace
+
+TEST(WalkthroughOrders, APickupWaitsForAFreeSlotAndADeadEndIsFound) {
+    // two items used up, each as soon as it is taken: a plain random order often takes all
+    // eleven first; the player can always use p1 or p2 up before the eleventh
+    StepSet set = Pickups(false);
+    EXPECT_EQ(InventoryDeadEnd(set), "");
+    for (uint64_t seed = 1; seed <= 200; ++seed) {
+        std::vector<int> order = RandomOrder(set, seed);
+        ASSERT_EQ(order.size(), set.steps.size());
+        EXPECT_LE(MostHeld(set, order), kInventorySlots) << "seed " << seed;
+    }
+    EXPECT_LE(MostHeld(set, CanonicalOrder(set)), kInventorySlots);
+    // the only use needs all eleven: after any ten every slot is full and nothing can be used up
+    std::string dead = InventoryDeadEnd(Pickups(true));
+    EXPECT_EQ(dead.rfind("10 slots full; left:", 0), 0u) << dead;
+    EXPECT_NE(dead.find(" u1"), std::string::npos) << dead;
+}
+
+// The chain itself: no state fills the ten slots for good, and no seeded order overfills them
+// (seed 294 took a tenth item and then the Cigar before anything was used up).
+TEST(WalkthroughOrders, TheChainsOrdersFitTheTenSlots) {
+    StepSet set;
+    std::string err;
+    ASSERT_TRUE(ReadSteps(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough", set, err)) << err;
+    ASSERT_GE(set.Find("pigeon-cigar"), 0);
+    EXPECT_EQ(set.steps[set.Find("pigeon-cigar")].slots, 1);
+    EXPECT_EQ(InventoryDeadEnd(set), "");
+    EXPECT_LE(MostHeld(set, CanonicalOrder(set)), kInventorySlots);
+    for (uint64_t seed = 1; seed <= 2000; ++seed)
+        EXPECT_LE(MostHeld(set, RandomOrder(set, seed)), kInventorySlots) << "seed " << seed;
 }
 
 TEST(WalkthroughSessions, BreaksSaveAndContinueAndLinesLeadBackToTheirSteps) {

@@ -81,7 +81,7 @@ bool ParseStep(const std::string& text, const std::string& file, Step& out, std:
         size_t colon = body.find(':');
         if (colon == std::string::npos) continue;
         std::string key = body.substr(0, colon), value = Trim(body.substr(colon + 1));
-        if (key != "step" && key != "needs" && key != "gives" && key != "shot") continue;
+        if (key != "step" && key != "needs" && key != "gives" && key != "shot" && key != "slots") continue;
         auto fail = [&](const std::string& why) {
             error = file + ":" + std::to_string(i + 1) + ": " + why;
             return false;
@@ -99,6 +99,17 @@ bool ParseStep(const std::string& text, const std::string& file, Step& out, std:
             if (!out.gives.empty()) return fail("a second \"gives\" header (a step gives one condition)");
             if (value.empty()) return fail("\"gives\" names a condition, as after expect");
             out.gives = value;
+        } else if (key == "slots") {
+            size_t used = 0;
+            int n = 0;
+            try {
+                n = std::stoi(value, &used);
+            } catch (...) {
+                used = 0;
+            }
+            if (value.empty() || used != value.size() || n < -kInventorySlots || n > kInventorySlots)
+                return fail("\"slots\" is a whole number of inventory slots, -10 to 10 (1: a pickup, -1: an item used up)");
+            out.slots = n;
         } else {
             if (value.empty() || value.find_first_of(" \t\"/") != std::string::npos)
                 return fail("a shot's name is one word (letters, digits, -)");
@@ -248,17 +259,24 @@ bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool st
     return Link(out, error, strict);
 }
 
+// A line of the quarantine or the left-out list: "NAME  # why"; the name trimmed, the reason in `why`.
+static std::string NameAndReason(const std::string& raw, std::string& why) {
+    std::string l = raw;
+    why.clear();
+    if (size_t h = l.find('#'); h != std::string::npos) {
+        why = Trim(l.substr(h + 1));
+        l = l.substr(0, h);
+    }
+    return Trim(l);
+}
+
 bool Quarantine(StepSet& set, const std::string& text, const std::string& file, std::string& error) {
     int n = 0;
     std::vector<std::pair<std::string, std::string>> out;  // name, why
     for (const std::string& raw : Lines(text)) {
         ++n;
-        std::string l = raw, why;
-        if (size_t h = l.find('#'); h != std::string::npos) {
-            why = Trim(l.substr(h + 1));
-            l = l.substr(0, h);
-        }
-        l = Trim(l);
+        std::string why;
+        const std::string l = NameAndReason(raw, why);
         if (l.empty()) continue;
         if (set.Find(l) < 0 && std::none_of(set.waiting.begin(), set.waiting.end(),
                                             [&](const std::string& w) { return w.rfind(l + " (", 0) == 0; })) {
@@ -294,7 +312,8 @@ bool Quarantine(StepSet& set, const std::string& text, const std::string& file, 
 
 namespace {
 
-// Kahn's order; `pick` chooses among the ready steps (sorted by index).
+// Kahn's order; `pick` chooses among the ready steps (sorted by index), among those that fit
+// into the slots still free when some do.
 std::vector<int> Order(const StepSet& set, const std::function<size_t(const std::vector<int>&)>& pick) {
     const size_t n = set.steps.size();
     std::vector<int> left(n, 0);
@@ -307,12 +326,20 @@ std::vector<int> Order(const StepSet& set, const std::function<size_t(const std:
     std::vector<int> ready, out;
     for (size_t i = 0; i < n; ++i)
         if (left[i] == 0) ready.push_back(int(i));
+    int held = 0;
+    auto fits = [&](int s) { return held + set.steps[s].slots <= kInventorySlots; };
     while (!ready.empty()) {
         std::sort(ready.begin(), ready.end());
-        size_t at = pick(ready);
-        int s = ready[at];
-        ready.erase(ready.begin() + long(at));
+        int s = ready[pick(ready)];
+        if (!fits(s)) {
+            std::vector<int> fitting;
+            for (int r : ready)
+                if (fits(r)) fitting.push_back(r);
+            if (!fitting.empty()) s = fitting[pick(fitting)];
+        }
+        ready.erase(std::find(ready.begin(), ready.end(), s));
         out.push_back(s);
+        held = std::max(0, held + set.steps[s].slots);
         for (int u : users[s])
             if (--left[u] == 0) ready.push_back(u);
     }
@@ -337,6 +364,61 @@ std::vector<int> CanonicalOrder(const StepSet& set) {
 std::vector<int> RandomOrder(const StepSet& set, uint64_t seed) {
     Rng rng(seed * 2654435761ull + 1);
     return Order(set, [&](const std::vector<int>& ready) { return size_t(rng.Below(ready.size())); });
+}
+
+std::string InventoryDeadEnd(const StepSet& set) {
+    const size_t n = set.steps.size();
+    auto canRun = [&](const std::vector<bool>& done, size_t s) {
+        if (done[s]) return false;
+        for (int k : set.needs[s])
+            if (!done[k]) return false;
+        return true;
+    };
+    // plays every step that takes no slot, as long as one can run
+    auto settle = [&](std::vector<bool>& done, int& held) {
+        for (bool more = true; more;) {
+            more = false;
+            for (size_t s = 0; s < n; ++s)
+                if (set.steps[s].slots <= 0 && canRun(done, s)) {
+                    done[s] = true;
+                    held = std::max(0, held + set.steps[s].slots);
+                    more = true;
+                }
+        }
+    };
+    std::vector<bool> first(n, false);
+    int firstHeld = 0;
+    settle(first, firstHeld);
+    std::set<std::vector<bool>> seen{first};
+    std::vector<std::pair<std::vector<bool>, int>> todo{{first, firstHeld}};
+    while (!todo.empty()) {
+        auto [done, held] = todo.back();
+        todo.pop_back();
+        std::vector<size_t> pickups;
+        bool left = false;
+        for (size_t s = 0; s < n; ++s) {
+            left = left || !done[s];
+            if (canRun(done, s)) pickups.push_back(s);  // settled: every step that can run fills a slot
+        }
+        if (!left) continue;
+        bool moved = false;
+        for (size_t s : pickups) {
+            if (held + set.steps[s].slots > kInventorySlots) continue;
+            moved = true;
+            std::vector<bool> next = done;
+            next[s] = true;
+            int h = held + set.steps[s].slots;
+            settle(next, h);
+            if (seen.insert(next).second) todo.push_back({next, h});
+        }
+        if (!moved) {
+            std::string out = std::to_string(held) + " slots full; left:";
+            for (size_t s = 0; s < n; ++s)
+                if (!done[s]) out += " " + set.steps[s].name;
+            return out;
+        }
+    }
+    return "";
 }
 
 std::vector<bool> SaveBreaks(size_t steps, uint64_t seed, double chance) {
@@ -525,12 +607,8 @@ bool ReadLeftOut(const std::string& text, const std::string& file, std::vector<L
     int n = 0;
     for (const std::string& raw : Lines(text)) {
         ++n;
-        std::string l = raw, why;
-        if (size_t h = l.find('#'); h != std::string::npos) {
-            why = Trim(l.substr(h + 1));
-            l = l.substr(0, h);
-        }
-        l = Trim(l);
+        std::string why;
+        const std::string l = NameAndReason(raw, why);
         if (l.empty()) continue;  // a comment or a blank line
         auto fail = [&](const std::string& what) {
             error = file + ":" + std::to_string(n) + ": " + what;

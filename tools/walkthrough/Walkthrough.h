@@ -31,6 +31,9 @@ struct Step {
     std::vector<std::string> needs;
     std::string gives;  // a condition; empty: never skipped
     std::string shot;   // the name of its end picture in the gallery (default: the step's name)
+    // inventory slots the step fills (a pickup: 1) or frees (items used up: -2); a step that
+    // fills a slot needs it free when it begins. 0: it takes nothing or swaps (uses up first)
+    int slots = 0;
     std::vector<std::string> lines;  // the whole file, line by line (headers included)
 };
 
@@ -62,10 +65,20 @@ bool Quarantine(StepSet& set, const std::string& text, const std::string& file, 
 // The same, from steps already read (tests).
 bool Link(StepSet& set, std::string& error, bool strict = false);
 
+// The game's inventory: a pickup with every slot full is refused ("My pockets are full.").
+inline constexpr int kInventorySlots = 10;
+
 // The canonical order: the chain's order of README.md wherever the needs allow.
 std::vector<int> CanonicalOrder(const StepSet& set);
-// A random order that respects the needs.
+// A random order that respects the needs and the ten slots: a pickup that the chosen moment
+// would find the inventory full for gives way to another ready step (as a player uses
+// something up first). Where no ready step fits, the order goes on regardless (and its run
+// fails at the full inventory: InventoryDeadEnd finds such states).
 std::vector<int> RandomOrder(const StepSet& set, uint64_t seed);
+// A state the chain can reach in which every slot is full and no step that still has to run
+// can (each is a pickup): "" when there is none, else the items held and the steps left.
+// Steps that take no slot are played as soon as they can, since playing them never hurts.
+std::string InventoryDeadEnd(const StepSet& set);
 // For each boundary after step i (i < n - 1): whether the run saves, quits and continues there.
 std::vector<bool> SaveBreaks(size_t steps, uint64_t seed, double chance);
 

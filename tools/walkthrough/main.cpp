@@ -639,10 +639,18 @@ int main(int argc, char** argv) {
         std::cerr << "walkthrough: no step \"mirror-save\": it is how a run saves before it quits and continues\n";
         return 2;
     }
+    // the ten slots can fill in some order with nothing left to use up: no order finishes
+    if (std::string dead = InventoryDeadEnd(set); !dead.empty()) {
+        std::cerr << "walkthrough: the inventory can fill with no step left that uses an item up (see the steps' "
+                     "\"slots\"): "
+                  << dead << "\n";
+        return 1;
+    }
     if (o.list) {
         for (auto& s : set.steps)
             std::cout << s.name << "  (" << s.file << ")  needs: " << List(s.needs)
-                      << "  gives: " << (s.gives.empty() ? "-" : s.gives) << "\n";
+                      << "  gives: " << (s.gives.empty() ? "-" : s.gives)
+                      << (s.slots ? "  slots: " + std::to_string(s.slots) : std::string()) << "\n";
         std::cout << "canonical order:";
         for (int i : CanonicalOrder(set)) std::cout << " " << set.steps[i].name;
         std::cout << "\n";

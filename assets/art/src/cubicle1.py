@@ -469,6 +469,43 @@ def basket():
     PLACES["paper"] = (x, -(r - 8))
 
 
+# The basket's lid: a shallow steel dome with a knob, sitting on the rim over the paper. A click
+# lifts it off and sets it down on the floor beside the basket (OnClickMove), where it stays: the
+# lid on the floor is a picture of its own with its shadow. Waste basket 2 (cubicles.py) wears
+# the same lid at its own size.
+def basket_lid_svg(R, ry, H, on_floor):
+    """The lid drawn round the middle of the rim it sits on (SVG y down), R its half width, ry
+    the half depth of its rim, H the dome's height; on_floor adds its shadow on the tiles."""
+    hh = H + 40
+    body = []
+    if on_floor:
+        body.append(ellipse(18, ry + 10, R + 22, ry * 0.8, fill=C["shadow"], opacity=0.4))
+    else:
+        body.append(ellipse(10, ry * 0.4, R, ry * 0.9, fill=C["shadow"], opacity=0.3))   # on the rim
+    # the rim band under the dome's front edge, then the dome
+    body.append(path("M%s 0A%s %s 0 0 0 %s 0V14A%s %s 0 0 1 %s 14Z" % (f(-R), f(R), f(ry), f(R), f(R), f(ry), f(-R)),
+                     fill="url(#steel_v)", **ol(LU)))
+    body.append(path("M%s 0C%s %s %s %s %s 0A%s %s 0 0 1 %s 0Z" % (f(-R), f(-R * 0.9), f(-H * 1.25), f(R * 0.9), f(-H * 1.25), f(R),
+                                                            f(R), f(ry), f(-R)), fill="url(#steel)", **ol(LU)))
+    # a pressed ridge round the dome, the glint on its lit side, the knob on top
+    body.append(path("M%s %sA%s %s 0 0 0 %s %s" % (f(-R * 0.62), f(-H * 0.52), f(R * 0.62), f(H * 0.22), f(R * 0.62), f(-H * 0.52)),
+                     **inner(LUI, C["steel_lo"])))
+    body.append(path("M%s %sQ%s %s %s %s" % (f(-R * 0.72), f(-H * 0.42), f(-R * 0.5), f(-H * 0.86), f(-R * 0.12), f(-H * 0.93)),
+                     fill="none", stroke="#ffffff", stroke_width=9, stroke_linecap="round", opacity=0.3))
+    body.append(rect(-9, -H - 10, 18, 16, fill=C["steel_lo"], **ol(LUI)))
+    body.append(rect(-30, -H - 30, 60, 24, rx=11, fill="url(#steel_v)", **ol(LU)))
+    w = 2 * R + 70
+    return svg(-w / 2, -hh, w, 2 * hh, ref.grad_defs(), body)
+
+
+BASKET_LID = (BASKET_RX + 8, 38, 92)      # R, ry, H of basket 1's lid
+
+
+def basket_lid():
+    write("cubicle1/basket_lid.svg", basket_lid_svg(*BASKET_LID, on_floor=False))
+    write("cubicle1/basket_lid_floor.svg", basket_lid_svg(*BASKET_LID, on_floor=True))
+
+
 def sheep_defs():
     return [rad_grad("wool", 0.35, 0.3, 0.8, [(0, "#ffffff", None), (0.6, WOOL, None), (1, WOOL_LO, None)]),
             lin_grad("face", 0, 0, 1, 1, [(0, "#6a5f64", None), (1, SHEEP_FACE_LO, None)])]
@@ -749,6 +786,7 @@ if __name__ == "__main__":
     cup()
     flytrap()
     basket()
+    basket_lid()
     sheep()
     mouth_screen()
     teeth()

@@ -985,6 +985,14 @@ def basket_paper(smoothed):
     piece("props/basket_paper_%s.svg" % ("smooth" if smoothed else "crumpled"), -100, -70, 200, 130, b)
 
 
+def basket2_lid():
+    """Waste basket 2's lid, on its rim and set down on the floor: the same steel dome as basket
+    1's (cubicle1.py), at this basket's size (rim 125 x 30), high enough to hide the paper."""
+    from cubicle1 import basket_lid_svg
+    write("props/basket2_lid.svg", basket_lid_svg(133, 33, 100, on_floor=False))
+    write("props/basket2_lid_floor.svg", basket_lid_svg(133, 33, 100, on_floor=True))
+
+
 def paper_side(side):
     """The paper of waste basket 2 held up close (world units of the basket's view): the front a
     clock drawn at half past ten (the hour hand half way from 10 to 11), the back "419"."""
@@ -1146,6 +1154,7 @@ if __name__ == "__main__":
     toilet_roll()
     basket_paper(False)
     basket_paper(True)
+    basket2_lid()
     paper_side("front")
     paper_side("back")
     open_book()

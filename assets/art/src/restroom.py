@@ -302,6 +302,34 @@ def sink_plug():
                                  circle(0, -80, 18, fill=C["steel_hi"], **o(LI))])
 
 
+
+# The soap bottle on the counter right of the basin (background x -200, standing at y -13): pink
+# soap of the public kind in a squat plastic bottle with a pump. A click and it turns a slow
+# somersault on the spot and stands again (OnClickRotate about its middle, the picture's centre);
+# its shadow is a picture of its own that stays on the counter while it turns.
+SOAP = dict(hi="#f3cdc5", body="#d99a8f", lo="#a9675e")
+
+
+def soap_bottle():
+    defs = [lin_grad("soap", 0, 0, 1, 1, [(0, SOAP["hi"], None), (0.55, SOAP["body"], None), (1, SOAP["lo"], None)]),
+            lin_grad("pump", 0, 0, 1, 1, [(0, "#ffffff", None), (0.6, C["porcelain"], None), (1, C["porcelain_lo"], None)]),
+            lin_grad("stem", 0, 0, 1, 0, [(0, C["steel_hi"], None), (0.5, C["steel"], None), (1, C["steel_lo"], None)])]
+    b = [rect(-10, -156, 20, 80, fill="url(#stem)", **o(LI)),                       # the pump's stem
+         rect(-42, -194, 84, 44, rx=16, fill="url(#pump)", **o()),                  # its head
+         rect(34, -186, 62, 22, rx=9, fill="url(#pump)", **o(LI)),                  # and spout
+         rect(-34, -84, 68, 48, rx=10, fill="url(#pump)", **o()),                   # the screw collar
+         path("M-26 -70h52M-26 -54h52", **soft(LI - 1, C["porcelain_sh"])),
+         rect(-72, -44, 144, 226, rx=38, fill="url(#soap)", **o()),                 # the bottle
+         rect(-48, 18, 96, 104, rx=12, fill=C["porcelain"], **o(LI)),               # its label: a drop, two lines
+         path("M0 36Q22 66 20 82A20 20 0 0 1 -20 82Q-22 66 0 36Z", fill=SOAP["lo"], **o(LI - 1)),
+         path("M-30 108h60", **soft(LI - 1, C["porcelain_sh"])),
+         path("M-52 -18V152", fill="none", stroke="#ffffff", stroke_width=12, stroke_linecap="round", opacity=0.3)]
+    return prop(200, 400, defs, b)
+
+
+def soap_shadow():
+    return prop(220, 50, [], [ellipse(10, 0, 90, 14, fill=C["shadow"], opacity=0.35)])
+
 def basin_front():
     """[4] The front of the right basin's bowl under the counter (made see-through while the
     drawer is looked at)."""
@@ -1449,6 +1477,8 @@ if __name__ == "__main__":
     write("restroom/sink_finger.svg", sink_finger())
     write("restroom/sink_drain.svg", sink_drain())
     write("restroom/sink_plug.svg", sink_plug())
+    write("restroom/soap_bottle.svg", soap_bottle())
+    write("restroom/soap_shadow.svg", soap_shadow())
     write("restroom/basin_front.svg", basin_front())
     for k in range(4):
         write("restroom/face_%s.svg" % FACES[k], drawer_face(k))
