@@ -29,6 +29,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SideBySide.h"
 #include "engine/Files.h"
 #include "engine/World.h"
 #include "engine/sdl/Renderer.h"
@@ -91,9 +92,11 @@ struct Plain {
 
     SDL_Texture* Load(const std::string& pic, float ppu, float& w, float& h) {
         std::string text;
-        ReadAllText(AssetPath("art/" + pic + ".svg"), text);
         SvgBox box;
-        ParseSvgBox(text, box);
+        if (!ReadAllText(AssetPath("art/" + pic + ".svg"), text) || !ParseSvgBox(text, box)) {
+            std::fprintf(stderr, "render_bench: no picture art/%s.svg in the assets\n", pic.c_str());
+            std::exit(1);
+        }
         w = box.w;
         h = box.h;
         SDL_RWops* rw = SDL_RWFromConstMem(text.data(), int(text.size()));
@@ -182,12 +185,7 @@ int FrameCost(int frames, int rounds) {
         std::fprintf(stderr, "no window (run under xvfb-run)\n");
         return 1;
     }
-    SDL_SetWindowPosition(r->window(), 0, 0);
-    SDL_Rect display{};
-    SDL_GetDisplayBounds(0, &display);
-    if (display.w < 2 * kW)
-        std::fprintf(stderr, "warning: the display is %d pixels wide; the two windows overlap (use -screen 0 %dx%dx24)\n",
-                     display.w, 2 * kW, kH);
+    bench::PlaceEngineWindow(r->window(), kW, kH);
     SDL_RendererInfo info{};
     SDL_Renderer* er = SDL_GetRenderer(r->window());
     SDL_GetRendererInfo(er, &info);
@@ -334,8 +332,7 @@ void StartUp(const char* self, const std::string& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // the build folder sits in the source tree: its parent has the assets
-    SetAssetDirs({ExeDir() + "/../assets", "assets"});
+    // the assets are found as the game finds them (the source tree's, then the build's), from any build folder
     SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
     int frames = 120, rounds = 5;
     std::string scene;

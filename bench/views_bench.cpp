@@ -39,6 +39,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/SideBySide.h"
 #include "engine/Files.h"
 #include "engine/HeadlessPlatform.h"
 #include "engine/Log.h"
@@ -374,12 +375,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "no windows: %s\n", SDL_GetError());
             return 1;
         }
-        SDL_SetWindowPosition(r->window(), 0, 0);
-        SDL_Rect display{};
-        SDL_GetDisplayBounds(0, &display);
-        if (display.w < 2 * kW)
-            std::fprintf(stderr, "warning: the display is %d pixels wide; the two windows overlap (use -screen 0 %dx%dx24)\n",
-                         display.w, 2 * kW, kH);
+        bench::PlaceEngineWindow(r->window(), kW, kH);
         SDL_RendererInfo info{};
         SDL_GetRendererInfo(SDL_GetRenderer(r->window()), &info);
         std::printf("renderer: %s, %d x %d, rounds of %d frames, %d rounds a side\n", info.name, r->width(), r->height(),

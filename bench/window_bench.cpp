@@ -39,6 +39,9 @@ struct Frame {
     int moved = 0;
     long rss = 0, art = 0, text = 0;
     int drawn = 0, hidden = 0;  // sprites drawn, and sprites and texts hidden under an opaque cover
+    double copied = 0, blended = 0, exact = 0;  // screens of pixels
+    int madeHere = 0;           // pictures rasterised on the main thread
+    double uploaded = 0;        // MB of finished pictures made textures
 };
 
 double Pct(std::vector<double> v, double p) {
@@ -133,7 +136,7 @@ int main(int argc, char** argv) {
             Frame f;
             std::istringstream ls(line);
             if (!(ls >> f.interval >> f.draw >> f.moved >> f.rss >> f.art >> f.text)) break;
-            ls >> f.drawn >> f.hidden;  // later columns, when the renderer writes them
+            ls >> f.drawn >> f.hidden >> f.copied >> f.blended >> f.exact >> f.madeHere >> f.uploaded;  // when written
             frames.push_back(f);
         }
         std::vector<double> all, nearChange;
@@ -164,6 +167,21 @@ int main(int argc, char** argv) {
                     frames.empty() ? 0.0 : double(frames.front().rss) / 1024.0);
         size_t hiding = size_t(std::count_if(frames.begin(), frames.end(), [](const Frame& x) { return x.hidden > 0; }));
         std::printf("  frames with a cover hiding what is under it: %zu\n", hiding);
+        {
+            double copied = 0, blended = 0, exact = 0, up = 0, upNear = 0;
+            long made = 0, madeNear = 0;
+            int since2 = 1 << 30;
+            for (const Frame& x : frames) {
+                since2 = x.moved ? 0 : since2 + 1;
+                copied += x.copied, blended += x.blended, exact += x.exact, made += x.madeHere, up += x.uploaded;
+                if (since2 <= 30) madeNear += x.madeHere, upNear += x.uploaded;
+            }
+            const double n = std::max<size_t>(1, frames.size());
+            std::printf("  screens of pixels a frame: %.2f copied, %.2f blended, %.2f of them texel for pixel\n", copied / n,
+                        blended / n, exact / n);
+            std::printf("  pictures rasterised on the main thread: %ld (%ld around view changes); made textures: %.0f MB "
+                        "(%.0f MB around view changes)\n", made, madeNear, up, upNear);
+        }
         Summary("every frame", all);
         Summary("view changes (30 frames after a move)", nearChange);
         // the worst frames, with where they were

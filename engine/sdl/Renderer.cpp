@@ -211,13 +211,16 @@ public:
     // this Draw (ms), whether the camera moved since the last frame, the process's resident
     // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn, the
     // sprites and texts hidden under an opaque cover, and the pixels copied (opaque) and
-    // blended, and of them those drawn texel for pixel, in screens.
+    // blended, and of them those drawn texel for pixel, in screens, the pictures rasterised on
+    // the main thread and the MB of finished pictures made textures in it.
     struct FrameRecord {
         float interval, draw;
         bool moved;
         long rssKb, artKb, textKb;
         int drawn, hidden;
         float copied, blended, exact;  // screens of pixels (exact: of either, texel for pixel)
+        int madeHere;                   // pictures rasterised on the main thread
+        float uploadedMb;               // finished pictures made textures
     };
     void logFrame(std::chrono::steady_clock::time_point t0) {
         auto now = std::chrono::steady_clock::now();
@@ -231,13 +234,17 @@ public:
         frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
                            long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden,
                            float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen),
-                           float(stats_.exactPixels / screen)});
+                           float(stats_.exactPixels / screen), int(svg_->stats().madeHere - madeHere_),
+                           float(double(svg_->stats().uploaded - uploaded_) / 1048576.0)});
+        madeHere_ = svg_->stats().madeHere;
+        uploaded_ = svg_->stats().uploaded;
     }
     void writeFrameLog() {
         if (FILE* f = std::fopen(frameLog_, "w")) {
             for (const FrameRecord& r : frames_)
-                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f %.3f\n", r.interval, r.draw, int(r.moved),
-                             r.rssKb, r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended, r.exact);
+                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f %.3f %d %.2f\n", r.interval, r.draw, int(r.moved),
+                             r.rssKb, r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended, r.exact, r.madeHere,
+                             r.uploadedMb);
             std::fclose(f);
         }
     }
@@ -960,6 +967,7 @@ private:
     const char* frameLog_ = nullptr;
     FILE* statm_ = nullptr;
     std::vector<FrameRecord> frames_;
+    uint64_t madeHere_ = 0, uploaded_ = 0;  // the art cache's counts at the last frame logged
     std::chrono::steady_clock::time_point lastPresent_;
     Vec3 lastCam_{};
     float lastPpu_ = 0;

@@ -316,16 +316,27 @@ std::shared_ptr<const OpaqueMap> SvgCache::Opacity(SDL_Surface* s) {
     }
     auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * size_t(s->pitch)); };
     auto solid = [&](Uint32 p) { return (p & amask) == amask; };
-    // the last column and row: covered in part next to an opaque pixel, opaque
-    for (int y = 0; y < s->h; ++y) {
-        Uint32* px = row(y);
-        if ((px[s->w - 1] & amask) != 0 && solid(px[s->w - 2])) px[s->w - 1] |= amask;
+    // a picture opaque but for its last column and row, which are covered in part (by the
+    // rounding of its size), is opaque to its edges: they are made so (any other picture is
+    // left exactly as it was rasterised)
+    bool inner = true;
+    for (int y = 0; y + 1 < s->h && inner; ++y) {
+        const Uint32* px = row(y);
+        for (int x = 0; x + 1 < s->w; ++x)
+            if (!solid(px[x])) {
+                inner = false;
+                break;
+            }
     }
-    {
+    if (inner) {
+        bool partly = true;
         Uint32* last = row(s->h - 1);
-        const Uint32* above = row(s->h - 2);
-        for (int x = 0; x < s->w; ++x)
-            if ((last[x] & amask) != 0 && solid(above[x])) last[x] |= amask;
+        for (int x = 0; x < s->w && partly; ++x) partly = (last[x] & amask) != 0;
+        for (int y = 0; y < s->h && partly; ++y) partly = (row(y)[s->w - 1] & amask) != 0;
+        if (partly) {
+            for (int x = 0; x < s->w; ++x) last[x] |= amask;
+            for (int y = 0; y < s->h; ++y) row(y)[s->w - 1] |= amask;
+        }
     }
     bool all = true;
     for (int y = 0; y < s->h; ++y) {
@@ -424,7 +435,10 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
             Job j = makeJob(picture, *r, step, 0);
             int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
             j = makeJob(picture, *r, step - fewer, 0);
-            if (SurfacePtr s = Rasterise(j)) near = addEntry(*r, j, s.get(), Opacity(s.get()));
+            if (SurfacePtr s = Rasterise(j)) {
+                stats_.madeHere++;
+                near = addEntry(*r, j, s.get(), Opacity(s.get()));
+            }
         }
         if (near) {
             near->lastUsed = frame_;
@@ -452,6 +466,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
                 j = makeJob(picture, *r, step - fewer, aspect);
             }
             SurfacePtr s = Rasterise(j);
+            if (s) stats_.madeHere++;
             if (!s) {
                 LogOnce("picture \"" + picture + "\" could not be rasterised: " + SDL_GetError());
                 r->pic.ok = false;
@@ -514,6 +529,7 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         if (!opt_.async) {
             SurfacePtr s = Rasterise(j);
             if (!s) return {};
+            stats_.madeHere++;
             best = addEntry(r, j, s.get(), Opacity(s.get()));
         } else {
             if (!r.partPending && (!ahead || roomAhead(JobBytes(j.w, j.h)))) {
@@ -623,6 +639,7 @@ void SvgCache::BeginFrame() {
     if (incoming > 0 && stats_.bytes + incoming > opt_.budgetBytes)
         evictTo(opt_.budgetBytes > incoming ? opt_.budgetBytes - incoming : 0, frame_ - 1);
     for (auto& d : done) {
+        if (d.surface) stats_.uploaded += JobBytes(d.surface->w, d.surface->h);
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
             // what was asked for lately counts as used when it comes, so it is not the first

@@ -76,6 +76,8 @@ public:
         uint64_t rasterised = 0;    // rasterisations finished (sync and async), parts included
         uint64_t parts = 0;         // of which parts of a picture
         uint64_t evicted = 0;
+        uint64_t madeHere = 0;      // of which rasterised on the caller's thread
+        uint64_t uploaded = 0;      // bytes of finished pictures made textures
         size_t bytes = 0;           // texture bytes held
         size_t textures = 0;
     };
@@ -195,8 +197,8 @@ private:
     static SurfacePtr Rasterise(const Job& j);
     // Where the rasterised picture is opaque (where it is, it is drawn without blending, and
     // where it covers the view it hides what lies under it). The rasteriser fits a picture into
-    // the pixels asked for, so its last column or row may be covered only in part: a pixel there
-    // next to an opaque one is made opaque.
+    // the pixels asked for, so its last column or row may be covered only in part: a picture
+    // opaque everywhere else is made opaque there too.
     static std::shared_ptr<const OpaqueMap> Opacity(SDL_Surface* s);
     void worker();
 

@@ -13,27 +13,10 @@ class GoTurns : public RealScene {
 protected:
     void SetUp() override {
         Load();
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        gm().ScreenArrowScroll();
-        Step(1);
+        ToPanorama();
     }
     // Runs script lines (with the walkthrough's views files for `go`); the error when they fail.
-    std::string Run(const std::string& lines) {
-        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
-        engine::Script script;
-        std::string error;
-        if (!engine::ParseScript("views \"" + root + "views\"\n" + lines, "turns", script, error)) return error;
-        engine::RawInput raw;
-        engine::ScriptPlayer player(w, script, raw, {});
-        for (int frame = 0; frame < 3600 && !player.finished(); ++frame) {
-            if (!player.BeforeFrame()) return player.error();
-            raw.ApplyTo(w.input());
-            w.Step(kDt);
-        }
-        return player.finished() ? "" : "the script did not end";
-    }
+    std::string Run(const std::string& lines) { return PlayLines(lines, "turns"); }
 };
 
 TEST_F(GoTurns, LeavesTheRingFromAnyWallItFaces) {

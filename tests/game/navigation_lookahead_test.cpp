@@ -14,12 +14,7 @@ protected:
     // the panorama in front of cubicle 1, its door open
     void StartPlay() {
         Load();
-        Obj("/backGround_Restroom/Cubicle1Door/Closed")->SetActive(false);
-        Obj("/backGround_Restroom/Cubicle1Door/Open")->SetActive(true);
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({1510, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        Step(1);
+        InFrontOfCubicle1();
     }
     // The predicted view that moves the restroom background to `pos`, or nullptr.
     const LookaheadView* Moving(engine::ObjRef bg, Vec3 pos) {

@@ -80,16 +80,49 @@ protected:
     }
     void Hold(engine::Key k, bool held) { w.input().SetKey(k, held); }
 
+    // Play on the panorama's left end with the inventory shown, as the intro leaves it.
+    void ToPanorama() {
+        gm().nowPosition.reset();
+        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
+        Obj("/Main Camera/UI/Inventory")->SetActive(true);
+        gm().ScreenArrowScroll();
+        Step(1);
+    }
+    // Play on the panorama in front of cubicle 1, its door open (the restroom's part of the
+    // chain), with the inventory shown.
+    void InFrontOfCubicle1() {
+        Obj("/backGround_Restroom/Cubicle1Door/Closed")->SetActive(false);
+        Obj("/backGround_Restroom/Cubicle1Door/Open")->SetActive(true);
+        gm().nowPosition.reset();
+        w.mainCamera()->setLocalPosition({1510, 0, w.mainCamera()->localPosition().z});
+        Obj("/Main Camera/UI/Inventory")->SetActive(true);
+        Step(1);
+    }
+    // An item into the inventory through the game's own API, as a find would give it.
+    void Give(const std::string& item) {
+        gm().GetItem(std::vector<std::string>(15, item), Obj("/Main Camera/UI/Inventory/InventoryMove/" + item), false, false);
+        Step(1);
+    }
+    bool Has(const std::string& item) {
+        for (auto& it : gm().inventory.haveItem)
+            if (it && *it == item) return true;
+        return false;
+    }
+
     // Plays a walkthrough step (tests/walkthrough/<rel>) from the state the world is in now, with
     // the view entries of tests/walkthrough/views; "" when it ran to its end, else the failure.
     std::string PlayStep(const std::string& rel, double maxSeconds = 120) {
-        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
-        std::ifstream in(root + rel);
+        std::ifstream in(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/" + rel);
         std::stringstream text;
-        text << "views \"" << root << "views\"\n" << in.rdbuf();
+        text << in.rdbuf();
+        return PlayLines(text.str(), rel, maxSeconds);
+    }
+    // Plays script lines the same way (`go` finds its way with the same view entries).
+    std::string PlayLines(const std::string& lines, const std::string& name = "lines", double maxSeconds = 60) {
+        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
         engine::Script script;
         std::string error;
-        if (!engine::ParseScript(text.str(), rel, script, error)) return error;
+        if (!engine::ParseScript("views \"" + root + "views\"\n" + lines, name, script, error)) return error;
         engine::RawInput raw;
         // a step's screenshot lines are the gallery's extra pictures: passed over here
         engine::ScriptPlayer::Hooks hooks;
@@ -101,7 +134,7 @@ protected:
             raw.ApplyTo(w.input());
             w.Step(kDt);
         }
-        return rel + ": still running after " + std::to_string(maxSeconds) + " s";
+        return name + ": still running after " + std::to_string(maxSeconds) + " s";
     }
 };
 

@@ -18,12 +18,7 @@ protected:
     // the chain), with the inventory shown.
     void StartPlay() {
         Load();
-        Obj("/backGround_Restroom/Cubicle1Door/Closed")->SetActive(false);
-        Obj("/backGround_Restroom/Cubicle1Door/Open")->SetActive(true);
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({1510, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        Step(1);
+        InFrontOfCubicle1();
     }
     // Clicks and lets the fade of a view change (or a short event) run out.
     void ClickAndWait(const std::string& path, double seconds = 0.4) {

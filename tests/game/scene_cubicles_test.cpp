@@ -23,37 +23,11 @@ protected:
     // Play on the panorama's left end with the inventory shown, as the intro leaves it.
     void StartPlay() {
         Load();
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        gm().ScreenArrowScroll();
-        Step(1);
-    }
-    void Give(const std::string& item) {
-        gm().GetItem(std::vector<std::string>(15, item), Obj("/Main Camera/UI/Inventory/InventoryMove/" + item), false, false);
-        Step(1);
-    }
-    bool Has(const std::string& item) {
-        for (auto& it : gm().inventory.haveItem)
-            if (it && *it == item) return true;
-        return false;
+        ToPanorama();
     }
     bool On(const std::string& path) { return Obj(path)->activeSelf(); }
     // Walks to a view with `go`, through the views files.
-    void Go(const std::string& view) {
-        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
-        engine::Script script;
-        std::string error;
-        ASSERT_TRUE(engine::ParseScript("views \"" + root + "views\"\ngo \"" + view + "\"\n", "go", script, error)) << error;
-        engine::RawInput raw;
-        engine::ScriptPlayer player(w, script, raw, {});
-        for (int frame = 0; frame < 600 && !player.finished(); ++frame) {
-            ASSERT_TRUE(player.BeforeFrame()) << player.error();
-            raw.ApplyTo(w.input());
-            w.Step(kDt);
-        }
-        ASSERT_TRUE(player.finished()) << "go " << view;
-    }
+    void Go(const std::string& view) { ASSERT_EQ(PlayLines("go \"" + view + "\"\n", "go", 10), "") << "go " << view; }
     void Play(const char* step) { ASSERT_EQ(PlayStep(std::string("cubicles/") + step + ".step"), "") << step; }
     // Saves, loads the scene afresh and continues the saved game on the panorama.
     void SaveAndContinue() {
@@ -61,10 +35,7 @@ protected:
         ASSERT_TRUE(w.LoadSceneNow("Game"));
         Step(1);
         ASSERT_TRUE(dm().LoadData(1));
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        gm().ScreenArrowScroll();
+        ToPanorama();
         Seconds(0.5);
     }
 };
@@ -106,6 +77,13 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     Play("pigeon-cigar");
     Play("octopus");
     SaveAndContinue();
+    // the arm's suckers as the player left them, in the stencil's answer (not all closed)
+    Go("Toilet Cubicle 4");
+    const char* looks[6] = {"Open", "Closed", "Tooth", "Open", "Closed", "Tooth"};
+    for (int i = 0; i < 6; ++i)
+        for (const char* look : {"Closed", "Open", "Tooth"})
+            EXPECT_EQ(On(C4 + "AfterWater/Sucker" + std::to_string(i + 1) + "/" + look), std::string(look) == looks[i])
+                << "sucker " << i + 1 << " " << look;
 
     EXPECT_FALSE(On(C3 + "HeadHolder/Head"));
     EXPECT_FALSE(On(C3 + "Levers/HeadLever"));

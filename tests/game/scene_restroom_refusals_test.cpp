@@ -19,36 +19,11 @@ class RestroomRefusals : public RealScene {
 protected:
     void SetUp() override {
         Load();
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        gm().ScreenArrowScroll();
-        Step(1);
-    }
-    void Give(const std::string& item) {
-        gm().GetItem(std::vector<std::string>(15, item), Obj("/Main Camera/UI/Inventory/InventoryMove/" + item), false, false);
-        Step(1);
+        ToPanorama();
     }
     // Runs script lines (with the walkthrough's views files for `go`) to their end.
-    void Run(const std::string& lines) {
-        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
-        engine::Script script;
-        std::string error;
-        ASSERT_TRUE(engine::ParseScript("views \"" + root + "views\"\n" + lines, "refusal", script, error)) << error;
-        engine::RawInput raw;
-        engine::ScriptPlayer player(w, script, raw, {});
-        for (int frame = 0; frame < 3600 && !player.finished(); ++frame) {
-            ASSERT_TRUE(player.BeforeFrame()) << player.error();
-            raw.ApplyTo(w.input());
-            w.Step(kDt);
-        }
-        ASSERT_TRUE(player.finished()) << lines;
-    }
-    bool Has(const std::string& item) {
-        for (auto& it : gm().inventory.haveItem)
-            if (it && *it == item) return true;
-        return false;
-    }
+    void Run(const std::string& lines) { ASSERT_EQ(PlayLines(lines, "refusal"), ""); }
+
     // A click target: "PATH @ X Y", a point in that object's own units (wherever the view has put
     // it), or an object's path: the middle of its click area (where a player aims; many areas
     // are offset onto the thing they cover)

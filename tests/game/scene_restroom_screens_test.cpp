@@ -18,26 +18,9 @@ class RestroomScreens : public RealScene {
 protected:
     void SetUp() override {
         Load();
-        gm().nowPosition.reset();
-        w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-        Obj("/Main Camera/UI/Inventory")->SetActive(true);
-        gm().ScreenArrowScroll();
-        Step(1);
+        ToPanorama();
     }
-    void Run(const std::string& lines) {
-        const std::string root = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/";
-        engine::Script script;
-        std::string error;
-        ASSERT_TRUE(engine::ParseScript("views \"" + root + "views\"\n" + lines, "screens", script, error)) << error;
-        engine::RawInput raw;
-        engine::ScriptPlayer player(w, script, raw, {});
-        for (int frame = 0; frame < 3600 && !player.finished(); ++frame) {
-            ASSERT_TRUE(player.BeforeFrame()) << player.error();
-            raw.ApplyTo(w.input());
-            w.Step(kDt);
-        }
-        ASSERT_TRUE(player.finished()) << lines;
-    }
+    void Run(const std::string& lines) { ASSERT_EQ(PlayLines(lines, "screens"), ""); }
     // Every object a click anywhere on the screen would hit now (a grid of points 48 px apart),
     // whose path does not start with one of `allowed`.
     std::set<std::string> StrayHits(const std::vector<std::string>& allowed) {

@@ -259,17 +259,24 @@ bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool st
     return Link(out, error, strict);
 }
 
+// A line of the quarantine or the left-out list: "NAME  # why"; the name trimmed, the reason in `why`.
+static std::string NameAndReason(const std::string& raw, std::string& why) {
+    std::string l = raw;
+    why.clear();
+    if (size_t h = l.find('#'); h != std::string::npos) {
+        why = Trim(l.substr(h + 1));
+        l = l.substr(0, h);
+    }
+    return Trim(l);
+}
+
 bool Quarantine(StepSet& set, const std::string& text, const std::string& file, std::string& error) {
     int n = 0;
     std::vector<std::pair<std::string, std::string>> out;  // name, why
     for (const std::string& raw : Lines(text)) {
         ++n;
-        std::string l = raw, why;
-        if (size_t h = l.find('#'); h != std::string::npos) {
-            why = Trim(l.substr(h + 1));
-            l = l.substr(0, h);
-        }
-        l = Trim(l);
+        std::string why;
+        const std::string l = NameAndReason(raw, why);
         if (l.empty()) continue;
         if (set.Find(l) < 0 && std::none_of(set.waiting.begin(), set.waiting.end(),
                                             [&](const std::string& w) { return w.rfind(l + " (", 0) == 0; })) {
@@ -600,12 +607,8 @@ bool ReadLeftOut(const std::string& text, const std::string& file, std::vector<L
     int n = 0;
     for (const std::string& raw : Lines(text)) {
         ++n;
-        std::string l = raw, why;
-        if (size_t h = l.find('#'); h != std::string::npos) {
-            why = Trim(l.substr(h + 1));
-            l = l.substr(0, h);
-        }
-        l = Trim(l);
+        std::string why;
+        const std::string l = NameAndReason(raw, why);
         if (l.empty()) continue;  // a comment or a blank line
         auto fail = [&](const std::string& what) {
             error = file + ":" + std::to_string(n) + ": " + what;
