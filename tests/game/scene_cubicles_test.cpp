@@ -158,6 +158,11 @@ TEST_F(Cubicles, TwoPlayedWithSavesBetweenAndContinuedAsLeft) {
     Go("Toilet Cubicle 2 Waste Basket");
     EXPECT_TRUE(Obj(C2 + "PaperSmooth")->activeInHierarchy());
     EXPECT_FALSE(On(C2 + "PaperCrumpled"));
+    // the lid lies on the floor where it was set down, not back over the paper, and the
+    // panorama's open bay shows the basket without it
+    EXPECT_FALSE(On(C2 + "Lid"));
+    EXPECT_TRUE(On(C2 + "LidOnFloor"));
+    EXPECT_FALSE(On("/backGround_Restroom/Cubicle2Open/Bay/BasketLid"));
     Play("cubicle2-shelf");
     SaveAndContinue();
     Go("Toilet Cubicle 2");
