@@ -452,6 +452,20 @@ TEST_F(WalkthroughPlayer, TheBackWallStepStartsWhereverAlongTheWallThePlayerStan
     ASSERT_EQ(Play("--order \"start along back-wall\"", out), 0) << out;
 }
 
+TEST_F(WalkthroughPlayer, TheSinkStepTakesTheBeetleWhenTheFingerIsUpAlready) {
+    // random clicks before the steps (seed 451 of --random-input 40) had clicked the blood: the
+    // finger was up, the step took that for the beetle taken and was skipped
+    for (const char* f : {"mirror-pot-tweezers.step", "portrait-eyebrows.step", "sink-beetle.step"})
+        fs::copy(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/restroom/" + f, dir / "steps/restroom" / f);
+    Write("x/finger-up.step", "# step: finger-up\n# needs: start\ngo \"Sink Faucet\"\nwait until cover clear\n"
+                              "click \"/backGround_Restroom/Sink/Blood\"\n"
+                              "wait until active \"/backGround_Restroom/Sink/FingerParent\" timeout 4\n");
+    Write("x/beetle-taken.step", "# step: beetle-taken\n# needs: sink-beetle\nexpect has item Beetle\n");
+    std::string out;
+    ASSERT_EQ(Play("--order \"start finger-up mirror-pot-tweezers portrait-eyebrows sink-beetle beetle-taken\"", out), 0)
+        << out;
+}
+
 TEST_F(WalkthroughPlayer, AFailureNamesTheSeedTheOrderTheStepAndKeepsTheDump) {
     Write("x/wrong-view.step", "# step: wrong-view\n# needs: mirror-look\n# gives: active \"/Nothing\"\n"
                                "go Mirror\n\nexpect view is \"Toilet Cubicle 1\"\n");
