@@ -77,6 +77,13 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
     Play("pigeon-cigar");
     Play("octopus");
     SaveAndContinue();
+    // the arm's suckers as the player left them, in the stencil's answer (not all closed)
+    Go("Toilet Cubicle 4");
+    const char* looks[6] = {"Open", "Closed", "Tooth", "Open", "Closed", "Tooth"};
+    for (int i = 0; i < 6; ++i)
+        for (const char* look : {"Closed", "Open", "Tooth"})
+            EXPECT_EQ(On(C4 + "AfterWater/Sucker" + std::to_string(i + 1) + "/" + look), std::string(look) == looks[i])
+                << "sucker " << i + 1 << " " << look;
 
     EXPECT_FALSE(On(C3 + "HeadHolder/Head"));
     EXPECT_FALSE(On(C3 + "Levers/HeadLever"));
@@ -151,6 +158,11 @@ TEST_F(Cubicles, TwoPlayedWithSavesBetweenAndContinuedAsLeft) {
     Go("Toilet Cubicle 2 Waste Basket");
     EXPECT_TRUE(Obj(C2 + "PaperSmooth")->activeInHierarchy());
     EXPECT_FALSE(On(C2 + "PaperCrumpled"));
+    // the lid lies on the floor where it was set down, not back over the paper, and the
+    // panorama's open bay shows the basket without it
+    EXPECT_FALSE(On(C2 + "Lid"));
+    EXPECT_TRUE(On(C2 + "LidOnFloor"));
+    EXPECT_FALSE(On("/backGround_Restroom/Cubicle2Open/Bay/BasketLid"));
     Play("cubicle2-shelf");
     SaveAndContinue();
     Go("Toilet Cubicle 2");

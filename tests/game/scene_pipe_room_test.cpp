@@ -315,8 +315,13 @@ TEST_F(PipeRoomScene, FourScrapsLaidInTheCornersMakeThePhoto) {
         Drag(kRight + "/Frame/Piece" + std::to_string(n), {frame.x + cx[n - 1] * 400, frame.y + cy[n - 1] * 300, 0});
     EXPECT_TRUE(On(kRight + "/Frame/Photo"));
     EXPECT_FALSE(On(kRight + "/Frame/Piece1"));
+    EXPECT_FALSE(On(kRight + "/Frame/FrameBack"));
     SaveAndContinue();
     EXPECT_TRUE(On(kRight + "/Frame/Photo"));
+    // and only the photo: the empty frame the solve took away is not back behind it
+    EnterPipeRoom();
+    Go(kRoom + "/ToRight", "Pipe Room Right");
+    EXPECT_FALSE(On(kRight + "/Frame/FrameBack"));
 }
 
 TEST_F(PipeRoomScene, TheVentsMouseFallsRunsToTheHoleAndTenClicksOpenAnEye) {

@@ -440,6 +440,32 @@ TEST_F(WalkthroughPlayer, AStepWhoseGivesHoldsFromTheStartFailsTheCanonicalOrder
     EXPECT_NE(out.find("  pot (" + (dir / "steps/x/pot.step").string() + ")"), std::string::npos) << out;
 }
 
+TEST_F(WalkthroughPlayer, TheBackWallStepStartsWhereverAlongTheWallThePlayerStands) {
+    // random clicks before the steps (seeds 29 and 94 of --random-input 40) had left the player
+    // two steps along the back wall: `go` found the view entered and the step expected its start
+    fs::copy(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/restroom/back-wall.step",
+             dir / "steps/restroom/back-wall.step");
+    Write("x/along.step", "# step: along\n# needs: start\ngo \"Back Wall\"\nwait until cover clear\n"
+                          "key tap Right\nwait 0.7\nkey tap Right\nwait 0.7\n"
+                          "expect position \"/Main Camera\" 2492 -6480 within 1\n");
+    std::string out;
+    ASSERT_EQ(Play("--order \"start along back-wall\"", out), 0) << out;
+}
+
+TEST_F(WalkthroughPlayer, TheSinkStepTakesTheBeetleWhenTheFingerIsUpAlready) {
+    // random clicks before the steps (seed 451 of --random-input 40) had clicked the blood: the
+    // finger was up, the step took that for the beetle taken and was skipped
+    for (const char* f : {"mirror-pot-tweezers.step", "portrait-eyebrows.step", "sink-beetle.step"})
+        fs::copy(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/restroom/" + f, dir / "steps/restroom" / f);
+    Write("x/finger-up.step", "# step: finger-up\n# needs: start\ngo \"Sink Faucet\"\nwait until cover clear\n"
+                              "click \"/backGround_Restroom/Sink/Blood\"\n"
+                              "wait until active \"/backGround_Restroom/Sink/FingerParent\" timeout 4\n");
+    Write("x/beetle-taken.step", "# step: beetle-taken\n# needs: sink-beetle\nexpect has item Beetle\n");
+    std::string out;
+    ASSERT_EQ(Play("--order \"start finger-up mirror-pot-tweezers portrait-eyebrows sink-beetle beetle-taken\"", out), 0)
+        << out;
+}
+
 TEST_F(WalkthroughPlayer, AFailureNamesTheSeedTheOrderTheStepAndKeepsTheDump) {
     Write("x/wrong-view.step", "# step: wrong-view\n# needs: mirror-look\n# gives: active \"/Nothing\"\n"
                                "go Mirror\n\nexpect view is \"Toilet Cubicle 1\"\n");

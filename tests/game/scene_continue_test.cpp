@@ -1,0 +1,45 @@
+// A continued game shows a solved thing as the player left it, where the save keeps only that it
+// is solved: played through the real scene by the walkthrough's steps, saved, loaded afresh and
+// continued. (Found by comparing, view by view, the game that saved with the game continued.)
+#include "real_scene_fixture.h"
+
+namespace {
+
+using gametest::RealScene;
+
+class Continue : public RealScene {
+protected:
+    void Play(const std::string& step) { ASSERT_EQ(PlayStep(step), "") << step; }
+    bool On(const std::string& path) { return Obj(path)->activeSelf(); }
+    void SaveAndContinue() {
+        ASSERT_TRUE(dm().SaveData(1));
+        ASSERT_TRUE(w.LoadSceneNow("Game"));
+        Step(1);
+        ASSERT_TRUE(dm().LoadData(1));
+        ToPanorama();
+        Seconds(0.5);
+    }
+};
+
+// The hand model in the sink drawer opened its fist for the portrait's pose: continued, it still
+// holds that pose (it was all straight fingers over an open palm).
+TEST_F(Continue, TheOpenedHandModelKeepsThePortraitsPose) {
+    Load();
+    ToPanorama();
+    Give("Tweezers");
+    Play("restroom/portrait-eyebrows.step");
+    Play("restroom/sink-drawer-lighter.step");
+    SaveAndContinue();
+    ASSERT_EQ(PlayLines("go \"Sink Drawer\"\n"), "");
+    const std::string hand = "/backGround_Restroom/Drawer/Open/";
+    EXPECT_TRUE(On(hand + "PalmOpen"));
+    const struct {
+        const char* finger;
+        const char* pose;
+    } answer[] = {{"Thumb", "Folded"}, {"Index", "Straight"}, {"Middle", "Bent1"}, {"Ring", "Bent2"}, {"Little", "Straight"}};
+    for (auto& a : answer)
+        for (const char* pose : {"Straight", "Bent1", "Bent2", "Folded"})
+            EXPECT_EQ(On(hand + a.finger + "/" + pose), std::string(pose) == a.pose) << a.finger << " " << pose;
+}
+
+}  // namespace
