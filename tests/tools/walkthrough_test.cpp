@@ -466,6 +466,32 @@ TEST_F(WalkthroughPlayer, TheSinkStepTakesTheBeetleWhenTheFingerIsUpAlready) {
         << out;
 }
 
+TEST_F(WalkthroughPlayer, PickupStepsPlayOnFromWhatClicksBeforeThemLeft) {
+    // random clicks before the steps (--random-input 200: seeds 344 and 322) had lifted the mirror's
+    // pot, and pulled cubicle 3's head lever without taking the fly
+    for (const char* f : {"restroom/mirror-pot-earthworm.step", "restroom/toilet-paper.step", "cubicles/cubicle3-open.step",
+                          "cubicles/cubicle3-flush.step"}) {
+        fs::create_directories((dir / "steps" / f).parent_path());
+        fs::copy(std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough/" + f, dir / "steps" / f);
+    }
+    Write("x/pot-up.step", "# step: pot-up\n# needs: start\ngo \"Mirror Pot\"\nwait until cover clear\n"
+                           "click \"/backGround_Restroom/MirrorPot/Pot\"\nwait 0.5\n");
+    Write("x/bucket-aside.step", "# step: bucket-aside\n# needs: start\ngo \"Cleaning Supplies\"\nwait until cover clear\n"
+                                 "click \"/backGround_Restroom/CleaningCorner/Bucket\"\n"
+                                 "wait until active \"/backGround_Restroom/CleaningCorner/BucketAside\" timeout 2\n");
+    Write("x/flushed.step", "# step: flushed\n# needs: cubicle3-open\ngo \"Toilet Cubicle 3\"\n"
+                            "click \"/backGround_Restroom/Toilet Cubicle 3/Levers/HeadLever\"\n"
+                            "wait until active \"/backGround_Restroom/Toilet Cubicle 3/AfterFlush/Fly\" timeout 8\n"
+                            "wait until arrows bottom timeout 3\n");
+    Write("x/fly-taken.step", "# step: fly-taken\n# needs: cubicle3-flush\nexpect has item Fly\n");
+    std::string out;
+    ASSERT_EQ(Play("--order \"start pot-up mirror-pot-earthworm bucket-aside toilet-paper cubicle3-open flushed "
+                   "cubicle3-flush fly-taken\"",
+                   out),
+              0)
+        << out;
+}
+
 TEST_F(WalkthroughPlayer, AFailureNamesTheSeedTheOrderTheStepAndKeepsTheDump) {
     Write("x/wrong-view.step", "# step: wrong-view\n# needs: mirror-look\n# gives: active \"/Nothing\"\n"
                                "go Mirror\n\nexpect view is \"Toilet Cubicle 1\"\n");
