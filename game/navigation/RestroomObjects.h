@@ -1,6 +1,6 @@
 // The bottom arrow's `restroomObjects`, by name: the zooms, leaves and props the way back out of a
 // view restores, and the objects its animated events move. The numbers are the list's indices as
-// docs/world.md's table of the 57 restroomObjects numbers them (and as scene files claim them with
+// docs/world.md's table of the 58 restroomObjects numbers them (and as scene files claim them with
 // "listed": {"restroomObjects": N}); only append, as saves and scene files rely on them.
 #pragma once
 
@@ -64,7 +64,8 @@ enum Index : int {
     kCubicle2CloseUp = 54,
     kCubicle3CloseUp = 55,
     kCubicle4CloseUp = 56,
-    kCount = 57
+    kCubicle1Inside = 57,  // cubicle 1's close-up ("Toilet Cubicle 1")
+    kCount = 58
 };
 
 }  // namespace game::restroom

@@ -21,7 +21,7 @@ using A = Arrows;
 using namespace restroom;  // the table names the restroomObjects it restores
 using E = Event;
 
-// The rows out of cubicles 2, 3 and 4 also switch the cubicle's close-up off (kCubicle2CloseUp ..): its
+// The rows out of the cubicles also switch the cubicle's close-up off (kCubicle1Inside, kCubicle2CloseUp ..): its
 // picture is as wide as a screen and its props' click areas lie over the panorama, where they
 // would catch the clicks meant for the doors and zooms. Cubicle 1's open leaf swings out over
 // cubicle 2's front: cubicle 2's zoom makes it invisible and the way back (16) shows it again.
@@ -37,7 +37,7 @@ constexpr std::array<ViewStep, kRows> kTable{{
 /* 7*/ {"Mouse Hole",                    nullptr,        kPlain,                          kPlainBg,                               Cam(182, K, K),              ShadowAt(182),              {Place(kMouseHoleHand, 194, 178), On(kMouseHoleZoom)},                                                                        A::Scroll},
 /* 8*/ {"Toilet Cubicle Door Lock",      nullptr,        kPlain,                          kReset,                                 Cam(kCubicle1CameraX, 0, K), ShadowAt(kCubicle1CameraX), {},                                                                                                                           A::Scroll},
 /* 9*/ {"Cleaning Tool Box Door Lock",   nullptr,        kPlain,                          kReset,                                 Cam(3738, 0, K),             ShadowAt(3738),             {},                                                                                                                           A::ScrollRightHidden},
-/*10*/ {"Toilet Cubicle 1",              nullptr,        kPlain,                          kReset,                                 kSameCam,                    kSameShadow,                {On(kCubicle1Zoom), Opaque(kCubicle1DoorLeaf), Opaque(kCubicle1DoorFrame), Opaque(kCubicle1LockOverlay)},                     A::Scroll},
+/*10*/ {"Toilet Cubicle 1",              nullptr,        kPlain,                          kReset,                                 kSameCam,                    kSameShadow,                {On(kCubicle1Zoom), Opaque(kCubicle1DoorLeaf), Opaque(kCubicle1DoorFrame), Opaque(kCubicle1LockOverlay), Off(kCubicle1Inside)}, A::Scroll},
 /*11*/ {"Toilet Cubicle 1 Waste Basket", nullptr,        "Toilet Cubicle 1",              kCubicle1CloseUp,                       kSameCam,                    kSameShadow,                {On(kWasteBasket1Zoom), On(kWasteBasket1TeethZoom)},                                                                          A::Bottom},
 /*12*/ {"Venus Flytrap",                 nullptr,        "Toilet Cubicle 1",              kCubicle1CloseUp,                       kSameCam,                    kSameShadow,                {On(kFlytrapZoom)},                                                                                                           A::Bottom},
 /*13*/ {"Sheep's Mouth",                 nullptr,        "Toilet Cubicle 1 Waste Basket", Bgd({-1323, 1313, K}, {2.8f, 2.8f, 1}), Cam(kCubicle1CameraX, K, K), kSameShadow,                {},                                                                                                                           A::Unchanged, {}, true},

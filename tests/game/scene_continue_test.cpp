@@ -43,3 +43,26 @@ TEST_F(Continue, TheOpenedHandModelKeepsThePortraitsPose) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back on the panorama from cubicle 1, its close-up is put away, as in a continued game (which
+// starts with it off): left on, its picture of the wall lay over the portrait's open safe.
+TEST_F(Continue, LeavingCubicleOnePutsItsCloseUpAway) {
+    Load();
+    InFrontOfCubicle1();
+    const std::string closeUp = "/backGround_Restroom/Toilet Cubicle 1";
+    ASSERT_EQ(PlayLines("go \"Toilet Cubicle 1\"\nwait until cover clear\n"), "");
+    EXPECT_TRUE(On(closeUp));
+    ASSERT_EQ(PlayLines("go null\nwait until cover clear\n"), "");
+    EXPECT_FALSE(On(closeUp));
+    // and the way in still works, again and again
+    for (int i = 0; i < 2; ++i) {
+        ASSERT_EQ(PlayLines("go \"Venus Flytrap\"\nwait until cover clear\n"), "");
+        EXPECT_TRUE(Active(closeUp + "/FlytrapPot"));
+        ASSERT_EQ(PlayLines("go \"Mona Lisa\"\nwait until cover clear\n"), "");
+        EXPECT_FALSE(On(closeUp));
+    }
+}
+
+}  // namespace
