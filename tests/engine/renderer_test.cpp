@@ -808,6 +808,7 @@ TEST_F(Render, APartIsMadeTexelForPixelOnTheScreensPixels) {
     SvgCache& art = r->svgCache();
     const SvgCache::Picture* pic = art.Find("quarters");
     ASSERT_TRUE(pic);
+    const SvgBox whole = pic->box;  // Clear below lets go of the picture itself
     for (float ppu : {6.2f, 7.3f, 9.1f})  // beyond the cap of 5.12 pixels a unit
         for (float x : {10.25f, 33.3f})
             for (float y : {0.4f, 20.7f}) {
@@ -817,7 +818,7 @@ TEST_F(Render, APartIsMadeTexelForPixelOnTheScreensPixels) {
                 art.Clear();
                 SvgCache::Tex t = art.Get("quarters", ppu, &visible);
                 ASSERT_TRUE(t.tex);
-                ASSERT_LT(t.area.w * t.area.h, pic->box.w * pic->box.h) << "made in part";
+                ASSERT_LT(t.area.w * t.area.h, whole.w * whole.h) << "made in part";
                 EXPECT_NEAR(t.scale, ppu, 1e-4f);
                 const float left = (t.area.x - visible.x) * ppu, top = (t.area.y - visible.y) * ppu;
                 if (t.area.x > 0) {
