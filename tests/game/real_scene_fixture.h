@@ -98,6 +98,16 @@ protected:
         Obj("/Main Camera/UI/Inventory")->SetActive(true);
         Step(1);
     }
+    // Saves the game, loads the scene afresh and continues the saved game on the panorama, as the
+    // title's Continue would.
+    void SaveAndContinue() {
+        ASSERT_TRUE(dm().SaveData(1));
+        ASSERT_TRUE(w.LoadSceneNow("Game"));
+        Step(1);
+        ASSERT_TRUE(dm().LoadData(1));
+        ToPanorama();
+        Seconds(0.5);
+    }
     // An item into the inventory through the game's own API, as a find would give it.
     void Give(const std::string& item) {
         gm().GetItem(std::vector<std::string>(15, item), Obj("/Main Camera/UI/Inventory/InventoryMove/" + item), false, false);

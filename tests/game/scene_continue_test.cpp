@@ -11,14 +11,6 @@ class Continue : public RealScene {
 protected:
     void Play(const std::string& step) { ASSERT_EQ(PlayStep(step), "") << step; }
     bool On(const std::string& path) { return Obj(path)->activeSelf(); }
-    void SaveAndContinue() {
-        ASSERT_TRUE(dm().SaveData(1));
-        ASSERT_TRUE(w.LoadSceneNow("Game"));
-        Step(1);
-        ASSERT_TRUE(dm().LoadData(1));
-        ToPanorama();
-        Seconds(0.5);
-    }
 };
 
 // The hand model in the sink drawer opened its fist for the portrait's pose: continued, it still

@@ -29,15 +29,6 @@ protected:
     // Walks to a view with `go`, through the views files.
     void Go(const std::string& view) { ASSERT_EQ(PlayLines("go \"" + view + "\"\n", "go", 10), "") << "go " << view; }
     void Play(const char* step) { ASSERT_EQ(PlayStep(std::string("cubicles/") + step + ".step"), "") << step; }
-    // Saves, loads the scene afresh and continues the saved game on the panorama.
-    void SaveAndContinue() {
-        ASSERT_TRUE(dm().SaveData(1));
-        ASSERT_TRUE(w.LoadSceneNow("Game"));
-        Step(1);
-        ASSERT_TRUE(dm().LoadData(1));
-        ToPanorama();
-        Seconds(0.5);
-    }
 };
 
 TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
