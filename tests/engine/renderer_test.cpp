@@ -49,6 +49,15 @@ std::string Svg(int w, int h, const std::string& body) {
            "\" width=\"" + std::to_string(w) + "\" height=\"" + std::to_string(h) + "\">" + body + "</svg>";
 }
 
+// A sprite of the picture named after itself, placed and scaled, in a world of the test's own.
+ObjRef PlacedSprite(World& w, const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
+    ObjRef o = w.CreateObject(pic);
+    w.Get(o)->sprite = Sprite{pic, tint, order, true};
+    w.Get(o)->setLocalPosition(pos);
+    w.Get(o)->setLocalScale(scale);
+    return o;
+}
+
 class Render : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -239,11 +248,7 @@ TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) 
         ObjRef cam = w.CreateObject("Camera");
         w.Get(cam)->camera = CameraPart{};
         auto add = [&](const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
-            ObjRef o = w.CreateObject(pic);
-            w.Get(o)->sprite = Sprite{pic, tint, order, true};
-            w.Get(o)->setLocalPosition(pos);
-            w.Get(o)->setLocalScale(scale);
-            return o;
+            return PlacedSprite(w, pic, pos, scale, tint, order);
         };
         // under: a red square in the middle and a text; over: a blue square on top
         add("many0", {0, 0, 0}, {3, 3, 1}, {1, 1, 1, 1}, 0);
@@ -299,11 +304,7 @@ TEST_F(Render, ATranslucentBlackCoverDarkensWhatIsUnderItAsBlendingItWould) {
         ObjRef cam = w.CreateObject("Camera");
         w.Get(cam)->camera = CameraPart{};
         auto add = [&](const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
-            ObjRef o = w.CreateObject(pic);
-            w.Get(o)->sprite = Sprite{pic, tint, order, true};
-            w.Get(o)->setLocalPosition(pos);
-            w.Get(o)->setLocalScale(scale);
-            return o;
+            return PlacedSprite(w, pic, pos, scale, tint, order);
         };
         add("backdrop", {0, 0, 0}, {10, 10, 1}, {1, 1, 1, 1}, 0);            // grey, opaque
         add("sq", {-960, 0, 0}, {3, 3, 1}, {1, 1, 1, 0.5f}, 1);             // half white over it

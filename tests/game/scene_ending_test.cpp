@@ -41,8 +41,8 @@ class EndingScene : public gametest::RealScene {
 protected:
     void SetUp() override { Load(); }
 
-    void RideTheElevator(int language) {
-        gm().languageNumber = language;
+    // In front of the cabin in the pipe room, the three clicks that take the player in and up.
+    void StepIntoTheElevator() {
         gm().ActiveOn(Obj(kCabin));
         gm().nowPosition = "Pipe Room";
         gm().ScreenArrowBottom();
@@ -52,6 +52,10 @@ protected:
             Click(kCabin);
             Seconds(6);  // each step of the elevator is over well within this
         }
+    }
+    void RideTheElevator(int language) {
+        gm().languageNumber = language;
+        StepIntoTheElevator();
         Seconds(45);  // the rise, the dark, the five lines of text, the end picture
     }
     // one cell: the key held two frames, then the move runs out
@@ -123,15 +127,7 @@ TEST_F(EndingScene, TheFigureWalksThePavementAndStopsAtItsEdges) {
 // it, no smaller than the message line, and every line of every language stands on one line of
 // the centre box at the size the ending shows them (1920 x 1080).
 TEST_F(EndingScene, TheClosingLinesShowOverTheDarkReadableAndFitInEveryLanguage) {
-    gm().ActiveOn(Obj(kCabin));
-    gm().nowPosition = "Pipe Room";
-    gm().ScreenArrowBottom();
-    w.mainCamera()->setLocalPosition({15360, 2160, w.mainCamera()->localPosition().z});
-    Step(2);
-    for (int click = 0; click < 3; ++click) {
-        Click(kCabin);
-        Seconds(6);
-    }
+    StepIntoTheElevator();
     engine::ObjRef middle = Obj(kMiddle);
     ASSERT_TRUE(middle->text);
     for (int frame = 0; frame < 60 * 30 && middle->text->color.a < 0.99f; ++frame) Step(1);

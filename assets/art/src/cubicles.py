@@ -591,12 +591,7 @@ def cubicle3_interior():
     i += toilet()
     # the light switch on the left partition, by the door (its rocker is its own picture)
     # the waste basket by the left partition (the bag in it is its own picture)
-    wx, wb = -565, 640
-    i.append(ellipse(wx + 16, wb + 4, 150, 26, fill=C["shadow"], opacity=0.4))
-    i.append(path("M%d %dL%d %dH%dL%d %dZ" % (wx - 125, wb - 310, wx - 95, wb, wx + 95, wx + 125, wb - 310), fill="url(#steel)", **ol(UP)))
-    i.append(path("".join("M%d %dL%d %d" % (wx - 125 + 250 * t / 6, wb - 300, wx - 95 + 190 * t / 6, wb - 10) for t in range(1, 6)),
-                  **inner(UP_IN, C["steel_lo"])))
-    i.append(ellipse(wx, wb - 310, 125, 30, fill="#2a3134", **ol(UP)))
+    i += bay_waste_basket(-565, 640)
     # a toilet roll holder, empty
     i.append(rect(300, 20, 70, 40, rx=8, fill="url(#steel)", **ol(UP_IN)))
     return i
@@ -1083,6 +1078,16 @@ def close_mark():
     piece("props/close_mark.svg", -80, -80, 160, 160, b)
 
 
+def bay_waste_basket(wx, wb):
+    """The open steel waste basket by a bay's left partition, its foot at (wx, wb), with its shadow
+    (what lies in it is its own picture)."""
+    return [ellipse(wx + 16, wb + 4, 150, 26, fill=C["shadow"], opacity=0.4),
+            path("M%d %dL%d %dH%dL%d %dZ" % (wx - 125, wb - 310, wx - 95, wb, wx + 95, wx + 125, wb - 310), fill="url(#steel)", **ol(UP)),
+            path("".join("M%d %dL%d %d" % (wx - 125 + 250 * t / 6, wb - 300, wx - 95 + 190 * t / 6, wb - 10) for t in range(1, 6)),
+                 **inner(UP_IN, C["steel_lo"])),
+            ellipse(wx, wb - 310, 125, 30, fill="#2a3134", **ol(UP))]
+
+
 def cubicle2_closeup():
     return closeup(1, cubicle2_interior())
 
@@ -1092,12 +1097,7 @@ def cubicle2_interior():
     i = []
     i += toilet()
     # the waste basket by the left partition (its paper is its own picture)
-    wx, wb = -565, 640
-    i.append(ellipse(wx + 16, wb + 4, 150, 26, fill=C["shadow"], opacity=0.4))
-    i.append(path("M%d %dL%d %dH%dL%d %dZ" % (wx - 125, wb - 310, wx - 95, wb, wx + 95, wx + 125, wb - 310), fill="url(#steel)", **ol(UP)))
-    i.append(path("".join("M%d %dL%d %d" % (wx - 125 + 250 * t / 6, wb - 300, wx - 95 + 190 * t / 6, wb - 10) for t in range(1, 6)),
-                  **inner(UP_IN, C["steel_lo"])))
-    i.append(ellipse(wx, wb - 310, 125, 30, fill="#2a3134", **ol(UP)))
+    i += bay_waste_basket(-565, 640)
     # the bookshelf on the back wall (its books are their own pictures)
     i.append(rect(-320 + 16, -520 + 22, 640, 22, fill=C["shadow"], opacity=0.3))
     i.append(rect(-320, -520, 640, 22, rx=4, fill="url(#wood)", **ol(UP_IN)))
