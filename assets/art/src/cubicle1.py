@@ -778,8 +778,16 @@ def key_item():
     return item_svg(defs, body)
 
 
+def door_swung():
+    """The door swung open, again as a picture of its own over the close-up: the open bay of
+    cubicle 2 (a panorama picture over this close-up) lies behind it, so its basket and its
+    partition must not show through the door. The close-up's own units, x 680 .. 1180."""
+    write("cubicle1/door_swung.svg", svg(680, -1080, 500, 2160, ref.closeup_defs(), ref.open_door_panel()))
+
+
 if __name__ == "__main__":
     write("restroom/cubicle1_closeup.svg", closeup())
+    door_swung()
     bowl_front()
     head_parts()
     levers()
