@@ -49,6 +49,14 @@ void GameObject::setArea(std::optional<ClickArea> a) {
     if (world_) world_->noteAreaChanged(*this);
 }
 
+void GameObject::setAnimator(std::optional<Animator> a) {
+    animator.v_ = std::move(a);
+    if (animator.v_ && !animatorListed_ && world_ && !isStandIn() && !dead_) {
+        animatorListed_ = true;
+        world_->noteAnimator(self_);
+    }
+}
+
 void GameObject::clearStandIn() {
     // writes through one call may be read by the next (`o->setX(o->x())`): the object stays,
     // only its values go back to those of a fresh object
@@ -66,7 +74,7 @@ void GameObject::clearStandIn() {
     slider.reset();
     audio.reset();
     camera.reset();
-    animator.reset();
+    animator.v_.reset();
     persistent = false;
 }
 bool GameObject::activeInHierarchy() const {

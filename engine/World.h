@@ -187,6 +187,7 @@ public:
     void onReparentToRoot(ObjRef r);
     void noteMoved(ObjRef r) { moved_.push_back(r); }  // its transform or its parent changed
     void noteAreaChanged(GameObject& o);               // its click area came, went or changed
+    void noteAnimator(ObjRef r) { animated_.push_back(r); }  // it has an animator now
 
 private:
     struct Slot {
@@ -262,6 +263,9 @@ private:
     mutable std::vector<uint32_t> dirtyAreas_;
     mutable std::vector<ObjRef> moved_;
     mutable std::vector<const GameObject*> hitCandidates_, orderA_, orderB_;  // scratch of HitTest
+    // the objects given an animator (a destroyed one, or one whose animator was taken, leaves
+    // the list at the next frame's animation)
+    std::vector<ObjRef> animated_;
 
     // a due time this close to the clock counts as reached (sequences, scheduled calls, delayed
     // destructions)
