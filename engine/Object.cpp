@@ -40,7 +40,7 @@ GameObject* GameObject::lookup(ObjRef r) const { return world_ ? world_->Get(r) 
 
 void GameObject::noteMoved() {
     if (!world_ || isStandIn() || dead_) return;
-    moveNoted_ = true;
+    notedIn_ = noteRound_;
     world_->noteMoved(self_);
 }
 

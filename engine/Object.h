@@ -260,13 +260,16 @@ private:
     mutable bool worldKept_ = false;
     mutable Mat4 world_m_{};
     // Every change of a local transform or a parent also tells the world once, until its index
-    // of click areas has looked at this object and everything under it again.
-    bool moveNoted_ = false;
+    // of click areas has looked at this object and everything under it again: it is noted
+    // while noteRound_ is that of the round of changes the index has not looked at yet (each
+    // look starts a new round, so no object needs to be told it was looked at).
+    static inline uint64_t noteRound_ = 1;
+    uint64_t notedIn_ = 0;
     int32_t areaEntry_ = -1;  // this object's place in the world's index of click areas
     bool animatorListed_ = false;  // in the world's list of objects with an animator
     void touch() {
         stamp_ = ++transformClock_;
-        if (!moveNoted_) noteMoved();
+        if (notedIn_ != noteRound_) noteMoved();
     }
     void noteMoved();
 };

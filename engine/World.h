@@ -255,13 +255,16 @@ private:
     // at and under them again.
     struct AreaEntry {
         ObjRef object;
-        bool dirty = false;
+        bool dirty = false;   // waits in dirtyAreas_
+        bool moving = false;  // in movingAreas_, not in the grid
+        int64_t changedAt = -2;  // the frame of its last change
     };
     mutable AreaGrid areaGrid_;
     mutable std::vector<AreaEntry> areaEntries_;
     std::vector<uint32_t> freeAreaEntries_;
     mutable std::vector<uint32_t> dirtyAreas_;
     mutable std::vector<ObjRef> moved_;
+    mutable std::vector<uint32_t> movingAreas_;
     mutable std::vector<const GameObject*> hitCandidates_, orderA_, orderB_;  // scratch of HitTest
     // the objects given an animator (a destroyed one, or one whose animator was taken, leaves
     // the list at the next frame's animation)
