@@ -78,8 +78,7 @@ struct Tiny {
         ObjRef panel = w.CreateObject("Panel");
         button = w.CreateObject("Button", panel);
         w.Get(button)->setLocalPosition({300, 200, 0});
-        w.Get(button)->area = ClickArea{};
-        w.Get(button)->area->size = {200, 200};
+        w.Get(button)->setArea(ClickArea::Box(200, 200));
         w.Get(button)->AddComponent<ScriptProbe>();
         door = w.CreateObject("Door");
         w.Get(door)->SetActive(false);

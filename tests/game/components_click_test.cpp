@@ -477,7 +477,7 @@ TEST_F(ComponentsClick, OneClickReachesEveryComponentOfTheObject) {
     ObjRef lock = MakeSprite("Lock", {}, {0, 0, 0}, true);
     openDoor->SetActive(false);
     glint->setTint({1, 1, 1, 0});
-    shelf->area = engine::ClickArea::Box(100, 100);
+    shelf->setArea(engine::ClickArea::Box(100, 100));
     shelf->setAreaEnabled(false);
 
     auto* onOff = On<OnClickObjectOnOff>(button);
