@@ -568,7 +568,10 @@ bool SvgCache::roomAhead(size_t bytes) {
         for (auto& e : r.entries)
             if (e.lastUsed + kLiveFrames >= frame_) live += e.bytes;
     std::lock_guard<std::mutex> l(mu_);
-    return live + queuedBytes_ + bytes <= opt_.budgetBytes;
+    // what is in flight counts twice: it is held twice while it becomes a texture, and the
+    // room made for it then must not be the textures used lately (they would be asked for
+    // again, made, and make room again, round and round)
+    return live + 2 * (queuedBytes_ + bytes) <= opt_.budgetBytes;
 }
 
 void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
