@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
             ObjRef o = w.CreateObject("thing" + std::to_string(i));
             w.Get(o)->setLocalPosition({float(i % 20) * 180 - 1800, float(i / 20) * 130 - 1000, 0});
             w.Get(o)->sprite = Sprite{"", {1, 1, 1, 0.8f}, i % 7};
-            w.Get(o)->area = ClickArea::Box(150, 100);
+            w.Get(o)->setArea(ClickArea::Box(150, 100));
             w.Get(o)->AddComponent<Spinner>();
         }
         int frames = int(seconds / kDt);

@@ -79,7 +79,7 @@ bool PlayOnce(const Script& script, const fs::path& data, int extra, double& wal
     for (int i = 0; i < extra; ++i) {
         ObjRef o = w.CreateObject("Extra Area " + std::to_string(i));
         w.Get(o)->setLocalPosition({x(rng), y(rng), 5000});
-        w.Get(o)->area = ClickArea::Box(200, 150);
+        w.Get(o)->setArea(ClickArea::Box(200, 150));
     }
     RunOptions o;
     o.headless = true;

@@ -38,6 +38,17 @@ GameObject::~GameObject() = default;
 
 GameObject* GameObject::lookup(ObjRef r) const { return world_ ? world_->Get(r) : nullptr; }
 
+void GameObject::noteMoved() {
+    if (!world_ || isStandIn() || dead_) return;
+    moveNoted_ = true;
+    world_->noteMoved(self_);
+}
+
+void GameObject::setArea(std::optional<ClickArea> a) {
+    area.v_ = std::move(a);
+    if (world_) world_->noteAreaChanged(*this);
+}
+
 void GameObject::clearStandIn() {
     // writes through one call may be read by the next (`o->setX(o->x())`): the object stays,
     // only its values go back to those of a fresh object
@@ -50,7 +61,7 @@ void GameObject::clearStandIn() {
     localScale_ = {1, 1, 1};
     touch();
     sprite.reset();
-    area.reset();
+    area.v_.reset();
     text.reset();
     slider.reset();
     audio.reset();

@@ -1,6 +1,7 @@
 // Scene objects: a name, a place in the hierarchy, a transform, activation, and the built-in
 // parts a 2D scene needs (sprite, click area, text, slider, audio source, camera, animator).
 #pragma once
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -45,6 +46,25 @@ struct ClickArea {
         a.offset = offset;
         return a;
     }
+};
+
+// An object's click area, read like an optional (`if (o->area)`, `o->area->size`) and changed
+// only through GameObject::setArea and setAreaEnabled: the world keeps an index of where every
+// area lies, and it must hear of each change of shape.
+class AreaPart {
+public:
+    AreaPart() = default;
+    AreaPart(const AreaPart&) = delete;
+    AreaPart& operator=(const AreaPart&) = delete;
+    explicit operator bool() const { return v_.has_value(); }
+    bool has_value() const { return v_.has_value(); }
+    const ClickArea* operator->() const { return &*v_; }
+    const ClickArea& operator*() const { return *v_; }
+    const std::optional<ClickArea>& get() const { return v_; }
+
+private:
+    friend class GameObject;
+    std::optional<ClickArea> v_;
 };
 
 enum class TextAlign { Left, Center, Right };
@@ -158,7 +178,7 @@ public:
 
     // built-in parts
     std::optional<Sprite> sprite;
-    std::optional<ClickArea> area;
+    AreaPart area;  // change it with setArea / setAreaEnabled
     std::optional<TextElement> text;
     std::optional<Slider> slider;
     std::optional<AudioSourcePart> audio;
@@ -168,7 +188,9 @@ public:
     // tint of the sprite, or the text colour for a text-only object
     Color tint() const;
     void setTint(Color c);
-    void setAreaEnabled(bool on) { if (area) area->enabled = on; }
+    // a new click area, or none; the world's index of areas hears of it
+    void setArea(std::optional<ClickArea> a);
+    void setAreaEnabled(bool on) { if (area.v_) area.v_->enabled = on; }  // the index holds areas on or off
     bool areaEnabled() const { return area && area->enabled; }
 
     // components
@@ -215,7 +237,15 @@ private:
     mutable uint64_t worldAt_ = 0;
     mutable bool worldKept_ = false;
     mutable Mat4 world_m_{};
-    void touch() { stamp_ = ++transformClock_; }
+    // Every change of a local transform or a parent also tells the world once, until its index
+    // of click areas has looked at this object and everything under it again.
+    bool moveNoted_ = false;
+    int32_t areaEntry_ = -1;  // this object's place in the world's index of click areas
+    void touch() {
+        stamp_ = ++transformClock_;
+        if (!moveNoted_) noteMoved();
+    }
+    void noteMoved();
 };
 
 template <class T> T* GameObject::AddComponent() {

@@ -91,7 +91,7 @@ void Loader::area(const Json& j, GameObject* o) {
     }
     if (j.contains("offset")) vec2(j["offset"], "area.offset", a.offset);
     if (j.contains("enabled")) boolean(j["enabled"], "area.enabled", a.enabled);
-    if (o) o->area = a;
+    if (o) o->setArea(a);
 }
 
 void Loader::text(const Json& j, GameObject* o) {

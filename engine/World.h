@@ -20,6 +20,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/AreaGrid.h"
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/Input.h"
@@ -114,7 +115,13 @@ public:
     const std::vector<LookaheadView>& lookahead() const { return lookahead_; }
 
     // click areas and casts
+    // The click area under a world point: of the active, enabled areas of the layers in the
+    // mask (and inside the clip box of every object above them) that hold the point, the one
+    // nearest the camera (lowest z), then the one with the highest sprite order, then the last
+    // in scene order. Asks only the areas whose place in the world's index holds the point.
     ObjRef HitTest(Vec2 worldPoint, uint32_t layerMask = 0xFFFFFFFFu) const;
+    // The same answer by a walk over every object of the world (what the index must agree with).
+    ObjRef HitTestEveryArea(Vec2 worldPoint, uint32_t layerMask = 0xFFFFFFFFu) const;
     RayHit Raycast(Vec2 origin, Vec2 dir, float distance, uint32_t layerMask = 0xFFFFFFFFu) const;
     RayHit Linecast(Vec2 a, Vec2 b, uint32_t layerMask = 0xFFFFFFFFu) const;
     ObjRef pressed() const { return pressed_; }
@@ -178,6 +185,8 @@ public:
     void destroyComponents(GameObject& o);
     void onReparentFromRoot(ObjRef r);
     void onReparentToRoot(ObjRef r);
+    void noteMoved(ObjRef r) { moved_.push_back(r); }  // its transform or its parent changed
+    void noteAreaChanged(GameObject& o);               // its click area came, went or changed
 
 private:
     struct Slot {
@@ -215,6 +224,12 @@ private:
     bool areaContains(const GameObject& o, Vec2 p) const;
     bool insideClip(const GameObject& o, Vec2 p) const;  // p within o's clip box
     bool segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const;
+    // the index of click areas (engine/WorldCasts.cpp)
+    void refreshAreaIndex() const;
+    void markAreasUnder(GameObject& o) const;
+    void dropAreaEntry(GameObject& o);
+    bool clickableAt(const GameObject& o, Vec2 p, uint32_t mask) const;
+    bool sceneOrderBefore(const GameObject& a, const GameObject& b) const;
     void finishSequence(size_t i);
 
     std::vector<Slot> slots_;
@@ -232,6 +247,21 @@ private:
     std::vector<std::pair<double, ObjRef>> delayedDestroy_;
     std::vector<std::unique_ptr<GameObject>> graveyard_;
     std::unique_ptr<GameObject> standIn_;
+
+    // Where every click area lies (on or off, active or not: the hit test asks those at the
+    // point whether they are). Kept up to date lazily: the objects whose transform or parent
+    // changed and the areas that changed wait here until the next hit test places the areas
+    // at and under them again.
+    struct AreaEntry {
+        ObjRef object;
+        bool dirty = false;
+    };
+    mutable AreaGrid areaGrid_;
+    mutable std::vector<AreaEntry> areaEntries_;
+    std::vector<uint32_t> freeAreaEntries_;
+    mutable std::vector<uint32_t> dirtyAreas_;
+    mutable std::vector<ObjRef> moved_;
+    mutable std::vector<const GameObject*> hitCandidates_, orderA_, orderB_;  // scratch of HitTest
 
     // a due time this close to the clock counts as reached (sequences, scheduled calls, delayed
     // destructions)

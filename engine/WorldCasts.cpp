@@ -39,25 +39,48 @@ void WorldCircle(const GameObject& o, const Mat4& m, Vec2& c, float& r) {
 }
 void WorldCircle(const GameObject& o, Vec2& c, float& r) { WorldCircle(o, o.worldMatrix(), c, r); }
 
-// Whether p lies near enough to the area to be in it: a local point d from a reference point
-// lands at most |d.x| |first column| + |d.y| |second column| from that point's image, so
-// beyond the farthest such reach (and a little slack for rounding) nothing of the area is.
-// Never false for a point inside; one point and two lengths instead of the whole shape.
-bool WithinReach(const ClickArea& a, const Mat4& m, Vec2 p) {
+// How far the area reaches: a local point d from a reference point lands at most |d.x| |first
+// column| + |d.y| |second column| from that point's image, so beyond the farthest such reach
+// (and a little slack for rounding) nothing of the area is. ref: that image in world units.
+void Reach(const ClickArea& a, const Mat4& m, Vec2& ref, float& lim) {
     const float sx = Length(Vec2{m.m[0], m.m[1]}), sy = Length(Vec2{m.m[4], m.m[5]});
-    Vec2 ref = a.offset;
+    Vec2 local = a.offset;
     float reach = 0;
     if (a.shape == AreaShape::Circle) {
         reach = a.radius * std::max(sx, sy);
     } else if (a.shape == AreaShape::Box) {
         reach = sx * std::fabs(a.size.x) * 0.5f + sy * std::fabs(a.size.y) * 0.5f;
     } else {
-        ref = {};  // polygon points are the object's own local points
+        local = {};  // polygon points are the object's own local points
         for (const Vec2& q : a.points) reach = std::max(reach, sx * std::fabs(q.x) + sy * std::fabs(q.y));
     }
-    const Vec2 d = p - m.Point({ref.x, ref.y, 0}).xy();
-    const float lim = reach * 1.001f + 0.01f;
+    ref = m.Point({local.x, local.y, 0}).xy();
+    lim = reach * 1.001f + 0.01f;
+}
+
+// Whether p lies near enough to the area to be in it (never false for a point inside; one
+// point and two lengths instead of the whole shape).
+bool WithinReach(const ClickArea& a, const Mat4& m, Vec2 p) {
+    Vec2 ref;
+    float lim;
+    Reach(a, m, ref, lim);
+    const Vec2 d = p - ref;
     return d.x * d.x + d.y * d.y <= lim * lim;
+}
+
+// A box that holds every point WithinReach lets through: the reach round its reference point,
+// widened for the rounding of that test (a few parts in ten million of the numbers involved)
+// and rounded outwards. Not finite when the matrix or the shape is not.
+void ReachBox(const ClickArea& a, const Mat4& m, Vec2& lo, Vec2& hi) {
+    Vec2 ref;
+    float lim;
+    Reach(a, m, ref, lim);
+    const double slack = double(lim) * 1e-3 + 1.0 + (std::fabs(double(ref.x)) + std::fabs(double(ref.y))) * 1e-6;
+    const double l = double(lim) + slack;
+    auto down = [](double v) { return std::nextafter(float(v), -INFINITY); };
+    auto up = [](double v) { return std::nextafter(float(v), INFINITY); };
+    lo = {down(ref.x - l), down(ref.y - l)};
+    hi = {up(ref.x + l), up(ref.y + l)};
 }
 
 bool PointInPolygon(const Vec2* poly, size_t n, Vec2 p) {
@@ -151,7 +174,7 @@ bool World::segmentHits(const GameObject& o, Vec2 a, Vec2 b, float& frac) const 
     return true;
 }
 
-ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
+ObjRef World::HitTestEveryArea(Vec2 p, uint32_t mask) const {
     ObjRef best;
     float bestZ = 0;
     int bestOrder = 0;
@@ -175,6 +198,159 @@ ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     };
     for (const ObjRef& r : roots_) visit(visit, r);
     return best;
+}
+
+// --- the index of click areas ---
+
+void World::noteAreaChanged(GameObject& o) {
+    if (o.dead_ || o.isStandIn()) return;
+    if (!o.area) {
+        dropAreaEntry(o);
+        return;
+    }
+    if (o.areaEntry_ < 0) {
+        uint32_t id;
+        if (!freeAreaEntries_.empty()) {
+            id = freeAreaEntries_.back();
+            freeAreaEntries_.pop_back();
+        } else {
+            id = uint32_t(areaEntries_.size());
+            areaEntries_.emplace_back();
+        }
+        areaEntries_[id] = {o.ref(), false};
+        o.areaEntry_ = int32_t(id);
+    }
+    AreaEntry& e = areaEntries_[uint32_t(o.areaEntry_)];
+    if (!e.dirty) {
+        e.dirty = true;
+        dirtyAreas_.push_back(uint32_t(o.areaEntry_));
+    }
+}
+
+void World::dropAreaEntry(GameObject& o) {
+    if (o.areaEntry_ < 0) return;
+    const uint32_t id = uint32_t(o.areaEntry_);
+    areaGrid_.remove(id);
+    areaEntries_[id] = {};  // a wait in dirtyAreas_ finds no object and passes
+    freeAreaEntries_.push_back(id);
+    o.areaEntry_ = -1;
+}
+
+// Every area at or under o has to be placed again.
+void World::markAreasUnder(GameObject& o) const {
+    if (o.areaEntry_ >= 0) {
+        AreaEntry& e = areaEntries_[uint32_t(o.areaEntry_)];
+        if (!e.dirty) {
+            e.dirty = true;
+            dirtyAreas_.push_back(uint32_t(o.areaEntry_));
+        }
+    }
+    for (const ObjRef& c : o.children_)
+        if (GameObject* co = Get(c)) markAreasUnder(*co);
+}
+
+void World::refreshAreaIndex() const {
+    if (!moved_.empty()) {
+        // an object under another one that moved is placed again with it
+        for (const ObjRef& r : moved_) {
+            GameObject* o = Get(r);
+            if (!o) continue;
+            bool under = false;
+            for (GameObject* a = Get(o->parent_); a && !under; a = Get(a->parent_)) under = a->moveNoted_;
+            if (!under) markAreasUnder(*o);
+        }
+        for (const ObjRef& r : moved_)
+            if (GameObject* o = Get(r)) o->moveNoted_ = false;
+        moved_.clear();
+    }
+    for (uint32_t id : dirtyAreas_) {
+        AreaEntry& e = areaEntries_[id];
+        if (!e.dirty) continue;  // dropped, or listed twice
+        e.dirty = false;
+        const GameObject* o = Get(e.object);
+        if (!o || !o->area) continue;
+        Vec2 lo, hi;
+        ReachBox(*o->area, o->worldMatrix(), lo, hi);
+        areaGrid_.place(id, lo, hi);
+    }
+    dirtyAreas_.clear();
+}
+
+// Whether a click at p reaches o's area: the area is on, of a layer in the mask, and holds p,
+// o and everything above it are active, and p lies inside the clip box of each that has one.
+bool World::clickableAt(const GameObject& o, Vec2 p, uint32_t mask) const {
+    if (!o.area || !o.area->enabled || !(mask & (1u << (o.layer & 31)))) return false;
+    for (const GameObject* a = &o; a; a = Get(a->parent_))
+        if (!a->activeSelf_ || (a->clip && !insideClip(*a, p))) return false;
+    return areaContains(o, p);
+}
+
+// a before b in scene order (depth first, parents before their children, AllObjects()'s order)
+bool World::sceneOrderBefore(const GameObject& a, const GameObject& b) const {
+    auto chain = [this](const GameObject& o, std::vector<const GameObject*>& out) {
+        out.clear();
+        for (const GameObject* x = &o; x; x = Get(x->parent_)) out.push_back(x);
+        std::reverse(out.begin(), out.end());
+    };
+    chain(a, orderA_);
+    chain(b, orderB_);
+    size_t i = 0;
+    while (i < orderA_.size() && i < orderB_.size() && orderA_[i] == orderB_[i]) ++i;
+    if (i == orderA_.size() || i == orderB_.size()) return orderA_.size() < orderB_.size();  // one holds the other
+    const std::vector<ObjRef>& siblings = i == 0 ? roots_ : orderA_[i - 1]->children_;
+    for (const ObjRef& s : siblings) {
+        if (s == orderA_[i]->self_) return true;
+        if (s == orderB_[i]->self_) return false;
+    }
+    return false;
+}
+
+ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
+    refreshAreaIndex();
+    hitCandidates_.clear();
+    areaGrid_.forEachAt(p, [&](uint32_t id) {
+        const GameObject* o = Get(areaEntries_[id].object);
+        if (o && clickableAt(*o, p, mask)) hitCandidates_.push_back(o);
+    });
+    if (hitCandidates_.empty()) return {};
+    // The walk over every object keeps, in scene order, each area whose (-z, order) is at
+    // least the kept one's: the largest, and of those the last in scene order. Comparisons
+    // with a z that is not a number hold in no order: then the walk itself, over the
+    // candidates in scene order.
+    bool nan = false;
+    for (const GameObject* o : hitCandidates_) nan |= std::isnan(o->position().z);
+    if (nan) {
+        std::sort(hitCandidates_.begin(), hitCandidates_.end(),
+                  [this](const GameObject* a, const GameObject* b) { return sceneOrderBefore(*a, *b); });
+        const GameObject* best = nullptr;
+        float bestZ = 0;
+        int bestOrder = 0;
+        for (const GameObject* o : hitCandidates_) {
+            float z = o->position().z;
+            int order = o->sprite ? o->sprite->order : 0;
+            if (!best || z < bestZ || (z == bestZ && order >= bestOrder)) {
+                best = o;
+                bestZ = z;
+                bestOrder = order;
+            }
+        }
+        return best->ref();
+    }
+    const GameObject* best = nullptr;
+    float bestZ = 0;
+    int bestOrder = 0;
+    for (const GameObject* o : hitCandidates_) {
+        const float z = o->position().z;
+        const int order = o->sprite ? o->sprite->order : 0;
+        const bool better = !best || z < bestZ || (z == bestZ && order > bestOrder) ||
+                            (z == bestZ && order == bestOrder && sceneOrderBefore(*best, *o));
+        if (better) {
+            best = o;
+            bestZ = z;
+            bestOrder = order;
+        }
+    }
+    return best->ref();
 }
 
 std::vector<ClickSpot> World::ClickableSpots(float maxScreenShare) const {

@@ -169,7 +169,7 @@ ObjRef World::Instantiate(ObjRef original, std::optional<Vec3> worldPos, std::op
         n->localScale_ = s.localScale_;
         n->touch();
         n->sprite = s.sprite;
-        n->area = s.area;
+        n->setArea(s.area.get());
         n->text = s.text;
         n->slider = s.slider;
         n->audio = s.audio;
@@ -278,6 +278,7 @@ void World::destroyNow(ObjRef r) {
     for (auto& s : sub) {
         Slot& slot = slots_[s.index];
         if (!slot.obj || slot.gen != s.gen) continue;
+        dropAreaEntry(*slot.obj);
         slot.obj->dead_ = true;
         graveyard_.push_back(std::move(slot.obj));
         slot.gen++;

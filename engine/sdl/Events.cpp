@@ -70,6 +70,10 @@ WindowEvent Translate(const SDL_Event& s) {
             e.type = WindowEvent::PadAdded;
             e.pad = s.cdevice.which;
             break;
+        case SDL_CONTROLLERDEVICEREMOVED:
+            e.type = WindowEvent::PadRemoved;
+            e.pad = s.cdevice.which;
+            break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP:
             e.type = s.type == SDL_CONTROLLERBUTTONDOWN ? WindowEvent::KeyDown : WindowEvent::KeyUp;
@@ -194,9 +198,20 @@ EventPump::Action EventPump::Handle(const WindowEvent& e, RawInput& raw, bool ta
             if (e.type != WindowEvent::MouseMove) raw.Press(-1, e.type == WindowEvent::ButtonDown, raw.pointer);
             break;
         case WindowEvent::PadAdded:
-            // kept open while the pump lives (a pad unplugged and plugged again is opened anew)
+            // open until it is unplugged (plugged in again, it is added and opened anew)
             if (SDL_IsGameController(e.pad))
                 if (GameControllerPtr pad{SDL_GameControllerOpen(e.pad)}) pads_.push_back(std::move(pad));
+            break;
+        case WindowEvent::PadRemoved:
+            std::erase_if(pads_, [&](const GameControllerPtr& pad) {
+                return SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(pad.get())) == e.pad;
+            });
+            // what it held goes with it: the stick no longer moves the pointer, and no key its
+            // buttons stand for stays down (the mouse's button is the mouse's own)
+            stickX_ = stickY_ = 0;
+            if (takeInput)
+                for (int k = 0; k < static_cast<int>(Key::Count); ++k)
+                    if (raw.keys[k]) raw.Press(k, false);
             break;
         case WindowEvent::PadStick: {
             constexpr float kDeadZone = 0.2f;

@@ -12,14 +12,15 @@ class World;
 
 // A window event, as far as the game cares (the SDL event, translated).
 struct WindowEvent {
-    enum Type { None, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Resized, FocusLost, Close, PadAdded, PadStick }
+    enum Type { None, KeyDown, KeyUp, MouseMove, ButtonDown, ButtonUp, Resized, FocusLost, Close, PadAdded, PadRemoved, PadStick }
         type = None;
     enum KeyCode { Other, Escape, Left, Right, Up, Down, Return, Space, Tab, Shift, PageUp, PageDown, F11 } key = Other;
     bool alt = false;     // keys: an Alt key is held
     bool repeat = false;  // keys: the key repeats while held
     bool primary = true;  // buttons: the primary (left) button
     int x = 0, y = 0;     // mouse: window point, y down from the top; pad stick: its axes
-    int pad = -1;         // a gamepad: its device index (added) or which stick axis moved (0 x, 1 y)
+    int pad = -1;         // a gamepad: its device index (added), its instance id (removed) or which
+                          // stick axis moved (0 x, 1 y)
 };
 
 class EventPump {
@@ -40,6 +41,7 @@ public:
     void WarpPointer(Renderer& r, Vec2 screen);
     // A gamepad's left stick moves the pointer: once a frame, from the stick's last position.
     bool MoveByStick(RawInput& raw);  // true when it moved
+    size_t padsOpen() const { return pads_.size(); }
 
 private:
     bool swallowReturnUp_ = false;

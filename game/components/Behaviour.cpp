@@ -20,6 +20,8 @@ bool InView(const std::optional<std::string>& view) {
     return gm && gm->IsView(view);
 }
 
+bool SwitchedOff(const engine::Component& c) { return !c.gameObject().activeInHierarchy(); }
+
 void Activate(ObjRef o) {
     if (GameManager* gm = Manager()) gm->ActiveOn(o);
 }

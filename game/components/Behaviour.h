@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Component.h"
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/Sequence.h"
@@ -24,6 +25,9 @@ using ObjList = std::vector<engine::ObjRef>;
 GameManager* Manager();
 // Whether the current view is `view` (null equals only null); false without a game manager.
 bool InView(const std::optional<std::string>& view);
+// In OnDisable: whether the component's object was switched off (its view left, say), rather
+// than destroyed (a scene unloaded), which is told as a disable first too.
+bool SwitchedOff(const engine::Component& c);
 
 // ---- object switches, in list order
 void Activate(engine::ObjRef o);

@@ -20,10 +20,28 @@ void OnClickMove::Describe(engine::Schema<OnClickMove>& s) {
 
 void OnClickMove::OnClick() {
     if (colliderOff) ColliderOff(moveObject);
-    StartSequence(AfterDelay(delayTime, [this] {
-        StartSequence(MoveBy(moveObject, moveX, moveY, moveTime, MoveEasing(move_SmoothStep, move_SpeedUp),
-                             colliderOff));
-    }));
+    pending_ = true;
+    started_ = false;
+    StartSequence(Run());
+}
+
+engine::Seq OnClickMove::Run() {
+    co_await engine::Wait(delayTime);
+    from_ = moveObject->localPosition();
+    started_ = true;
+    StartSequence(MoveBy(moveObject, moveX, moveY, moveTime, MoveEasing(move_SmoothStep, move_SpeedUp), colliderOff));
+    co_await engine::Wait(moveTime);
+    pending_ = false;
+}
+
+// The moves stopped with the object; the click's move is made at once (the move's end is the
+// place it began plus the offset, exactly where the move would have put it).
+void OnClickMove::OnDisable() {
+    if (!pending_ || !SwitchedOff(*this)) return;
+    pending_ = false;
+    engine::Vec3 at = started_ ? from_ : moveObject->localPosition();
+    moveObject->setLocalPosition({at.x + moveX, at.y + moveY, at.z});
+    if (colliderOff) ColliderOn(moveObject);
 }
 
 PORCELAIN_COMPONENT(OnClickMove)

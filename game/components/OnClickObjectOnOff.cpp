@@ -19,15 +19,29 @@ void OnClickObjectOnOff::Describe(engine::Schema<OnClickObjectOnOff>& s) {
 }
 
 void OnClickObjectOnOff::OnClick() {
+    ++waiting_;
     StartSequence(AfterDelay(delayTime, [this] {
-        ActivateAll(activeOnObjects);
-        DeactivateAll(activeOffObjects);
-        CollidersOn(colliderOnObjects);
-        CollidersOff(colliderOffObjects);
-        MakeOpaque(transparencyOnObjects);
-        MakeInvisible(transparencyOffObjects);
+        --waiting_;
+        Switch();
         sound::SFXPlayUnlessZero(sfxNumber);
     }));
+}
+
+void OnClickObjectOnOff::Switch() {
+    ActivateAll(activeOnObjects);
+    DeactivateAll(activeOffObjects);
+    CollidersOn(colliderOnObjects);
+    CollidersOff(colliderOffObjects);
+    MakeOpaque(transparencyOnObjects);
+    MakeInvisible(transparencyOffObjects);
+}
+
+// The waits stopped with the object: what the clicks were to switch is switched now (once: the
+// same switch again changes nothing), so a click is never lost to leaving its view.
+void OnClickObjectOnOff::OnDisable() {
+    if (!waiting_ || !SwitchedOff(*this)) return;
+    waiting_ = 0;
+    Switch();
 }
 
 PORCELAIN_COMPONENT(OnClickObjectOnOff)

@@ -1,5 +1,6 @@
 // On click, after a delay, switches the activation, click areas and tints of six lists of
-// objects, then plays a sound.
+// objects, then plays a sound. Switched off while a click's switch waits (its view left), it
+// makes the switch at once, without the sound.
 #pragma once
 #include <vector>
 
@@ -17,6 +18,11 @@ public:
 
     static void Describe(engine::Schema<OnClickObjectOnOff>& s);
     void OnClick() override;
+    void OnDisable() override;
+
+private:
+    int waiting_ = 0;  // clicks whose switch is still to come
+    void Switch();
 };
 
 }  // namespace game

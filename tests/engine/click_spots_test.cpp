@@ -15,7 +15,7 @@ struct Spots : ::testing::Test {
     ObjRef Area(const std::string& name, Vec3 pos, Vec2 size) {
         ObjRef o = w.CreateObject(name);
         w.Get(o)->setLocalPosition(pos);
-        w.Get(o)->area = ClickArea::Box(size.x, size.y);
+        w.Get(o)->setArea(ClickArea::Box(size.x, size.y));
         return o;
     }
     std::vector<std::string> Names() {
@@ -34,7 +34,7 @@ TEST_F(Spots, OnlyWhatAClickCouldReachOnTheCamerasPicture) {
     Area("tap", {-500, 0, 0}, {200, 200});
     Area("next screen", {3000, 0, 0}, {200, 200});   // beyond the right edge (x 1920)
     ObjRef off = Area("switched off", {500, 0, 0}, {200, 200});
-    w.Get(off)->area->enabled = false;
+    w.Get(off)->setAreaEnabled(false);
     ObjRef hidden = Area("inactive", {600, 300, 0}, {200, 200});
     w.Get(hidden)->SetActive(false);
     Area("under the shelf", {0, 500, 0}, {100, 100});

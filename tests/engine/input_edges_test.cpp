@@ -53,7 +53,7 @@ TEST(InputEdges, AFlurryOfTapsKeepsTheHeldStateRight) {
 TEST(InputEdges, AClickBetweenTwoFramesReachesTheObjectWhereItHappened) {
     World w;
     ObjRef a = w.CreateObject("a");
-    w.Get(a)->area = ClickArea{};
+    w.Get(a)->setArea(ClickArea{});
     w.Get(a)->AddComponent<TapCounter>();
     g_clicks = 0;
     w.Step(kDt);

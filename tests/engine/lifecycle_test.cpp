@@ -118,7 +118,7 @@ TEST_F(Lifecycle, DelayedDestroyHappensAtFrameEnd) {
 
 TEST_F(Lifecycle, StartComesBeforeTheFirstClick) {
     ObjRef a = w.CreateObject("a");
-    w.Get(a)->area = ClickArea{};
+    w.Get(a)->setArea(ClickArea{});
     AddProbe(w, a, "a");
     g_events.clear();
     w.input().SetPointer(w.WorldToScreen({0, 0, 0}), true);

@@ -35,7 +35,7 @@ struct Assist : ::testing::Test {
     void Area(const std::string& name, Vec2 at) {
         ObjRef o = w.CreateObject(name);
         w.Get(o)->setLocalPosition({at.x, at.y, 0});
-        w.Get(o)->area = ClickArea::Box(200, 200);
+        w.Get(o)->setArea(ClickArea::Box(200, 200));
         w.Get(o)->AddComponent<PaClicky>();
     }
     void Frame() {

@@ -199,7 +199,7 @@ TEST_F(Render, AClippingObjectKeepsItsSubtreeInsideItsBox) {
     w_.Get(panel)->clip = Vec2{600, 600};  // 100 pixels square at the centre
     ObjRef wide = AddSprite("bar", {0, 0, 0}, 12, {1, 0, 0, 1});  // 2400 x 1200 units, red
     w_.Get(wide)->SetParent(panel);
-    w_.Get(wide)->area = ClickArea::Box(200, 100);
+    w_.Get(wide)->setArea(ClickArea::Box(200, 100));
     Frame f = Shot(*r);
     EXPECT_TRUE(Near(f.at(320, 180), kRed));
     EXPECT_TRUE(Near(f.at(320 + 45, 180 - 45), kRed));

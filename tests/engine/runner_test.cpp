@@ -78,8 +78,7 @@ struct Tiny {
         ObjRef panel = w.CreateObject("Panel");
         button = w.CreateObject("Button", panel);
         w.Get(button)->setLocalPosition({300, 200, 0});
-        w.Get(button)->area = ClickArea{};
-        w.Get(button)->area->size = {200, 200};
+        w.Get(button)->setArea(ClickArea::Box(200, 200));
         w.Get(button)->AddComponent<ScriptProbe>();
         door = w.CreateObject("Door");
         w.Get(door)->SetActive(false);
@@ -812,6 +811,36 @@ TEST(WindowEvents, TheGamepadsStickMovesThePointer) {
     b.key = E::PageDown;
     pump.Handle(b, raw, true);
     EXPECT_TRUE(raw.keys[static_cast<int>(Key::PageDown)]);
+}
+
+// A gamepad unplugged with its stick tilted and a button down leaves nothing behind: the pointer
+// stops drifting and the key the button stood for is up again; the mouse's button stays held.
+TEST(WindowEvents, AnUnpluggedGamepadLetsGoOfTheStickAndItsButtons) {
+    using E = WindowEvent;
+    EventPump pump;
+    pump.setWindowHeight(720);
+    RawInput raw;
+    raw.pointer = {400, 300};
+    E tilt;
+    tilt.type = E::PadStick;
+    tilt.pad = 0;
+    tilt.x = 32767;
+    pump.Handle(tilt, raw, true);
+    E down;
+    down.type = E::KeyDown;
+    down.key = E::Left;
+    pump.Handle(down, raw, true);
+    raw.Press(-1, true, raw.pointer);  // a drag with the mouse, under way
+    ASSERT_TRUE(raw.keys[static_cast<int>(Key::Left)]);
+    E gone;
+    gone.type = E::PadRemoved;
+    gone.pad = 7;  // no pad of that id is open: nothing to close, the rest still holds
+    pump.Handle(gone, raw, true);
+    EXPECT_FALSE(pump.MoveByStick(raw));
+    EXPECT_EQ(raw.pointer.x, 400);
+    EXPECT_FALSE(raw.keys[static_cast<int>(Key::Left)]);
+    EXPECT_TRUE(raw.button);
+    EXPECT_EQ(pump.padsOpen(), 0u);
 }
 
 TEST(WindowEvents, KeysButtonAndPointerReachTheGameButFullScreenKeysDoNot) {

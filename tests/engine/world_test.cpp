@@ -50,7 +50,7 @@ TEST(Transform, TheKeptWorldMatrixFollowsEveryChangeAboveIt) {
     ObjRef g = w.CreateObject("g");
     ObjRef p = w.CreateObject("p", g);
     ObjRef c = w.CreateObject("c", p);
-    w.Get(c)->area = ClickArea::Box(10, 10);
+    w.Get(c)->setArea(ClickArea::Box(10, 10));
     w.Get(c)->setLocalPosition({10, 0, 0});
     ExpectNear(w.Get(c)->position(), {10, 0, 0});
     EXPECT_EQ(w.HitTest({10, 0}), c);
@@ -121,7 +121,7 @@ struct Pointer : ::testing::Test {
     ObjRef Make(const std::string& name, Vec3 pos, int order = 0) {
         ObjRef o = w.CreateObject(name);
         w.Get(o)->setLocalPosition(pos);
-        w.Get(o)->area = ClickArea{};
+        w.Get(o)->setArea(ClickArea{});
         w.Get(o)->sprite = Sprite{"", {}, order};
         w.Get(o)->AddComponent<Clicky>();
         return o;
@@ -189,7 +189,7 @@ TEST_F(Pointer, NothingBeyondTheCamerasPictureIsHit) {
     w.Get(cam)->camera->viewportW = 0.8f;
     w.setScreenSize(1920, 1080);
     ObjRef next = Make("next", {2100, 0, 0});  // just past the right edge (x 1920) of the view
-    w.Get(next)->area->size = {600, 600};      // reaches 300 back onto the screen
+    w.Get(next)->setArea(ClickArea::Box(600, 600));  // reaches 300 back onto the screen
     const struct { Vec2 screen; bool hit; } cases[] = {
         {{1800, 540}, false},  // in the right bar: the world point x 2160, off screen
         {{1920, 540}, false},  // the window's edge
@@ -215,11 +215,11 @@ TEST(Casts, RayAndLineCastsHonourMasksAndDisabledAreas) {
     World w;
     ObjRef wall = w.CreateObject("wall");
     w.Get(wall)->setLocalPosition({100, 0, 0});
-    w.Get(wall)->area = ClickArea::Box(20, 200);
+    w.Get(wall)->setArea(ClickArea::Box(20, 200));
     w.Get(wall)->layer = 8;
     ObjRef goal = w.CreateObject("goal");
     w.Get(goal)->setLocalPosition({200, 0, 0});
-    w.Get(goal)->area = ClickArea::Circle(10);
+    w.Get(goal)->setArea(ClickArea::Circle(10));
     w.Get(goal)->layer = 9;
 
     RayHit h = w.Linecast({0, 0}, {300, 0}, 1u << 8);
@@ -239,7 +239,7 @@ TEST(Casts, RayAndLineCastsHonourMasksAndDisabledAreas) {
 TEST(Casts, RotatedBoxAreaIsHitWhereItIsDrawn) {
     World w;
     ObjRef o = w.CreateObject("bar");
-    w.Get(o)->area = ClickArea::Box(200, 10);
+    w.Get(o)->setArea(ClickArea::Box(200, 10));
     w.Get(o)->setLocalEulerAngles({0, 0, 90});
     EXPECT_TRUE(w.HitTest({90, 0}).isNone());
     EXPECT_EQ(w.HitTest({0, 90}), o);
@@ -301,9 +301,9 @@ PORCELAIN_COMPONENT(VolumeSpy)
 TEST_F(Pointer, DraggingASliderKnobSetsItsValueAndNotifiesItsOperation) {
     ObjRef track = w.CreateObject("track");
     w.Get(track)->setLocalPosition({1000, 0, 0});
-    w.Get(track)->area = ClickArea::Box(800, 60);
+    w.Get(track)->setArea(ClickArea::Box(800, 60));
     ObjRef knob = w.CreateObject("knob", track);
-    w.Get(knob)->area = ClickArea::Circle(40);
+    w.Get(knob)->setArea(ClickArea::Circle(40));
     w.Get(knob)->setLocalPosition({0, 0, -1});
     auto* spy = w.Get(track)->AddComponent<VolumeSpy>();
     w.Get(track)->slider = Slider{};

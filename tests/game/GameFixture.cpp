@@ -161,7 +161,7 @@ ObjRef GameFixture::MakeSprite(const std::string& name, ObjRef parent, Vec3 pos,
     if (clickable) {
         engine::ClickArea a;
         a.size = size;
-        o->area = a;
+        o->setArea(a);
     }
     return o;
 }

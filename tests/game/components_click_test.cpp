@@ -228,6 +228,63 @@ TEST_F(ComponentsClick, MoveWaitsItsDelay) {
     EXPECT_FLOAT_EQ(Y(target), -200);
 }
 
+// A click's move and switch are never left half done when the clicked thing's view is left: a
+// parent switched off makes them at once (the move's end, the click area back, the switch, no
+// sound); an unloaded scene (the objects destroyed) makes nothing. Cut in the delay and in the
+// move.
+TEST_F(ComponentsClick, MoveAndSwitchCutShortBySwitchingOffAreMadeButNotByDestroying) {
+    struct Case {
+        double cutAfter;  // seconds after the click
+        bool destroy;
+    } cases[] = {{0.1, false}, {0.4, false}, {0.4, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.cutAfter) + (c.destroy ? " destroyed" : " switched off"));
+        ObjRef view = MakeSprite("View", {}, {0, 0, 0}, false);
+        ObjRef lid = MakeSprite("Lid", view, {-600, 300, -60}, true);
+        ObjRef floor = MakeSprite("LidOnFloor", {}, {0, 0, 0}, false);  // outside the view: it outlives it
+        floor->SetActive(false);
+        auto* lift = On<OnClickMove>(lid);
+        lift->moveObject = lid;
+        lift->moveX = 200;
+        lift->moveY = -400;
+        lift->moveTime = 0.4f;
+        lift->delayTime = 0.2f;
+        lift->colliderOff = true;
+        lift->move_SmoothStep = true;
+        auto* swap = On<OnClickObjectOnOff>(lid);
+        swap->delayTime = 0.7f;
+        swap->activeOnObjects = {floor};
+        swap->activeOffObjects = {lid};
+        swap->sfxNumber = 12;
+        StepFrames(1);
+        Click(lid);
+        StepSeconds(c.cutAfter);
+        if (c.destroy) {
+            w.Destroy(view);
+            StepSeconds(1);
+            EXPECT_FALSE(floor->activeSelf());
+            EXPECT_EQ(Played("sfx/12"), 0u);
+            w.Destroy(floor);
+            continue;
+        }
+        view->SetActive(false);
+        EXPECT_FLOAT_EQ(X(lid), -400);
+        EXPECT_FLOAT_EQ(Y(lid), -100);
+        EXPECT_TRUE(lid->areaEnabled());
+        EXPECT_TRUE(floor->activeSelf());
+        EXPECT_FALSE(lid->activeSelf());
+        // nothing more comes of the click later, and nothing is heard for the leaving
+        view->SetActive(true);
+        StepSeconds(1);
+        EXPECT_FLOAT_EQ(X(lid), -400);
+        EXPECT_FALSE(lid->activeSelf());
+        EXPECT_EQ(Played("sfx/12"), 0u);
+        w.Destroy(view);
+        w.Destroy(floor);
+        StepFrames(1);
+    }
+}
+
 TEST_F(ComponentsClick, ReturnTripGoesOutBackAndOutWithItsTwoSounds) {
     auto* m = On<OnClickMove_ReturnTrip>(button);
     m->moveObject = target;
@@ -420,7 +477,7 @@ TEST_F(ComponentsClick, OneClickReachesEveryComponentOfTheObject) {
     ObjRef lock = MakeSprite("Lock", {}, {0, 0, 0}, true);
     openDoor->SetActive(false);
     glint->setTint({1, 1, 1, 0});
-    shelf->area = engine::ClickArea::Box(100, 100);
+    shelf->setArea(engine::ClickArea::Box(100, 100));
     shelf->setAreaEnabled(false);
 
     auto* onOff = On<OnClickObjectOnOff>(button);

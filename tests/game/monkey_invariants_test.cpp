@@ -58,7 +58,7 @@ TEST_F(MonkeyInvariants, ACloseUpWithNothingLeadingOutIsCaught) {
     gm().ScreenArrowNone();
     EXPECT_EQ(Run(monkey::kArrowGrace + 1), "");  // the mirror's things can still be clicked
     for (engine::ObjRef r : w.AllObjects())
-        if (r->area && r->activeInHierarchy()) r->area->enabled = false;
+        if (r->area && r->activeInHierarchy()) r->setAreaEnabled(false);
     EXPECT_NE(Run(monkey::kArrowGrace + 1).find("nothing leads out of the view \"Mirror\""), std::string::npos);
 }
 

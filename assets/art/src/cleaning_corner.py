@@ -252,12 +252,17 @@ def dial_strip():
     the strip's middle, so at rest position k the window shows k."""
     step = 539.6
     hh = 3013
-    body = [rect(-300, -hh, 600, 2 * hh, fill="#f7f4ea")]
+    # as wide as the window (26 background units, 1170 of these) and a little more, so the
+    # window shows a white drum edge to edge and not a thin strip in a dark slot; the front
+    # hides what reaches past the window
+    hw = 620
+    body = [rect(-hw, -hh, 2 * hw, 2 * hh, fill="#f7f4ea")]
     for k in range(11):
         y = -(2743 - step * k)
-        body.append(line(-300, y + step / 2, 300, y + step / 2, stroke="#cfcab9", stroke_width=16))
-        body.append(digit_path(k % 10, 0, y, 440, stroke=C["ink"], stroke_width=64, stroke_linecap="round", stroke_linejoin="round"))
-    write("restroom/cabinet_dial_strip.svg", svg(-300, -hh, 600, 2 * hh, [], body))
+        body.append(line(-hw, y + step / 2, hw, y + step / 2, stroke="#cfcab9", stroke_width=16))
+        # 400 high with its stroke: 10.3 background units, inside the 11 the window's outline leaves
+        body.append(digit_path(k % 10, 0, y, 400, stroke=C["ink"], stroke_width=64, stroke_linecap="round", stroke_linejoin="round"))
+    write("restroom/cabinet_dial_strip.svg", svg(-hw, -hh, 2 * hw, 2 * hh, [], body))
 
 
 def dial_arrow(up):

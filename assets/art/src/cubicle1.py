@@ -188,9 +188,10 @@ def poster():
     out.append(ink(m("M168 250Q182 238 196 250Q182 260 168 250Z"), 3.5, C["ink_soft"]))
     out.append(ink(m("M150 262L144 302Q150 308 158 302"), 3.5, C["ink_soft"]))
     out.append(ink(m("M124 346Q150 360 176 346"), 3.5, C["ink_soft"]))
-    # the steps: a red circle with its number beside each part
-    for n, (cx, cy) in {1: (122, 292), 5: (180, 292), 2: (88, 222), 7: (96, 270),
-                        3: (214, 230), 4: (110, 352), 6: (192, 352)}.items():
+    # the steps: a red circle with its number beside each part, apart from each other (1 and 5
+    # either side of the nose's tip, 2 over and 7 under the left eye's outer corner)
+    for n, (cx, cy) in {1: (128, 316), 5: (178, 310), 2: (86, 222), 7: (86, 274),
+                        3: (214, 230), 4: (108, 356), 6: (194, 356)}.items():
         out.append(path(m(circle_path(cx, cy, 17)), fill="#ffffff", stroke=C["blood"], stroke_width=4))
         out.append(ink(lettering(str(n), cx, cy, 22, on_left), 4, C["blood"]))
     # tape at the corners
@@ -778,8 +779,16 @@ def key_item():
     return item_svg(defs, body)
 
 
+def door_swung():
+    """The door swung open, again as a picture of its own over the close-up: the open bay of
+    cubicle 2 (a panorama picture over this close-up) lies behind it, so its basket and its
+    partition must not show through the door. The close-up's own units, x 680 .. 1180."""
+    write("cubicle1/door_swung.svg", svg(680, -1080, 500, 2160, ref.closeup_defs(), ref.open_door_panel()))
+
+
 if __name__ == "__main__":
     write("restroom/cubicle1_closeup.svg", closeup())
+    door_swung()
     bowl_front()
     head_parts()
     levers()

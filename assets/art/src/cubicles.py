@@ -1007,7 +1007,8 @@ def paper_side(side):
         b.append(line(0, 0, 0, 300, stroke=C["ink"], stroke_width=18, stroke_linecap="round"))
         b.append(circle(0, 0, 22, fill=C["ink"]))
     else:
-        b.append(letters("419", -330, -240, 240, width=40))
+        # centred on the sheet: three glyphs 240 wide (336 high), 300 apart
+        b.append(letters("419", -420, -168, 240, width=40))
     piece("props/paper_%s.svg" % side, -570, -620, 1140, 1240, b)
 
 

@@ -453,8 +453,11 @@ def blood_right():
     y = sy(GLASS_Y)
     r = 22
     x1 = PANEL_R[0] - 200
-    out = [rect(-W / 2, y - r, x1 - (-W / 2) + r, 2 * r, fill="url(#blood)")]
-    out.append(line(-W / 2, y - r * 0.5, x1, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
+    # the run goes on behind the panel (a picture over the wall), this strip over it: the blood
+    # shows up to the panel's left side (x -1100) and no further
+    xe = PANEL_R[0] - 450
+    out = [rect(-W / 2, y - r, xe - (-W / 2), 2 * r, fill="url(#blood)")]
+    out.append(line(-W / 2, y - r * 0.5, xe - 6, y - r * 0.5, stroke="#ffb1a8", stroke_width=4, opacity=0.5))
     # only the run's strip: centre (-1374, 420) of "Pipe Room Right"
     return svg(-W / 2 - 2, y - r - 4, x1 + r - (-W / 2) + 4, 2 * r + 8, grads(), out)
 

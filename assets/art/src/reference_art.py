@@ -247,13 +247,31 @@ def toilet_foot_1():
 
 def feet_1():
     """The feet of whoever sits in cubicle 1, under its door (a picture of their own: they go
-    when the door opens)."""
+    when the door opens): two dark trouser legs and a pair of black shoes, toes to the door,
+    a little apart, in the shade of the bay but outlined and lit from the upper left."""
     c1 = C1
-    out = [ellipse(c1 + 10, FRONT - 22, 190, 16, fill=C["shadow"], opacity=0.45)]
-    for sx in (-150, 60):
-        out.append(rect(c1 + sx + 14, DOOR_BOT + 30, 36, FRONT - 70 - DOOR_BOT - 30, fill="#2a2226"))
-        out.append(path("M%s %sh%sq%s 0 %s %sv%sh%sZ" % (f(c1 + sx), f(FRONT - 70), 60, 50, 56, 44, 8, -116),
-                        fill="#0c0e10", stroke="#000", stroke_width=2))
+    cloth, cloth_lo, leather, leather_hi = "#2b3530", "#1e2622", "#1c171a", "#4a4147"
+    out = [ellipse(c1 + 10, FRONT - 20, 200, 16, fill=C["shadow"], opacity=0.45)]
+    for cx, tilt in ((c1 - 112, -4), (c1 + 98, 4)):
+        shoe = []
+        # the shoe seen from the front: a rounded toe cap on a thin sole, one glint on the leather
+        shoe.append(path("M%s %sQ%s %s %s %sQ%s %s %s %sQ%s %s %s %sZ" % (
+            f(cx - 58), f(FRONT - 22), f(cx - 64), f(FRONT - 64), f(cx - 28), f(FRONT - 70), f(cx), f(FRONT - 74), f(cx + 28), f(FRONT - 70),
+            f(cx + 64), f(FRONT - 64), f(cx + 58), f(FRONT - 22)), fill=leather, **ol()))
+        shoe.append(rect(cx - 62, FRONT - 28, 124, 10, rx=5, fill="#0c0e10", **ol(LINE_IN)))
+        shoe.append(path("M%s %sq%s %s %s %s" % (f(cx - 36), f(FRONT - 46), 12, -16, 34, -18), **inner(LINE_IN + 1, leather_hi)))
+        # the shoes turn out a little
+        foot = [g(shoe, transform="rotate(%d %s %s)" % (tilt, f(cx), f(FRONT - 22)))]
+        # the trouser leg from under the door (its top hidden at the door's edge: the feet are
+        # drawn over the door, so the top is not outlined), its hem a little wider and over the
+        # top of the shoe, a crease down its front
+        top = DOOR_BOT + 3
+        foot.append(path("M%s %sL%s %sQ%s %s %s %sL%s %sZ" % (f(cx - 26), f(top), f(cx - 32), f(FRONT - 60), f(cx), f(FRONT - 50),
+                                                          f(cx + 32), f(FRONT - 60), f(cx + 26), f(top)), fill=cloth))
+        foot.append(path("M%s %sL%s %sQ%s %s %s %sL%s %s" % (f(cx - 26), f(top), f(cx - 32), f(FRONT - 60), f(cx), f(FRONT - 50),
+                                                         f(cx + 32), f(FRONT - 60), f(cx + 26), f(top)), **inner(LINE_IN, C["ink"])))
+        foot.append(path("M%s %sL%s %s" % (f(cx + 6), f(top + 8), f(cx + 9), f(FRONT - 58)), **inner(LINE_IN, cloth_lo)))
+        out += foot
     return out
 
 

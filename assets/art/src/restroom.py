@@ -155,9 +155,10 @@ def mirror():
     b.append(rect(sx0 + 30, sy1 + 10, sx1 - sx0, 34, rx=10, fill=C["shadow"], opacity=0.3))
     b.append(rect(sx0, sy0, sx1 - sx0, sy1 - sy0, rx=14, fill=C["glass_hi"], opacity=0.9, **o(LI)))
     b.append(line(sx0 + 30, sy0 + 12, sx1 - 30, sy0 + 12, stroke="#ffffff", stroke_width=6, opacity=0.6))
+    # its brackets: short, so the right one stops above the painted face tiles (their top at 96)
     for bx in (-1180, -340):
         px, py = mp(bx, 112)
-        b.append(rect(px - 22, py, 44, 60, rx=8, fill="url(#steel)", **o(LI)))
+        b.append(rect(px - 22, py, 44, 36, rx=8, fill="url(#steel)", **o(LI)))
     w, h = mp(-160, 90)[0] - mp(-1360, 90)[0], mp(0, 90)[1] - mp(0, 800)[1]
     return prop(w, h, defs, b)
 
@@ -168,12 +169,14 @@ def mirror_steam():
     W, H = 2200, 520
     b = [ellipse(0, 0, W / 2, H / 2, fill="url(#mist)")]
     text = "CAT WITH MAP"
-    h, adv = 220, 178
-    x = (len(text) * adv) / 2 - adv + 18
-    for ch in text:          # from the right: the mirror shows the last letter first
+    h, adv = 210, 166
+    s = h / 1.4
+    # the words centred in the mist, the first letter at the right: the mirror shows it last
+    x = (len(text) - 1) * adv / 2 - s / 2
+    for ch in text:
         if ch != " ":
-            b.append(glyph(ch, x - adv * 0.4, -h / 2, h, mirror=True, stroke="#8fb0b0", stroke_width=34, opacity=0.9))
-            b.append(glyph(ch, x - adv * 0.4, -h / 2, h, mirror=True, stroke="#c9dddc", stroke_width=12, opacity=0.8))
+            b.append(glyph(ch, x, -h / 2, h, mirror=True, stroke="#8fb0b0", stroke_width=34, opacity=0.9))
+            b.append(glyph(ch, x, -h / 2, h, mirror=True, stroke="#c9dddc", stroke_width=12, opacity=0.8))
         x -= adv
     # a few runs where the mist dripped
     for dx, ln in [(-690, 70), (-140, 110), (420, 60), (760, 90)]:
@@ -271,7 +274,8 @@ def sink_tap(running):
     if running:
         b.append(path("M152 -190Q150 0 160 270H184Q190 0 182 -190Z", fill="url(#water)"))
         b.append(ellipse(170, 275, 60, 14, fill="#ffffff", opacity=0.6))
-    return prop(600, 600, defs, b)
+    # 700 wide: the knob reaches out to x -335 with its outline
+    return prop(700, 600, defs, b)
 
 
 def blood_frame(k):
@@ -364,9 +368,11 @@ def drawer_open():
          poly([(-600, -400), (-660, 330), (-620, 330), (-560, -380)], fill="#8a5a36"),
          poly([(600, -400), (660, 330), (620, 330), (560, -380)], fill="#4e2f1b"),
          rect(-690, 330, 1380, 260, rx=20, fill="url(#wood)", **o())]
-    for x in (-470, -160, 160, 470):
+    # the front keeps its four faces as they opened it: smile, scream, calm, frown
+    for x, kind in zip((-470, -160, 160, 470), ("smile", "scream", "calm", "frown")):
         b.append(circle(x, 460, 100, fill="#5e3a22", **o(LI)))
-    return prop(1400, 1220, defs, b)
+        b.append(g(face_expr(kind, 86), transform="translate(%d 460)" % x))
+    return prop(1400, 1220, defs + skin_defs(), b)
 
 
 WOOD = "#c4915e"
@@ -597,13 +603,22 @@ FINGER_L = (230, 260, 240, 190)
 def portrait_hand():
     """The portrait's hand that comes down beside her face, palm towards you, making the sign
     the wooden hand in the drawer must copy. Portrait units (2.4 to a background unit)."""
-    defs = skin_defs()
+    defs = skin_defs() + [
+        lin_grad("sleeve", 0, 0, 0, 1, [(0, C["dress"], None), (0.55, C["dress"], 0.9), (1, C["dress"], 0)]),
+        lin_grad("sleeve_ink", 0, 0, 0, 1, [(0, C["ink"], None), (0.5, C["ink"], 0.8), (1, C["ink"], 0)])]
     b = []
     palm_top, palm_bot = -20, 230
+    # the sleeve: the painted dress's cloth, coming out of the canvas; it fades into the paint
+    # below the wrist instead of ending in a cut
+    sl = "M-112 250Q0 290 112 250L136 378H-136Z"
+    b.append(path(sl, fill="url(#sleeve)"))
+    b.append(path("M-112 250L-136 378M112 250L136 378", fill="none", stroke="url(#sleeve_ink)", stroke_width=LW,
+                  stroke_linecap="round"))
+    b.append(path("M-60 290Q-66 330 -80 370", **soft(LI, "#3e4c44")))
     b.append(path("M-150 %sQ-160 %s -110 %sQ0 %s 110 %sQ160 %s 150 %sZ" % (palm_top, palm_bot, palm_bot + 40, palm_bot + 60,
                                                                       palm_bot + 40, palm_bot, palm_top), fill="url(#skin)", **o()))
-    # the sleeve at the wrist
-    b.append(path("M-110 270Q0 300 110 270L130 360H-130Z", fill=C["dress"], **o()))
+    # the cuff at the wrist
+    b.append(path("M-112 262Q0 298 112 262", fill="none", stroke=C["ink"], stroke_width=LW, stroke_linecap="round"))
     for i, (fx, fl) in enumerate(zip(FINGER_X, FINGER_L)):
         b += finger(HAND_ANSWER[i + 1], fx, palm_top + 30, 62, fl, "url(#skin)", C["skin_lo"])
     b += thumb(HAND_ANSWER[0], -150, 160, 66, 170, "url(#skin)", C["skin_lo"], side=1)
@@ -878,7 +893,8 @@ def dryer_air():
 
 # ---------------------------------------------------------------- "Turn Around" and "Back Wall"
 # Four walls seen from the middle of the floor, one screen each, 4240 wide (200 of bleed each
-# side: the corner and the start of the next wall). Drawn at screen size, outline 10.
+# side: the corner and the start of the next wall; walls 1 to 3 give up their left bleed, see
+# turn_around_wall). Drawn at screen size, outline 10.
 TW, TH = 4240, 2160
 T_CEIL, T_TRIM, T_FLOOR = -760, -300, 520     # SVG y of the ceiling line, the tile top, the floor line
 
@@ -1315,7 +1331,14 @@ def turn_around_wall(k):
                 a = pv.pt(1800, sy, 160)
                 b.append(circle(a[0], a[1], 5, fill=C["ink_soft"]))
             b.append(pv.quad([(1800, -846, 194), (1800, -754, 194), (1800, -754, 406), (1800, -846, 406)], fill="#e9ead6", **OLs))
-    return svg(-TW / 2, -TH / 2, TW, TH, defs, b)
+    # The screens stand side by side and a later one is drawn over an earlier: a left bleed would
+    # lie over the right edge of the wall before it, seen while that wall is faced. Only the
+    # first wall keeps its left bleed (the turn from the last wall round to it lands 150 short,
+    # and nothing lies left of it); the others start at their screen's left edge, so their
+    # picture's middle is 100 right of the screen's (the scene places them there).
+    if k == 0:
+        return svg(-TW / 2, -TH / 2, TW, TH, defs, b)
+    return svg(-1920, -TH / 2, TW - 200, TH, defs, b)
 
 
 BW = 7578          # the back wall strip: background x -1920 .. 5658, one picture
@@ -1408,7 +1431,7 @@ def back_wall():
     fd = []
     tw = 260
     for r in range(len(rows) - 1):
-        xx = x0 - (r % 2) * tw / 2
+        xx = x0 - (r % 2) * tw
         k = 0
         while xx < -x0:
             if k % 2 == 0:
