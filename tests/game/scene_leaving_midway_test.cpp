@@ -58,7 +58,8 @@ protected:
         }
         return m;
     }
-    // Into the view, a click at `at`, `leaveAfter` seconds, two steps back, and the rest of 12.4 s.
+    // Into the view, a click at `at`, then two steps back at once (or, `late`, 6 s on), and on to
+    // 12.4 s after the click either way. False when the view or the click could not be played.
     bool ClickAndLeave(const std::string& view, engine::Vec2 at, bool late, std::string& endView) {
         const std::string go = "go \"" + view + "\"\nwait until cover clear\nwait 0.5\n";
         const std::string back = "click \"/Main Camera/UI/ArrowBottom\"\nwait 0.35\nclick \"/Main Camera/UI/ArrowBottom\"\n";
