@@ -26,6 +26,7 @@ void UseItem::Describe(engine::Schema<UseItem>& s) {
     s.field("bubbles", &UseItem::bubbles);
     s.field("selfBubble", &UseItem::selfBubble);
     s.field("selfBubbleImageNumber", &UseItem::selfBubbleImageNumber);
+    s.field("wrongItemTextNumber", &UseItem::wrongItemTextNumber);
 }
 
 void UseItem::OnClick() {
@@ -44,7 +45,10 @@ void UseItem::Success() {
 }
 
 void UseItem::Failure() {
-    ShowTextUnlessZero(falseTextNumber, falseTextTime);
+    if (wrongItemTextNumber != 0 && Manager()->inventory.inventorySelectString)
+        ShowText(wrongItemTextNumber, falseTextTime > 0 ? falseTextTime : 3.0f);
+    else
+        ShowTextUnlessZero(falseTextNumber, falseTextTime);
     sound::SFXPlayUnlessZero(falseSoundNumber);
     ShowBubble(bubbles, "UseItem on \"" + gameObject().path() + "\"");
     if (selfBubble) ShowSelfBubble(selfBubbleImageNumber);

@@ -21,6 +21,10 @@ public:
     int falseSoundNumber = 0;
     int falseTextNumber = 0;
     float falseTextTime = 0;
+    // with another item selected the refusal shows this text instead (for falseTextTime, or 3 s
+    // when that is 0): "That doesn't go there." where the empty hand hears "Nothing happens.";
+    // 0 answers a wrong item as the empty hand
+    int wrongItemTextNumber = 0;
     std::vector<engine::ObjRef> falseOnObjects, falseOffObjects;
     std::vector<engine::ObjRef> bubbles;  // empty, or a thought bubble and its picture
     bool selfBubble = false;

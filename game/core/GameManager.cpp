@@ -119,6 +119,15 @@ void GameManager::Start() {
     nowPosition.reset();
 }
 
+namespace {
+bool PressedNow(const engine::Input& in) {
+    if (in.GetButtonDown()) return true;
+    for (int k = 0; k < int(engine::Key::Count); ++k)
+        if (in.GetKeyDown(engine::Key(k))) return true;
+    return false;
+}
+}  // namespace
+
 void GameManager::Update() {
     // texts without a language of their own are drawn in the font of the current language
     if (languageNumber != shownLanguage_) {
@@ -132,9 +141,13 @@ void GameManager::Update() {
         notedView_ = nowPosition;
         world().Note("views", nowPosition ? *nowPosition : "null");
     }
-    // the views one step away, for their art to be made ahead: anew on every view change, and
-    // every half second (a zoom's click area comes and goes with the puzzles)
-    if (!lookaheadView_ || *lookaheadView_ != nowPosition || world().frame() % 30 == 0) {
+    // the views one step away, for their art to be made ahead: anew on every view change, on
+    // every press of the button or a key (it changes what can be taken next, and the move it
+    // starts takes a fade's time) and every half second (a zoom's click area comes and goes with the puzzles);
+    // first, whether the view just entered was among those of the view left
+    lookaheadCheck_.Frame(world(), nowPosition);
+    if (!lookaheadView_ || *lookaheadView_ != nowPosition || PressedNow(world().input()) ||
+        world().frame() % 30 == 0) {
         lookaheadView_ = nowPosition;
         world().setLookahead(ViewsAhead(world(), *this));
     }

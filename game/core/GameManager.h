@@ -20,6 +20,7 @@
 #include "engine/Registry.h"
 #include "game/core/Inventory.h"
 #include "game/core/TextClass.h"
+#include "game/navigation/LookaheadCheck.h"
 
 namespace game {
 
@@ -127,6 +128,8 @@ public:
     void CameraMove(float x, float y, float time);  // under a fade, started on the game manager
     engine::Seq CameraMoveFade(float x, float y, float time);
     void CameraSort();
+    // The camera x the sort leaves: a panorama screen's within 100 units of one, else x itself.
+    static float SortedCameraX(float x);
     void ResetBackGround(engine::ObjRef backGround);
     void ScreenArrowBottom();
     void ScreenArrowTop();
@@ -166,6 +169,7 @@ private:
     int shownLanguage_ = -1;  // the language the world's texts were last given
     std::optional<std::optional<std::string>> notedView_;  // the view last noted in the run's record
     std::optional<std::optional<std::string>> lookaheadView_;  // the view the lookahead was made for
+    LookaheadCheck lookaheadCheck_;  // whether each view entered was among those ahead (the log)
     engine::SeqHandle nudge_;  // the page nudge, which runs on the game manager
     engine::SeqHandle tidy_;   // the page tidy after an item went, which runs on it too
     void FinishPageTidy();     // the tidy's end state at once

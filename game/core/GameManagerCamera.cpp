@@ -39,10 +39,15 @@ void GameManager::CameraSort() {
     }
     ObjRef cam = world().mainCamera();
     Vec3 p = cam->localPosition();
+    cam->setLocalPosition({SortedCameraX(p.x), p.y, p.z});
+}
+
+float GameManager::SortedCameraX(float x) {
     for (int i = 0; i < kPanoramaScreens; ++i) {
-        float x = i * engine::kScreenWidth;
-        if (x - kSnapTolerance <= p.x && p.x <= x + kSnapTolerance) cam->setLocalPosition({x, p.y, p.z});
+        const float screen = float(i) * engine::kScreenWidth;
+        if (screen - kSnapTolerance <= x && x <= screen + kSnapTolerance) return screen;
     }
+    return x;
 }
 
 void GameManager::ResetBackGround(ObjRef backGround) {

@@ -1,5 +1,7 @@
 #include "game/flow/GamePlay.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/Log.h"
@@ -34,6 +36,20 @@ void GamePlay::Describe(engine::Schema<GamePlay>& s) {
     s.field("bottomMask", &GamePlay::bottomMask);
     s.field("migraine", &GamePlay::migraine);
     s.field("skipHint", &GamePlay::skipHint);
+}
+
+std::optional<engine::LookaheadView> GamePlay::ViewAhead(engine::World& w, const GameManager&) const {
+    engine::GameObject* cam = w.Get(w.mainCamera());
+    if (fast || !cam || !gameObject().areaEnabled()) return std::nullopt;
+    // only while the title is on screen (in play it stands off the screens of the game)
+    const engine::Vec3 p = cam->localPosition(), at = gameObject().position();
+    if (std::fabs(at.x - p.x) > engine::kScreenWidth / 2 || std::fabs(at.y - p.y) > engine::kScreenHeight / 2)
+        return std::nullopt;
+    engine::LookaheadView v;
+    // GameManager::CameraMove(2, 1): sorted, then two screens right and one up
+    v.camera = engine::Vec3{GameManager::SortedCameraX(p.x) + 2 * engine::kScreenWidth, p.y + engine::kScreenHeight, p.z};
+    if (eyeOpeningEffectParent.get()) v.shown.push_back(eyeOpeningEffectParent);
+    return v;
 }
 
 void GamePlay::OnClick() {

@@ -8,10 +8,11 @@
 #include "engine/Math.h"
 #include "engine/Registry.h"
 #include "engine/Sequence.h"
+#include "game/navigation/ViewLookahead.h"
 
 namespace game {
 
-class GamePlay : public engine::Component {
+class GamePlay : public engine::Component, public LeadsToView {
 public:
     // ---- fields, in declaration order
     bool fast = false;
@@ -41,6 +42,9 @@ public:
 
     static void Describe(engine::Schema<GamePlay>& s);
     void OnClick() override;
+    // A new game's first view: behind the closed eye, over the panorama's first screen (a saved
+    // game's view is read from its file only when it is continued).
+    std::optional<engine::LookaheadView> ViewAhead(engine::World& w, const GameManager& gm) const override;
     void Update() override;
     // Ends the intro at once in the state it ends in when it runs out: play on the panorama's
     // left end, the scroll arrows, music 1, the first game file written.

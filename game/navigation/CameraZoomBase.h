@@ -7,8 +7,11 @@
 #include <vector>
 
 #include "engine/Registry.h"
+#include "engine/World.h"
 
 namespace game {
+
+class GameManager;
 
 class CameraZoomBase : public engine::Component {
 public:
@@ -28,6 +31,8 @@ public:
 
     engine::Seq ZoomC();
     void Zoom();
+    // For the views ahead: what BeforeBackground will place, as it would now.
+    virtual void BeforeBackgroundAhead(engine::World&, const GameManager&, engine::LookaheadView&) const {}
 
 protected:
     // Runs after the view is set and before the background moves.

@@ -3,6 +3,7 @@
 #include "engine/World.h"
 #include "game/core/GameManager.h"
 #include "game/navigation/Navigation.h"
+#include "game/navigation/ViewLookahead.h"
 
 namespace game {
 
@@ -16,8 +17,16 @@ void CameraZoomScroolShadow::BeforeBackground() {
         gm.ActiveOn(nav::ScreenArrow(5));
     }
     engine::ObjRef cam = world().mainCamera();
-    cam->setPosition({gameObject().position().x + kCentreOffset, 0, cam->localPosition().z});
+    cam->setPosition({CameraX(), 0, cam->localPosition().z});
     gm.scrollShadow->setLocalPosition({cam->localPosition().x, 0, 0});
+}
+
+float CameraZoomScroolShadow::CameraX() const { return gameObject().position().x + kCentreOffset; }
+
+void CameraZoomScroolShadow::BeforeBackgroundAhead(engine::World& w, const GameManager& gm, engine::LookaheadView& v) const {
+    // the camera is a root: its world place is its local one
+    CameraAt(w, v, CameraX(), 0);
+    if (w.Get(gm.scrollShadow)) v.moves.push_back({gm.scrollShadow, engine::Vec3{CameraX(), 0, 0}, std::nullopt});
 }
 
 void CameraZoomScroolShadow::SetArrows() {

@@ -18,9 +18,14 @@ public:
                      &CameraZoomScroolShadow::arrowNuber_Bottom1_Middle2_Top3_None4_Scroll5);
     }
 
+    void BeforeBackgroundAhead(engine::World& w, const GameManager& gm, engine::LookaheadView& v) const override;
+
 protected:
     void BeforeBackground() override;
     void SetArrows() override;
+
+private:
+    float CameraX() const;  // the camera centred on the clicked object
 };
 
 }  // namespace game

@@ -13,6 +13,46 @@ using engine::Seq;
 using engine::Wait;
 using namespace restroom;
 
+namespace {
+// where the events of the way back begin
+constexpr float kPigeonFlightCameraX = 3738;  // the flight starts over cubicle 4
+constexpr float kPipeRoomCameraX = 15360, kPipeRoomCameraY = 2160;
+constexpr engine::Vec3 kTreeCloseUpPosition{-1663.5f, 240, 0}, kTreeCloseUpScale{1.5f, 1.5f, 1};
+}  // namespace
+
+std::optional<engine::LookaheadView> ScreenArrow_Bottom::ViewAhead(engine::World& w, const GameManager& gm) const {
+    engine::LookaheadView v;
+    if (FadeTime() != kShortFade) {
+        if (!gm.IsView("Pipe Room")) return std::nullopt;
+        engine::ObjRef bg = gm.backGround_Restroom;
+        if (w.Get(bg))
+            v.moves.push_back({bg, viewgraph::WithKept(bg->localPosition(), viewgraph::kCubicle1CloseUpKeptZ.position),
+                               viewgraph::WithKept(bg->localScale(), viewgraph::kCubicle1CloseUpKeptZ.scale)});
+        CameraAt(w, v, viewgraph::kCubicle1CameraX, 0);
+        return v;
+    }
+    const viewgraph::ViewStep* row = viewgraph::Find(gm.nowPosition);
+    if (!row || !viewgraph::Instead(row->event) || restroomObjects.size() < size_t(viewgraph::kRestroomObjects) ||
+        !viewgraph::EventDue(row->event, restroomObjects))
+        return std::nullopt;
+    switch (row->event.event) {
+        case viewgraph::Event::FlyPigeon:
+            if (w.Get(gm.backGround_Restroom))
+                v.moves.push_back({gm.backGround_Restroom, engine::Vec3{0, 0, 0}, engine::Vec3{1, 1, 1}});
+            if (w.Get(gm.scrollShadow))
+                v.moves.push_back({gm.scrollShadow, engine::Vec3{kPigeonFlightCameraX, 0, 0}, std::nullopt});
+            CameraAt(w, v, kPigeonFlightCameraX, 0);
+            return v;
+        case viewgraph::Event::RunMouse2: CameraAt(w, v, kPipeRoomCameraX, kPipeRoomCameraY); return v;
+        case viewgraph::Event::RemoveTree:
+            if (w.Get(gm.backGround_Restroom)) v.moves.push_back({gm.backGround_Restroom, kTreeCloseUpPosition, kTreeCloseUpScale});
+            return v;
+        case viewgraph::Event::None:
+        case viewgraph::Event::RunMouse1: break;
+    }
+    return std::nullopt;
+}
+
 
 bool ScreenArrow_Bottom::KeyWentDown() const {
     auto& in = world().input();
@@ -73,8 +113,8 @@ Seq ScreenArrow_Bottom::FlyPigeon() {
     gm.ColliderOn(Obj(kCubicle4Zoom));
     gm.TransparencyOn(Obj(kCubicle4DoorLeaf));
     gm.TransparencyOn(Obj(kCubicle4DoorFrame));
-    gm.scrollShadow->setLocalPosition({3738, 0, 0});
-    cam->setLocalPosition({3738, 0, cam->localPosition().z});
+    gm.scrollShadow->setLocalPosition({kPigeonFlightCameraX, 0, 0});
+    cam->setLocalPosition({kPigeonFlightCameraX, 0, cam->localPosition().z});
     gm.ScreenArrowNone();
     sound::SFXPlay(sfx::kPigeonFlies);
     gm.nowPosition = "Fly Pigeon";
@@ -134,7 +174,7 @@ Seq ScreenArrow_Bottom::RunMouse2() {
     gm.nowPosition = "Run Mouse";
     gm.ScreenArrowNone();
     ObjRef cam = world().mainCamera();
-    cam->setLocalPosition({15360, 2160, cam->localPosition().z});
+    cam->setLocalPosition({kPipeRoomCameraX, kPipeRoomCameraY, cam->localPosition().z});
     StartSequence(gm.Move(Obj(kPipeRoomRunningMouse), -1500, 0, 0.8f));
     co_await Wait(0.8);
 
@@ -151,8 +191,8 @@ Seq ScreenArrow_Bottom::RemoveTree() {
     GameManager& gm = *GameManager::instance;
     gm.ScreenArrowNone();
     ObjRef bg = gm.backGround_Restroom;
-    bg->setLocalPosition({-1663.5f, 240, 0});
-    bg->setLocalScale({1.5f, 1.5f, 1});
+    bg->setLocalPosition(kTreeCloseUpPosition);
+    bg->setLocalScale(kTreeCloseUpScale);
     gm.ColliderOn(Obj(kCubicle3TreeZoom));
     co_await Wait(0.15);
 

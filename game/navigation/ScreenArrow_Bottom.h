@@ -5,10 +5,11 @@
 #include "game/navigation/ScreenArrowUpDown.h"
 #include "game/navigation/RestroomObjects.h"
 #include "game/navigation/ViewGraph.h"
+#include "game/navigation/ViewLookahead.h"
 
 namespace game {
 
-class ScreenArrow_Bottom : public ScreenArrowUpDown {
+class ScreenArrow_Bottom : public ScreenArrowUpDown, public LeadsToView {
 public:
     // the objects the view graph restores, moves or animates, by index 0..53
     std::vector<engine::ObjRef> restroomObjects;
@@ -35,6 +36,11 @@ public:
     engine::Seq RemoveTree();
     engine::Seq RotateLever();
     engine::Seq GoDownTree();
+
+    // The way back where it is not the plain step of the way-back table: the pipe room's long
+    // step to cubicle 1, and the events that take the place of a plain step (nothing otherwise:
+    // ViewsAhead makes the plain step from the table).
+    std::optional<engine::LookaheadView> ViewAhead(engine::World& w, const GameManager& gm) const override;
 
 protected:
     bool KeyWentDown() const override;  // Escape or Down Arrow, not while flying "Inside Tree4"

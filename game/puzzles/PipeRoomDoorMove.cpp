@@ -64,6 +64,15 @@ engine::Seq PipeRoomDoorMove::PigeonPassage() {
     gm->ScreenArrowBottom();
 }
 
+// through the door, with the pigeon or without: the room, the background at rest
+std::optional<engine::LookaheadView> PipeRoomDoorMove::ViewAhead(engine::World& w, const GameManager& gm) const {
+    if (!gameObject().areaEnabled() || !gm.IsView(nowPosition)) return std::nullopt;
+    engine::LookaheadView v;
+    BackgroundAt(w, gm, v, 0, 0, 1);
+    CameraAt(w, v, targetX, targetY);
+    return v;
+}
+
 PORCELAIN_COMPONENT(PipeRoomDoorMove)
 
 }  // namespace game

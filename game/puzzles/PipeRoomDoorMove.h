@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/Registry.h"
+#include "game/navigation/ViewLookahead.h"
 
 namespace game {
 
-class PipeRoomDoorMove : public engine::Component {
+class PipeRoomDoorMove : public engine::Component, public LeadsToView {
 public:
     static constexpr float kFade = 1;
     static constexpr float kPigeonEndX = 135, kPigeonEndY = 1136;  // where the pigeon flies to
@@ -23,6 +24,7 @@ public:
 
     static void Describe(engine::Schema<PipeRoomDoorMove>& s);
     void OnClick() override;
+    std::optional<engine::LookaheadView> ViewAhead(engine::World& w, const GameManager& gm) const override;
 
 private:
     void EnterRoom();

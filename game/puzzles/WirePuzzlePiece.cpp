@@ -101,6 +101,14 @@ bool WirePuzzlePiece::AllOnAnswer() const {
     return true;
 }
 
+std::optional<engine::LookaheadView> WirePuzzlePiece::ViewAhead(engine::World& w, const GameManager& gm) const {
+    // solved, the pieces are switched off and the shaft comes after a hold: still ahead
+    if (!gm.IsView(nowPosition)) return std::nullopt;
+    engine::LookaheadView v;
+    CameraAt(w, v, kShaftCameraX, kShaftCameraY);
+    return v;
+}
+
 engine::Seq WirePuzzlePiece::Solved() {
     auto* gm = GameManager::instance;
     gm->ScreenArrowNone();

@@ -8,11 +8,12 @@
 
 #include "engine/Math.h"
 #include "engine/Registry.h"
+#include "game/navigation/ViewLookahead.h"
 #include "game/puzzles/WirePuzzleData.h"
 
 namespace game {
 
-class WirePuzzlePiece : public engine::Component {
+class WirePuzzlePiece : public engine::Component, public LeadsToView {
 public:
     static constexpr float kCell = 280;          // cells are this far apart ...
     static constexpr float kOrigin = -560;       // ... and cell (0, 0) lies here; (2, 2) is the centre
@@ -39,6 +40,9 @@ public:
 
     static void Describe(engine::Schema<WirePuzzlePiece>& s);
     void OnClick() override;
+    // the puzzle may be solved by any click: the shaft the elevator then goes down (also once
+    // solved, until it goes there)
+    std::optional<engine::LookaheadView> ViewAhead(engine::World& w, const GameManager& gm) const override;
 
     // The local position of cell (cx, cy).
     static engine::Vec2 CellPosition(int cx, int cy) { return {kCell * cx + kOrigin, kCell * cy + kOrigin}; }

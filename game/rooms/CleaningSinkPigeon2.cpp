@@ -14,16 +14,25 @@ void CleaningSinkPigeon2::Describe(engine::Schema<CleaningSinkPigeon2>& s) {
     s.field("itemString", &CleaningSinkPigeon2::itemString);
     s.field("pigeons", &CleaningSinkPigeon2::pigeons).Length(5);
     s.field("flyTime", &CleaningSinkPigeon2::flyTime);
+    s.field("wrongItemTextNumber", &CleaningSinkPigeon2::wrongItemTextNumber);
+    s.field("selfBubble", &CleaningSinkPigeon2::selfBubble);
+    s.field("selfBubbleImageNumber", &CleaningSinkPigeon2::selfBubbleImageNumber);
 }
 
 void CleaningSinkPigeon2::OnClick() {
     if (!InView(nowPosition)) return;
     if (IsActive(At(pigeons, 0))) {
         if (Selected(itemString)) StartSequence(Feed());
-        else StartSequence(PigeonChirp(object(), At(pigeons, 0), At(pigeons, 1)));
+        else Chirp();
     } else if (IsActive(At(pigeons, 2))) {
         StartSequence(FlyOff());
     }
+}
+
+void CleaningSinkPigeon2::Chirp() {
+    StartSequence(PigeonChirp(object(), At(pigeons, 0), At(pigeons, 1)));
+    if (GameManager::instance->inventory.inventorySelectString && wrongItemTextNumber != 0) Text(wrongItemTextNumber);
+    if (selfBubble) GameManager::instance->SelfThoughtSpeechBubble(selfBubbleImageNumber);
 }
 
 engine::Seq CleaningSinkPigeon2::Feed() {
@@ -47,6 +56,14 @@ engine::Seq CleaningSinkPigeon2::FlyOff() {
     co_await engine::Wait(flyTime);
     Swap(landed, flying);
     gm->ScreenArrowBottom();
+}
+
+// A chirp or a feeding cut short by leaving the view (the pigeon switched off, not destroyed):
+// the pigeon as it rests, and clickable, or it would never answer again.
+void CleaningSinkPigeon2::OnDisable() {
+    if (gameObject().activeInHierarchy()) return;
+    if (IsActive(At(pigeons, 1))) Swap(At(pigeons, 0), At(pigeons, 1));
+    if (IsActive(At(pigeons, 0)) || IsActive(At(pigeons, 2))) GameManager::instance->ColliderOn(object());
 }
 
 PORCELAIN_COMPONENT(CleaningSinkPigeon2)

@@ -25,8 +25,19 @@ engine::Seq FloorEyebrowCameraMove::Enter() {
     co_await engine::Wait(0.15);
     gm->nowPosition = changePosition;
     gm->ScreenArrowBottom();
-    CameraToX(11520);  // three screens to the right
+    CameraToX(kFloorX);
     StartSequence(gm->FadeOut(0.15f));
+}
+
+// with both eyebrows down: the floor's screen (only the camera's x changes)
+std::optional<engine::LookaheadView> FloorEyebrowCameraMove::ViewAhead(engine::World& w, const GameManager& gm) const {
+    engine::GameObject* cam = w.Get(w.mainCamera());
+    if (!cam || !gameObject().areaEnabled() || !gm.IsView(nowPosition) || eyebrows.size() < 2 || !IsActive(eyebrows[0]) ||
+        !IsActive(eyebrows[1]))
+        return std::nullopt;
+    engine::LookaheadView v;
+    CameraAt(w, v, kFloorX, cam->localPosition().y);
+    return v;
 }
 
 PORCELAIN_COMPONENT(FloorEyebrowCameraMove)

@@ -13,6 +13,8 @@ void MouseHole::Describe(engine::Schema<MouseHole>& s) {
     s.field("cheese", &MouseHole::cheese);
     s.field("reward", &MouseHole::reward);
     s.field("hand", &MouseHole::hand);
+    s.field("outMark", &MouseHole::outMark);
+    s.field("waitMark", &MouseHole::waitMark);
 }
 
 void MouseHole::OnClick() {
@@ -43,6 +45,9 @@ engine::Seq MouseHole::HandBack() {
         co_await engine::Wait(0.15);
     }
     gm->ColliderOn(hand);
+    // out on the floor, the hole shut until the hand is clicked: so it is saved
+    if (!outMark.isNone()) gm->ActiveOn(outMark);
+    if (!waitMark.isNone()) gm->ActiveOn(waitMark);
 }
 
 PORCELAIN_COMPONENT(MouseHole)

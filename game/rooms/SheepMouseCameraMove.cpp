@@ -31,6 +31,15 @@ engine::Seq SheepMouseCameraMove::Enter() {
     StartSequence(gm->FadeOut(0.15f));
 }
 
+// the screen of the mouth, the background at rest
+std::optional<engine::LookaheadView> SheepMouseCameraMove::ViewAhead(engine::World& w, const GameManager& gm) const {
+    if (!gameObject().areaEnabled() || !gm.IsView(nowPosition)) return std::nullopt;
+    engine::LookaheadView v;
+    BackgroundAt(w, gm, v, 0, 0, 1);
+    CameraAt(w, v, targetX, targetY);
+    return v;
+}
+
 PORCELAIN_COMPONENT(SheepMouseCameraMove)
 
 }  // namespace game

@@ -5,10 +5,11 @@
 #include <string>
 
 #include "engine/Registry.h"
+#include "game/navigation/ViewLookahead.h"
 
 namespace game {
 
-class SheepMouseCameraMove : public engine::Component {
+class SheepMouseCameraMove : public engine::Component, public LeadsToView {
 public:
     std::optional<std::string> nowPosition;
     std::optional<std::string> changePosition;  // set as is (empty stays empty)
@@ -17,6 +18,7 @@ public:
 
     static void Describe(engine::Schema<SheepMouseCameraMove>& s);
     void OnClick() override;
+    std::optional<engine::LookaheadView> ViewAhead(engine::World& w, const GameManager& gm) const override;
 
 private:
     engine::Seq Enter();

@@ -40,8 +40,19 @@ engine::Seq TreeWound::Enter() {
     BackgroundTo(0, 0, 1);
     gm->nowPosition = "Inside Tree1";
     gm->ScreenArrowBottom();
-    CameraTo(15360, -2160);  // four screens right, one down
+    CameraTo(kInsideX, kInsideY);
     StartSequence(gm->FadeOut(0.15f));
+}
+
+// once the wound is open: the first screen inside, the background at rest
+std::optional<engine::LookaheadView> TreeWound::ViewAhead(engine::World& w, const GameManager& gm) const {
+    if (!gameObject().areaEnabled() || !gm.IsView(nowPosition) || wounds.size() < 2 || !IsActive(wounds[1]) ||
+        IsActive(wounds[0]))
+        return std::nullopt;
+    engine::LookaheadView v;
+    BackgroundAt(w, gm, v, 0, 0, 1);
+    CameraAt(w, v, kInsideX, kInsideY);
+    return v;
 }
 
 PORCELAIN_COMPONENT(TreeWound)

@@ -56,6 +56,7 @@ TEST(ComponentsSchema, EveryClassWithItsFieldsInOrder) {
         {"StartSFX", {"colliderOff", "colliderOffObject", "sfxNumber", "delayTime", "colliderOffTimeControl"}},
         {"StartShake", {"loop", "shakeObject", "shakeX", "shakeY", "shakeCycle", "shakeTime"}},
         {"OnEnableColliderOff", {"colliderObject", "delayTime"}},
+        {"OnEnablePlace", {"placeObject", "placeX", "placeY"}},
         {"OnEnableColliderOff_On", {"colliderObject", "delayTime"}},
         {"OnEnableColliderOn", {"colliderObject", "delayTime"}},
         {"OnEnableObjectFadeInOut", {"fadeIn", "fadeOut", "fadeOut_SmoothStep", "fadeObject", "fadeTime", "delayTime"}},
@@ -75,7 +76,7 @@ TEST(ComponentsSchema, EveryClassWithItsFieldsInOrder) {
                      "falseOnObjects", "falseOffObjects", "bubbles", "selfBubble", "selfBubbleImageNumber"}},
         {"UseItem", {"useItem", "nowPosition", "itemString", "trueSoundNumber", "trueTextNumber", "trueTextTime", "trueOnObjects",
                      "trueOffObjects", "falseSoundNumber", "falseTextNumber", "falseTextTime", "falseOnObjects",
-                     "falseOffObjects", "bubbles", "selfBubble", "selfBubbleImageNumber"}},
+                     "falseOffObjects", "bubbles", "selfBubble", "selfBubbleImageNumber", "wrongItemTextNumber"}},
         {"RemoveItem", {"nowPosition", "itemString", "itemImage", "sfxPlay", "sfxNumber"}},
         {"ItemMove", {"item", "itemTargetX", "itemTargetY", "moveTime"}},
     };

@@ -48,65 +48,73 @@ protected:
 };
 
 // Each thing of the panorama and its close-ups that takes an item (or waits for one), clicked with
-// the Fig, which nothing in the restroom takes, and with nothing selected.
+// the Fig, which nothing in the restroom takes, and with nothing selected. A thing that takes an
+// item and has no words of its own says "That doesn't go there." to the wrong one, where the
+// empty hand hears "Nothing happens." or only sees the wish; things with their own words say
+// them to both.
 TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
     Give("Fig");
     Give("Pickled Eyeball");
     Give("Eyeball");
+    const char* kWrong = "doesn't go there";
     struct Case {
-        const char* view;     // where it is clicked ("null": the panorama)
-        const char* setup;    // script lines that bring it out, run once in the view
-        const char* target;   // what is clicked
-        const char* text;     // the line it shows, or "" for the wish bubble
-        bool emptyHandToo;    // the same answer with nothing selected
+        const char* view;    // where it is clicked ("null": the panorama)
+        const char* setup;   // script lines that bring it out, run once in the view
+        const char* target;  // what is clicked
+        const char* empty;   // the line it shows to an empty hand ("": none; nullptr: not tried)
+        const char* wrong;   // the line it shows with the Fig selected
+        bool wish;           // the player's wish bubble shows too, both ways
     } cases[] = {
         // the finger out of the drain takes only the ring
         {"Sink Faucet", "click \"/backGround_Restroom/Sink/Blood\"\nwait until active \"/backGround_Restroom/Sink/FingerParent\" timeout 5\nwait 2.5\n",
-         "/backGround_Restroom/Sink/FingerParent", "Nothing happens.", true},
+         "/backGround_Restroom/Sink/FingerParent", "Nothing happens.", kWrong, false},
         // the brows take only the tweezers, the unlit cigar only the lighter
-        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/BrowClicks/Left", "Nothing happens.", true},
-        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/BrowClicks/Right", "Nothing happens.", true},
-        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/CigarUnlit", "Nothing happens.", true},
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/BrowClicks/Left", "Nothing happens.", kWrong, false},
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/BrowClicks/Right", "Nothing happens.", kWrong, false},
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/CigarUnlit", "Nothing happens.", kWrong, false},
         // the mouse hole before the hand: something breathes
-        {"Mouse Hole", "", "/backGround_Restroom/MouseHole", "breathing", true},
-        // the gap under door 1: the hand under it waits
-        {"Toilet Cubicle Hand", "", "/backGround_Restroom/Cubicle1Door/Closed/Gap", "palm up", true},
+        {"Mouse Hole", "", "/backGround_Restroom/MouseHole", "breathing", "breathing", false},
+        // the gap under door 1: the hand under it waits; out, the hand wishes for the toilet paper
+        {"Toilet Cubicle Hand", "", "/backGround_Restroom/Cubicle1Door/Closed/Gap", "palm up", "palm up", false},
+        {"Toilet Cubicle Hand", "click \"/backGround_Restroom/Cubicle1Door/Closed/Gap\"\nwait 1\n",
+         "/backGround_Restroom/Cubicle1Door/HandPlace/Hand", "", kWrong, true},
         // the skull's empty left socket wishes for an eye; the right eye in its socket takes only
         // the lighter
-        {"Cleaning Supplies", "", "/backGround_Restroom/CleaningCorner/SkullScript/LeftSocket", "", true},
+        {"Cleaning Supplies", "", "/backGround_Restroom/CleaningCorner/SkullScript/LeftSocket", "", kWrong, true},
         {"Cleaning Supplies",
          "select \"Pickled Eyeball\"\nclick \"/backGround_Restroom/CleaningCorner/SkullScript/RightSocket\"\n"
          "wait until active \"/backGround_Restroom/CleaningCorner/RightEye\" timeout 2\n",
-         "/backGround_Restroom/CleaningCorner/RightEye", "Nothing happens.", true},
-        // and the left one, once it is in, no longer wishes for an eye
+         "/backGround_Restroom/CleaningCorner/RightEye", "Nothing happens.", kWrong, false},
+        // and the left one, once it is in, no longer wishes for an eye: it takes nothing at all
         {"Cleaning Supplies",
          "select Eyeball\nclick \"/backGround_Restroom/CleaningCorner/SkullScript/LeftSocket\"\n"
          "wait until active \"/backGround_Restroom/CleaningCorner/LeftEye\" timeout 2\nwait 3\n",
-         "/backGround_Restroom/CleaningCorner/LeftEye", "Nothing happens.", true},
-        // the tool box's padlock wishes for its key, the handle says it is locked
-        {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxLock", "", true},
-        {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxZooms/HandleZoom", "Locked.", true},
+         "/backGround_Restroom/CleaningCorner/LeftEye", "Nothing happens.", "Nothing happens.", false},
+        // the tool box's padlock says it is locked and wishes for its key; the handle says it is locked
+        {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxLock", "Locked.", "Locked.", true},
+        {"Cleaning Tool Box Door Lock", "", "/backGround_Restroom/CleaningCorner/ToolBoxZooms/HandleZoom", "Locked.", "Locked.", false},
         // cubicle 1's lock and handle
-        {"Toilet Cubicle Door Lock", "", "/backGround_Restroom/Cubicle1Door/Closed/LockZoom", "Locked.", true},
-        {"Toilet Cubicle Door Lock", "", "/backGround_Restroom/Cubicle1Door/Closed/HandleZoom", "handle won't turn", true},
+        {"Toilet Cubicle Door Lock", "", "/backGround_Restroom/Cubicle1Door/Closed/LockZoom", "Locked.", "Locked.", false},
+        {"Toilet Cubicle Door Lock", "", "/backGround_Restroom/Cubicle1Door/Closed/HandleZoom", "handle won't turn", "handle won't turn", false},
         // the mirror's glass, the portrait's canvas: a look, whatever is held
-        {"Mirror", "", "/backGround_Restroom/Mirror @ 1300 660", "borrowed", true},  // the glass, clear of the reflection and the door
-        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/LookLeft", "behind me", true},
+        {"Mirror", "", "/backGround_Restroom/Mirror @ 1300 660", "borrowed", "borrowed", false},  // the glass, clear of the reflection and the door
+        {"Mona Lisa", "", "/backGround_Restroom/Portrait/Canvas/LookLeft", "behind me", "behind me", false},
         // "Turn Around": the end walls, and the back wall, where the mirror shows a door (a click
         // steps up to it, so once)
-        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall3", "no exit sign", true},
-        {"Turn Around", "key tap Left\nwait 1.5\nkey tap Left\nwait 1.5\n", "/TurnAround/Wall1", "humming", true},
-        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall2", "was a door", false},
+        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall3", "no exit sign", "no exit sign", false},
+        {"Turn Around", "key tap Left\nwait 1.5\nkey tap Left\nwait 1.5\n", "/TurnAround/Wall1", "humming", "humming", false},
+        {"Turn Around", "key tap Right\nwait 1.5\n", "/TurnAround/Wall2", nullptr, "was a door", false},
         // on the panorama (panned to its left end): the service door
-        {"null", "key down Left\nwait 2\nkey up Left\n", "/backGround_Restroom/Service Door", "no handle", true},
+        {"null", "key down Left\nwait 2\nkey up Left\n", "/backGround_Restroom/Service Door", "no handle", "no handle", false},
         // and cubicle 1's locked door: a knock, and a voice
-        {"null", "", "/backGround_Restroom/Cubicle1Door/Closed", "Occupied", true},
+        {"null", "", "/backGround_Restroom/Cubicle1Door/Closed", "Occupied", "Occupied", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.view) + ": " + c.target);
         Run(std::string("go \"") + c.view + "\"\nwait until cover clear\n" + c.setup + "wait 0.5\n");
         for (bool empty : {false, true}) {
-            if (empty && !c.emptyHandToo) continue;
+            const char* text = empty ? c.empty : c.wrong;
+            if (!text) continue;
             SCOPED_TRACE(empty ? "nothing selected" : "the Fig selected");
             Clear();
             if (!empty) {
@@ -124,12 +132,27 @@ TEST_F(RestroomRefusals, EveryThingAnswersAWrongItemAndAnEmptyHand) {
             // (the service door knocks before it speaks; a handle rattles, a hand moves: their
             // click areas are back within the second)
             Run("click " + Where(c.target) + "\nwait 1.2\n");
-            if (*c.text) EXPECT_NE(Line().find(c.text), std::string::npos) << "shows \"" << Line() << "\"";
-            else EXPECT_TRUE(Wishing()) << "no wish bubble; shows \"" << Line() << "\"";
+            if (*text) EXPECT_NE(Line().find(text), std::string::npos) << "shows \"" << Line() << "\"";
+            else EXPECT_EQ(Line(), "");
+            EXPECT_EQ(Wishing(), c.wish) << "shows \"" << Line() << "\"";
             // a wrong item is never taken
             EXPECT_TRUE(Has("Fig"));
         }
     }
+}
+
+// In cubicle 1, the flytrap's open head wishes for a beetle, and a wrong item held to it does not
+// go there; nothing is eaten.
+TEST_F(RestroomRefusals, TheFlytrapsHeadRefusesAWrongItemInWords) {
+    Give("Fig");
+    InFrontOfCubicle1();
+    Run("go \"Venus Flytrap\"\nwait until cover clear\nselect Fig\n");
+    Clear();
+    Run("click \"/backGround_Restroom/Toilet Cubicle 1/LeftHead\"\nwait 0.5\n");
+    EXPECT_NE(Line().find("doesn't go there"), std::string::npos) << Line();
+    EXPECT_TRUE(Wishing());
+    EXPECT_TRUE(Has("Fig"));
+    EXPECT_TRUE(Active("/backGround_Restroom/Toilet Cubicle 1/LeftHead/Open"));
 }
 
 // Lit, the cigar burns at the next click whatever is held: its refusal went with the unlit cigar,

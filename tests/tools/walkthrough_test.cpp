@@ -516,3 +516,67 @@ TEST_F(WalkthroughPlayer, AFailureNamesTheSeedTheOrderTheStepAndKeepsTheDump) {
 }
 
 }  // namespace
+
+// The game's "lookahead:" lines of a run's log, each with the step it came in; the misses judged
+// against the accepted list.
+TEST(WalkthroughLookahead, ViewChangesAreReadWithTheirStepAndJudgedAgainstTheList) {
+    const std::string log =
+        "lookahead: in place null -> \"EyeOpeningEffect\"\n"
+        "script: walkthrough: step start\n"
+        "lookahead: predicted null -> \"Mirror\" (way 3 of 13)\n"
+        "other: lookahead: missed null -> \"Not a line of the check\" by x: y\n"
+        "script: walkthrough: step octopus\n"
+        "lookahead: missed \"Cleaning Sink\" -> \"Fly Pigeon\" by no click since the view before: Main Camera at "
+        "(2386, 0); 2 views were predicted\n"
+        "lookahead: missed \"Octopus\" -> null by /backGround_Restroom/Drain (Drain): Main Camera at (1, 2); 1 views "
+        "were predicted\n";
+    const std::vector<ViewChange> c = ViewChanges(log);
+    ASSERT_EQ(c.size(), 4u);
+    EXPECT_EQ(c[0].step, "");
+    EXPECT_EQ(c[0].verdict, "in place");
+    EXPECT_EQ(c[0].change, "null -> \"EyeOpeningEffect\"");
+    EXPECT_EQ(c[1].step, "start");
+    EXPECT_EQ(c[1].verdict, "predicted");
+    EXPECT_EQ(c[1].change, "null -> \"Mirror\"");
+    EXPECT_EQ(c[2].step, "octopus");
+    EXPECT_EQ(c[2].change, "\"Cleaning Sink\" -> \"Fly Pigeon\"");
+    EXPECT_EQ(c[2].detail.rfind("no click since the view before: Main Camera at (2386, 0)", 0), 0u) << c[2].detail;
+    EXPECT_EQ(c[3].change, "\"Octopus\" -> null");
+
+    std::vector<ExpectedMiss> list;
+    std::string err;
+    ASSERT_TRUE(ReadExpectedMisses("# accepted\n\n\"Cleaning Sink\"  ->  \"Fly Pigeon\"  # the camera follows the bird\n"
+                                   "null -> \"Ending\"  # not played here\n",
+                                   "lookahead_misses", list, err))
+        << err;
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].change, "\"Cleaning Sink\" -> \"Fly Pigeon\"");
+    EXPECT_EQ(list[0].why, "the camera follows the bird");
+    EXPECT_EQ(list[0].line, 3);
+    // the octopus's miss is listed nowhere; the ending's line is stale
+    MissJudgement j = JudgeMisses(c, list);
+    ASSERT_EQ(j.unexpected.size(), 1u);
+    EXPECT_EQ(j.unexpected[0].change, "\"Octopus\" -> null");
+    EXPECT_EQ(j.unexpected[0].step, "octopus");
+    ASSERT_EQ(j.stale.size(), 1u);
+    EXPECT_EQ(j.stale[0].line, 4);
+    EXPECT_FALSE(j.ok());
+    list.erase(list.begin() + 1);
+    list.push_back({"\"Octopus\" -> null", "why", 5});
+    EXPECT_TRUE(JudgeMisses(c, list).ok());
+
+    struct Case {
+        const char* text;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"\"A\" -> \"B\"\n", "m:1: \"A\" -> \"B\" has no reason"},
+        {"A -> \"B\"  # unquoted\n", "m:1: one view change a line"},
+        {"\"A\" \"B\"  # no arrow\n", "m:1: one view change a line"},
+        {"\"A\" -> null  # one\n\"A\"->null  # again\n", "m:2: \"A\" -> null is also line 1"},
+    };
+    for (const Case& k : cases) {
+        EXPECT_FALSE(ReadExpectedMisses(k.text, "m", list, err)) << k.text;
+        EXPECT_EQ(err.rfind(k.error, 0), 0u) << k.text << " gave " << err;
+    }
+}

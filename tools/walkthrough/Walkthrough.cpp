@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <regex>
+#include <set>
 #include <sstream>
 
 #include "engine/RandomInput.h"
@@ -237,7 +239,8 @@ bool ReadSteps(const std::string& dir, StepSet& out, std::string& error, bool st
         if (!e.is_regular_file()) continue;
         std::string ext = e.path().extension().string();
         const std::string name = e.path().filename().string();
-        if (ext == ".md" || ext == ".views" || name[0] == '.' || name == "quarantine" || name == "left_out")
+        if (ext == ".md" || ext == ".views" || name[0] == '.' || name == "quarantine" || name == "left_out" ||
+            name == "lookahead_misses")
             continue;
         files.push_back(e.path());
     }
@@ -621,6 +624,74 @@ bool ReadLeftOut(const std::string& text, const std::string& file, std::vector<L
         out.push_back({l, why, n});
     }
     return true;
+}
+
+std::vector<ViewChange> ViewChanges(const std::string& output) {
+    std::vector<ViewChange> out;
+    std::string step;
+    static const std::string kStep = "script: walkthrough: step ", kLine = "lookahead: ";
+    for (const std::string& l : Lines(output)) {
+        if (l.rfind(kStep, 0) == 0) {
+            step = Trim(l.substr(kStep.size()));
+            continue;
+        }
+        if (l.rfind(kLine, 0) != 0) continue;
+        std::string rest = l.substr(kLine.size());
+        ViewChange c;
+        c.step = step;
+        for (const char* v : {"predicted", "in place", "missed"})
+            if (rest.rfind(std::string(v) + " ", 0) == 0) c.verdict = v;
+        if (c.verdict.empty()) continue;
+        rest = rest.substr(c.verdict.size() + 1);
+        // the change ends before " by " (a miss) or " (way" (a prediction)
+        size_t end = c.verdict == "missed" ? rest.find(" by ") : c.verdict == "predicted" ? rest.find(" (way") : rest.size();
+        if (end == std::string::npos) end = rest.size();
+        c.change = Trim(rest.substr(0, end));
+        if (end < rest.size()) c.detail = Trim(rest.substr(end + (c.verdict == "missed" ? 4 : 1)));
+        if (c.verdict == "predicted") c.detail.clear();
+        out.push_back(c);
+    }
+    return out;
+}
+
+bool ReadExpectedMisses(const std::string& text, const std::string& file, std::vector<ExpectedMiss>& out,
+                        std::string& error) {
+    out.clear();
+    int n = 0;
+    static const std::regex change(R"rx(^(null|"[^"]+")\s*->\s*(null|"[^"]+")$)rx");
+    for (const std::string& raw : Lines(text)) {
+        ++n;
+        std::string why;
+        const std::string l = NameAndReason(raw, why);
+        if (l.empty()) continue;
+        auto fail = [&](const std::string& what) {
+            error = file + ":" + std::to_string(n) + ": " + what;
+            return false;
+        };
+        std::smatch m;
+        if (!std::regex_match(l, m, change))
+            return fail("one view change a line, as \"FROM\" -> \"TO\" (null: the panorama), not \"" + l + "\"");
+        const std::string c = m[1].str() + " -> " + m[2].str();
+        if (why.empty()) return fail(c + " has no reason (write " + c + "  # why it cannot be predicted)");
+        for (const ExpectedMiss& e : out)
+            if (e.change == c) return fail(c + " is also line " + std::to_string(e.line));
+        out.push_back({c, why, n});
+    }
+    return true;
+}
+
+MissJudgement JudgeMisses(const std::vector<ViewChange>& changes, const std::vector<ExpectedMiss>& expected) {
+    MissJudgement j;
+    std::set<std::string> missed;
+    for (const ViewChange& c : changes) {
+        if (c.verdict != "missed") continue;
+        missed.insert(c.change);
+        if (std::none_of(expected.begin(), expected.end(), [&](const ExpectedMiss& e) { return e.change == c.change; }))
+            j.unexpected.push_back(c);
+    }
+    for (const ExpectedMiss& e : expected)
+        if (!missed.count(e.change)) j.stale.push_back(e);
+    return j;
 }
 
 KindCoverage JudgeKinds(const std::set<std::string>& kinds, const std::set<std::string>& ran,

@@ -54,7 +54,7 @@ struct StepSet {
 
 // Reads one step file's headers. False with "FILE:LINE: what" when they are faulty.
 bool ParseStep(const std::string& text, const std::string& file, Step& out, std::string& error);
-// Reads every step under `dir` (files other than *.md and *.views), checks the names are
+// Reads every step under `dir` (files other than *.md, *.views and the lists named below), checks the names are
 // unique and nothing needs itself through others. A step that needs a step nobody has written
 // yet is left out with everything that needs it (listed in `waiting`); with `strict` that is an
 // error.
@@ -106,6 +106,33 @@ struct LeftOut {
     int line = 0;
 };
 bool ReadLeftOut(const std::string& text, const std::string& file, std::vector<LeftOut>& out, std::string& error);
+
+// The view changes of a run as the game logs them (game/navigation/LookaheadCheck: whether
+// each view entered was among the views ahead of the one left), with the step each came in.
+struct ViewChange {
+    std::string step;     // the step being played ("" before the first)
+    std::string verdict;  // "predicted", "in place" or "missed"
+    std::string change;   // "FROM" -> "TO" (null: the panorama)
+    std::string detail;   // of a miss: what was clicked and where the camera and the objects went
+};
+std::vector<ViewChange> ViewChanges(const std::string& output);
+
+// The misses known and accepted (tests/walkthrough/lookahead_misses): one change a line,
+// `"FROM" -> "TO"  # why`. False with "FILE:LINE: what" for a line without a reason, a change
+// named twice or a line that is not a change.
+struct ExpectedMiss {
+    std::string change, why;
+    int line = 0;
+};
+bool ReadExpectedMisses(const std::string& text, const std::string& file, std::vector<ExpectedMiss>& out,
+                        std::string& error);
+// The misses no line accepts, and the lines no miss of these changes needs any more.
+struct MissJudgement {
+    std::vector<ViewChange> unexpected;
+    std::vector<ExpectedMiss> stale;
+    bool ok() const { return unexpected.empty() && stale.empty(); }
+};
+MissJudgement JudgeMisses(const std::vector<ViewChange>& changes, const std::vector<ExpectedMiss>& expected);
 
 // Every kind of the game against what the runs started or acted and the left-out list.
 struct KindCoverage {

@@ -180,6 +180,7 @@ struct Run {
     int sessions = 0;
     double gameSeconds = 0, wallSeconds = 0;
     Record record;
+    std::vector<ViewChange> changes;  // every view change, whether it was among the views ahead
 };
 
 std::string OrderText(const StepSet& set, const Run& r) {
@@ -245,6 +246,7 @@ void Play(const Options& o, const StepSet& set, Run& r) {
         int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         Collect(dump, r);
         const std::string output = ReadText(out);
+        for (ViewChange& c : ViewChanges(output)) r.changes.push_back(std::move(c));
         for (size_t at = output.find("script: walkthrough: skipped "); at != std::string::npos;
              at = output.find("script: walkthrough: skipped ", at + 1)) {
             size_t b = at + 29, e = output.find('\n', b);
@@ -772,9 +774,47 @@ int main(int argc, char** argv) {
         if (was) std::cout.rdbuf(was);
         if (o.quiet && !covered) std::cout << quiet.str();
     }
+    // every view change against the views ahead of the view left: a miss no line of
+    // lookahead_misses accepts fails the run, and so (with every step played) does a line
+    // no run needed
+    bool lookaheadFails = false;
+    if (failed == 0) {
+        const fs::path missFile = fs::path(o.steps) / "lookahead_misses";
+        std::vector<ExpectedMiss> expected;
+        if (fs::exists(missFile) && !ReadExpectedMisses(ReadText(missFile), missFile.string(), expected, error)) {
+            std::cerr << "walkthrough: " << error << "\n";
+            return 2;
+        }
+        std::vector<ViewChange> all;
+        for (auto& r : runs) {
+            size_t predicted = 0, inPlace = 0, missed = 0;
+            for (auto& c : r.changes) {
+                all.push_back(c);
+                predicted += c.verdict == "predicted";
+                inPlace += c.verdict == "in place";
+                missed += c.verdict == "missed";
+            }
+            if (o.quiet && r.seed) continue;
+            std::cout << "lookahead, " << r.name << ": " << r.changes.size() << " view changes, " << predicted
+                      << " among the views ahead, " << inPlace << " in place, " << missed << " missed\n";
+            if (r.seed) continue;
+            for (auto& c : r.changes)
+                if (c.verdict == "missed") std::cout << "  step " << c.step << ": " << c.change << " by " << c.detail << "\n";
+        }
+        MissJudgement j = JudgeMisses(all, expected);
+        for (auto& c : j.unexpected)
+            std::cout << "lookahead: MISSED in step " << c.step << ": " << c.change << " by " << c.detail
+                      << " (predict it, or list it in " << missFile.string() << " with the reason)\n";
+        if (o.ci)
+            for (auto& e : j.stale)
+                std::cout << "lookahead: " << missFile.string() << ":" << e.line << ": " << e.change
+                          << " was never missed: take the line away\n";
+        lookaheadFails = !j.unexpected.empty() || (o.ci && !j.stale.empty());
+    }
     const bool coverageFails = o.ci && failed == 0 && !covered;
     std::cout << "walkthrough: " << runs.size() - size_t(failed) << " of " << runs.size() << " runs ok; "
               << std::lround(game) << " s of play in " << std::lround(wall * 100) / 100.0 << " s of runs"
-              << (failed ? "; FAILED" : "") << (coverageFails ? "; coverage FAILED (see above)" : "") << "\n";
-    return failed || coverageFails || galleryMissing ? 1 : 0;
+              << (failed ? "; FAILED" : "") << (coverageFails ? "; coverage FAILED (see above)" : "")
+              << (lookaheadFails ? "; lookahead FAILED (see above)" : "") << "\n";
+    return failed || coverageFails || lookaheadFails || galleryMissing ? 1 : 0;
 }
