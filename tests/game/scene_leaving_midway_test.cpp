@@ -7,6 +7,7 @@
 // save made after says the same), the flush levers, the pigeons at the cleaning sink.
 #include "real_scene_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +18,7 @@
 
 #include "Walkthrough.h"
 #include "game/components/OnDragRotate.h"
+#include "game/persistence/SaveFiles.h"
 #include "game/puzzles/JigsawPuzzlePiece.h"
 #include "game/puzzles/PipeRoomWallSculpture.h"
 
@@ -58,6 +60,12 @@ protected:
             if (p.rfind("Main Camera", 0) == 0 || p == "backGround_Restroom" || p.find("SFXSound") != std::string::npos ||
                 p.find("Blood/Drop") != std::string::npos || p.find("Blood/Fall") != std::string::npos)
                 continue;
+            // the vent's grille rattles at random while the mouse scratches behind it: its place
+            // is the shake's, not the player's
+            if (p.size() >= 11 && p.compare(p.size() - 11, 11, "Vent/Grille") == 0) {
+                m[p] = std::string("shown ") + (o->activeSelf() ? "1" : "0") + ", clicks " + (o->areaEnabled() ? "1" : "0");
+                continue;
+            }
             engine::Vec3 at = o->localPosition(), angle = o->localEulerAngles();
             char text[120];
             std::snprintf(text, sizeof text, "shown %d, clicks %d, at %.0f %.0f, turned %.0f", o->activeSelf(), o->areaEnabled(), at.x,
@@ -131,6 +139,7 @@ protected:
                 }
             }
         }
+        std::printf("left at once and later: %d acts in %d views\n", n.acts, n.views);
         return n;
     }
     // From `setUp`'s state into the view, the act on the thing `find` finds (again, in the new
@@ -148,6 +157,60 @@ protected:
         endView = gm().nowPosition.value_or("null");
         return true;
     }
+
+    // The save of a game played in the chain's order (the walkthrough's canonical order, one
+    // session) up to and with the step `last`.
+    std::string SavePlayedTo(const std::string& last) {
+        const std::string steps = std::string(PORCELAIN_SOURCE_DIR) + "/tests/walkthrough";
+        walkthrough::StepSet set;
+        std::string error;
+        EXPECT_TRUE(walkthrough::ReadSteps(steps, set, error)) << error;
+        std::vector<int> order = walkthrough::CanonicalOrder(set);
+        auto at = std::find(order.begin(), order.end(), set.Find(last));
+        EXPECT_NE(at, order.end()) << "no step " << last;
+        if (at == order.end()) return "";
+        order.erase(at + 1, order.end());
+        walkthrough::SessionOptions so;
+        so.viewsDir = steps + "/views";
+        so.saveStep = set.Find("mirror-save");
+        const auto sessions = walkthrough::BuildSessions(set, order, std::vector<bool>(order.size() - 1, false), so);
+        engine::Script script;
+        EXPECT_TRUE(engine::ParseScript(sessions.at(0).script, last + ".script", script, error)) << error;
+        for (const char* f : {"save0", "save1"}) std::filesystem::remove(data / f);  // a first run
+        Load();
+        engine::RawInput raw;
+        engine::ScriptPlayer player(w, script, raw, {[](const std::string&) { return true; }, [](const std::string&) { return true; }});
+        for (int frame = 0; frame < 60 * 60 * 20 && !player.finished(); ++frame) {
+            if (!player.BeforeFrame()) {
+                ADD_FAILURE() << player.error();
+                return "";
+            }
+            raw.ApplyTo(w.input());
+            w.Step(kDt);
+        }
+        EXPECT_TRUE(player.finished()) << "the game up to " << last << " did not end";
+        Run("go null\nwait until cover clear\n");
+        EXPECT_TRUE(dm().SaveData(game::kGameSlot));
+        std::string bytes;
+        EXPECT_TRUE(engine::ReadAllText(game::SaveFilePath(game::kGameSlot), bytes));
+        return bytes;
+    }
+    // The game of a save continued from the title, on the panorama.
+    void Continued(const std::string& save) {
+        // the options of the game played (its resolution among them) are not the sweep's
+        std::filesystem::remove(data / "save0");
+        w.setScreenSize(1920, 1080);
+        std::ofstream(game::SaveFilePath(game::kGameSlot), std::ios::binary | std::ios::trunc) << save;
+        Load();
+        ASSERT_TRUE(dm().LoadData(game::kGameSlot));
+        ToPanorama();
+        Seconds(0.5);
+    }
+    // Whether the long forms of the sweeps are asked for (PORCELAIN_LONG_TESTS=1).
+    static bool Long() {
+        const char* v = std::getenv("PORCELAIN_LONG_TESTS");
+        return v && *v && std::string(v) != "0";
+    }
 };
 
 TEST_F(LeavingMidway, LeavingRightAfterAnyClickEndsAsLeavingLater) {
@@ -155,6 +218,25 @@ TEST_F(LeavingMidway, LeavingRightAfterAnyClickEndsAsLeavingLater) {
     // the sweep reaches the restroom, cubicles 1 to 4 and their close-ups
     EXPECT_GE(n.views, 20);
     EXPECT_GE(n.acts, 100);
+}
+
+// The same in games further on, continued from a save of the chain played so far: in the pipe
+// room just entered, and in the tree just entered (cubicles 3 and 4 open). The short form sweeps
+// the views of the area just reached; PORCELAIN_LONG_TESTS=1 sweeps every view (minutes).
+TEST_F(LeavingMidway, LeavingRightAfterAnyActEndsAsLeavingLaterInThePipeRoom) {
+    const std::string save = SavePlayedTo("pipe-room-enter");
+    ASSERT_FALSE(save.empty());
+    const Swept n = Sweep([&] { Continued(save); }, Long() ? Views() : Views({"pipe_room"}));
+    EXPECT_GE(n.views, 4) << "the pipe room, its left and right walls, the valves";
+    EXPECT_GE(n.acts, 15);
+}
+
+TEST_F(LeavingMidway, LeavingRightAfterAnyActEndsAsLeavingLaterInTheTree) {
+    const std::string save = SavePlayedTo("tree-inside");
+    ASSERT_FALSE(save.empty());
+    const Swept n = Sweep([&] { Continued(save); }, Long() ? Views() : Views({"tree"}));
+    EXPECT_GE(n.views, 3) << "the tree's chambers and the maze";
+    EXPECT_GE(n.acts, 15);
 }
 
 // The three levers of cubicle 1's flush puzzle: one left in mid-flush is at rest and takes clicks
