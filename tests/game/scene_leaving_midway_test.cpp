@@ -222,7 +222,8 @@ TEST_F(LeavingMidway, LeavingRightAfterAnyClickEndsAsLeavingLater) {
 
 // The same in games further on, continued from a save of the chain played so far: in the pipe
 // room just entered, and in the tree just entered (cubicles 3 and 4 open). The short form sweeps
-// the views of the area just reached; PORCELAIN_LONG_TESTS=1 sweeps every view (minutes).
+// the views of the area just reached (and, for the tree, the cubicles it grew in);
+// PORCELAIN_LONG_TESTS=1 sweeps every view (minutes).
 TEST_F(LeavingMidway, LeavingRightAfterAnyActEndsAsLeavingLaterInThePipeRoom) {
     const std::string save = SavePlayedTo("pipe-room-enter");
     ASSERT_FALSE(save.empty());
@@ -234,8 +235,8 @@ TEST_F(LeavingMidway, LeavingRightAfterAnyActEndsAsLeavingLaterInThePipeRoom) {
 TEST_F(LeavingMidway, LeavingRightAfterAnyActEndsAsLeavingLaterInTheTree) {
     const std::string save = SavePlayedTo("tree-inside");
     ASSERT_FALSE(save.empty());
-    const Swept n = Sweep([&] { Continued(save); }, Long() ? Views() : Views({"tree"}));
-    EXPECT_GE(n.views, 3) << "the tree's chambers and the maze";
+    const Swept n = Sweep([&] { Continued(save); }, Long() ? Views() : Views({"tree", "cubicles"}));
+    EXPECT_GE(n.views, 10) << "the tree's chambers and the maze, cubicles 2 to 4";
     EXPECT_GE(n.acts, 15);
 }
 
