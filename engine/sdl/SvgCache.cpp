@@ -418,11 +418,15 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     Rec* r = rec(picture);
     if (!r->pic.ok) return {};
     r->aheadWasted = false;
+    if (r->getFrame != frame_) r->getFrame = frame_, r->gets = 0;
+    ++r->gets;
     float cap = StepScale(r->pic, 60);
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
+    r->wanted = Key(step, aspect);
     const bool beyondCap = visible && ppu > cap * 1.1f;
     if (beyondCap || (visible && aspect == 0 && PartPays(r->pic, ppu, *visible))) {
+        r->wanted = kWantedPart;
         // beyond the cap, or a big picture mostly off screen (a zoomed close-up, the open eye's
         // lids): the part on screen, with the whole picture only as a stand-in until it is
         // there (a coarse one when there is none), never made at full size for it (at the cap
@@ -656,6 +660,15 @@ void SvgCache::BeginFrame() {
         if (d.surface) stats_.uploaded += JobBytes(d.surface->w, d.surface->h);
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
+            // what a single sprite drew in the last frame while it waited for this picture (a
+            // stand-in: another size, another squash, the whole for a part) goes before this
+            // one becomes a texture, instead of after: the two are not held at once. (A picture
+            // that more sprites drew keeps its other sizes: they may be theirs.)
+            Rec& r = it->second;
+            const int key = d.job.part ? kWantedPart : Key(d.job.step, d.job.aspect);
+            if (d.surface && r.getFrame + 1 == frame_ && r.gets == 1 && r.wanted == key &&
+                (d.job.part || !ready(r, d.job.step, d.job.aspect)))
+                dropEntries(r);
             // what was asked for lately counts as used when it comes, so it is not the first
             // texture evicted before it is ever drawn
             Entry* e = nullptr;
@@ -673,6 +686,15 @@ void SvgCache::BeginFrame() {
         if (d.surface) waiting -= JobBytes(d.surface->w, d.surface->h);
         d.surface.reset();  // its pixels are in the texture now, not held beside the next ones
     }
+}
+
+void SvgCache::dropEntries(Rec& r) {
+    for (const Entry& e : r.entries) {
+        stats_.bytes -= e.bytes;
+        stats_.textures--;
+        stats_.evicted++;
+    }
+    r.entries.clear();
 }
 
 void SvgCache::held(size_t bytes) { stats_.heldMost = std::max(stats_.heldMost, bytes); }

@@ -172,6 +172,11 @@ private:
         // would only make it and push it out again, frame after frame, while the view stays
         // full; asked ahead again once it has been drawn
         bool aheadWasted = false;
+        // how many sprites drew it (Get) in the frame getFrame, and what the last one wanted
+        // (Key(step, aspect), or kWantedPart)
+        uint64_t getFrame = 0;
+        int gets = 0;
+        int wanted = -1;
     };
     struct Job {
         std::string picture;
@@ -191,6 +196,7 @@ private:
 
     Rec* rec(const std::string& picture);
     static int Key(int step, int aspect) { return step * 64 + aspect; }
+    static constexpr int kWantedPart = 1 << 20;
     Entry* ready(Rec& r, int step, int aspect);
     Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s, std::shared_ptr<const OpaqueMap> opacity);
     Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead = false);
@@ -201,6 +207,7 @@ private:
     // frame keepFrom.
     void evictTo(size_t bytes, uint64_t keepFrom);
     void held(size_t bytes);  // Stats::heldMost
+    void dropEntries(Rec& r);  // evicts every texture of the picture
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
     static SurfacePtr Rasterise(const Job& j);
