@@ -830,6 +830,33 @@ TEST_F(Render, AStandInGoesBeforeTheTextureItWaitedFor) {
     w_.makeCurrent();
 }
 
+// In a window a big picture (more than 2 million pixels at its size step) is made at the size it
+// is drawn at, not rounded up to the next quarter octave, and then serves as any texture.
+TEST_F(Render, ABigPictureIsMadeAtItsSizeInAWindow) {
+    RenderOptions o;
+    o.asyncArt = true;
+    auto r = Make(1920, 1080, o);
+    SvgCache& art = r->svgCache();
+    // "backdrop" is 384 x 216 units: at scale 10 it covers the screen, 5 pixels a unit, where
+    // its step is 5.66 (2172 x 1222 pixels)
+    AddSprite("backdrop", {0, 0, 0}, 10);
+    r->Draw(w_);  // a coarse one at once, the exact one in the background
+    art.WaitIdle();
+    r->Draw(w_);
+    const uint64_t made = art.stats().rasterised;
+    const SvgBox all{0, 0, 384, 216};
+    SvgCache::Tex t = art.Get("backdrop", 5.0f, &all);
+    EXPECT_EQ(t.w, 1920);
+    EXPECT_EQ(t.h, 1080);
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(960, 540), {128, 128, 128, 255}));
+    EXPECT_TRUE(Near(f.at(50, 50), {0, 255, 0, 255})) << "its green corner where the world puts it";
+    EXPECT_TRUE(Near(f.at(150, 150), {128, 128, 128, 255}));
+    art.WaitIdle();
+    r->Draw(w_);
+    EXPECT_EQ(art.stats().rasterised, made) << "nothing made again";
+}
+
 TEST_F(Render, ATextureNeverExceedsTheSideCap) {
     RenderOptions o;
     o.maxTextureSide = 64;
