@@ -40,13 +40,20 @@ GameObject* GameObject::lookup(ObjRef r) const { return world_ ? world_->Get(r) 
 
 void GameObject::noteMoved() {
     if (!world_ || isStandIn() || dead_) return;
-    moveNoted_ = true;
-    world_->noteMoved(self_);
+    world_->noteMoved(*this);
 }
 
 void GameObject::setArea(std::optional<ClickArea> a) {
     area.v_ = std::move(a);
     if (world_) world_->noteAreaChanged(*this);
+}
+
+void GameObject::setAnimator(std::optional<Animator> a) {
+    animator.v_ = std::move(a);
+    if (animator.v_ && !animatorListed_ && world_ && !isStandIn() && !dead_) {
+        animatorListed_ = true;
+        world_->noteAnimator(self_);
+    }
 }
 
 void GameObject::clearStandIn() {
@@ -66,7 +73,7 @@ void GameObject::clearStandIn() {
     slider.reset();
     audio.reset();
     camera.reset();
-    animator.reset();
+    animator.v_.reset();
     persistent = false;
 }
 bool GameObject::activeInHierarchy() const {

@@ -8,6 +8,7 @@
 #include "game/components/OnEnableColliderOff_On.h"
 #include "game/components/OnEnableColliderOn.h"
 #include "game/components/OnEnableObjectFadeInOut.h"
+#include "game/components/NearPicture.h"
 #include "game/components/OnEnableObjectOnOff.h"
 #include "game/components/ShownWhileOn.h"
 #include "game/components/StartBGM.h"
@@ -434,6 +435,35 @@ TEST_F(ComponentsActivation, ShownWhileOnFollowsTheSourceUpToTheCloseUpWhateverT
     source->SetActive(true);
     StepFrames(1);
     EXPECT_FALSE(Active(far)) << "no source, nothing shown";
+}
+
+// ---------------------------------------------------------------- NearPicture
+// A picture of a close-up gets its copies for the deeper zooms by how magnified it is on screen:
+// its own scale with everything above it, the nearest copy that applies, its own picture below
+// the first; shown again at another zoom it is right at once, before any frame.
+TEST_F(ComponentsActivation, NearPictureFollowsTheMagnificationOfTheObjectAndWhatHoldsIt) {
+    ObjRef zoom = Obj("Zoom");
+    ObjRef thing = Obj("Thing", {}, true, zoom);
+    thing->sprite->picture = "props/thing";
+    thing->setLocalScale({0.8f, 0.8f, 1});
+    auto* c = On<NearPicture>(thing);
+    c->from = {1.7f, 2.5f, 3.5f};
+    c->near = {"props/thing_near2", "props/thing_near3", "props/thing_near4"};
+    StepFrames(1);
+    struct Case { float zoom; const char* picture; };
+    // 0.8 of the zoom: 1 and 2 stay at their own picture, 2.5 is 2, 5 is 4 (the last copy also
+    // beyond it), 4 is 3.2 and takes the copy for 3; and back out to the first
+    for (const Case& k : {Case{1, "props/thing"}, Case{2, "props/thing"}, Case{2.5f, "props/thing_near2"},
+                          Case{4, "props/thing_near3"}, Case{5, "props/thing_near4"}, Case{10, "props/thing_near4"},
+                          Case{3.2f, "props/thing_near3"}, Case{1.25f, "props/thing"}}) {
+        zoom->setLocalScale({k.zoom, k.zoom, 1});
+        StepFrames(1);
+        EXPECT_EQ(thing->sprite->picture, k.picture) << "zoom " << k.zoom;
+    }
+    zoom->SetActive(false);
+    zoom->setLocalScale({5, 5, 1});
+    zoom->SetActive(true);
+    EXPECT_EQ(thing->sprite->picture, "props/thing_near4") << "shown again nearer";
 }
 
 }  // namespace

@@ -1,0 +1,35 @@
+// Swaps an object's picture for one drawn for a nearer look while the object is seen magnified.
+// The deep zooms inside a close-up (the tree at 6, a waste basket at 3 or 4.3) magnify the
+// close-up's own pictures, outline and all, so a line drawn 9 wide for the cubicle's view would
+// stand 36 wide at the tree. Such a thing gets pictures of itself whose lines are drawn for those
+// zooms: `near[i]` is shown while one local unit of the object spans at least `from[i]` units on
+// screen (world units: the camera shows 3840 of them across), the nearest that applies; the
+// picture the object came with otherwise. Our own component, not of the design.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/Registry.h"
+
+namespace game {
+
+class NearPicture : public engine::Component {
+public:
+    std::vector<float> from;         // the magnification each near picture starts at, rising
+    std::vector<std::string> near;   // one picture for each of `from`
+
+    static void Describe(engine::Schema<NearPicture>& s);
+    void Awake() override;
+    void OnEnable() override { Follow(); }
+    void Update() override { Follow(); }
+    // Units on screen of one local unit of the object, now.
+    float Magnification() const;
+    // The picture for that magnification.
+    const std::string& PictureFor(float magnification) const;
+
+private:
+    void Follow();
+    std::string far_;  // the picture the object came with
+};
+
+}  // namespace game
