@@ -42,6 +42,9 @@ struct Frame {
     double copied = 0, blended = 0, exact = 0;  // screens of pixels
     int madeHere = 0;           // pictures rasterised on the main thread
     double uploaded = 0;        // MB of finished pictures made textures
+    long hwm = 0;               // the high-water mark of resident memory so far (kB; 0: not written)
+    long anon = 0, file = 0, shmem = 0;  // resident memory after it by kind (kB)
+    long artHeld = 0;           // the most the art cache held in it, pictures in flight included (kB)
 };
 
 double Pct(std::vector<double> v, double p) {
@@ -136,7 +139,7 @@ int main(int argc, char** argv) {
             Frame f;
             std::istringstream ls(line);
             if (!(ls >> f.interval >> f.draw >> f.moved >> f.rss >> f.art >> f.text)) break;
-            ls >> f.drawn >> f.hidden >> f.copied >> f.blended >> f.exact >> f.madeHere >> f.uploaded;  // when written
+            ls >> f.drawn >> f.hidden >> f.copied >> f.blended >> f.exact >> f.madeHere >> f.uploaded >> f.hwm >> f.anon >> f.file >> f.shmem >> f.artHeld;  // when written
             frames.push_back(f);
         }
         std::vector<double> all, nearChange;
@@ -151,10 +154,11 @@ int main(int argc, char** argv) {
         std::string pinned = cores > 0 ? std::to_string(firstCore) + "-" + std::to_string(firstCore + cores - 1) : "all";
         std::printf("run %d: %zu frames in %.1f s, %s, cores %s\n", run + 1, frames.size(), wall, size.c_str(),
                     pinned.c_str());
-        long artMax = 0, textMax = 0;
+        long artMax = 0, textMax = 0, heldMax = 0;
         for (const Frame& x : frames) {
             artMax = std::max(artMax, x.art);
             textMax = std::max(textMax, x.text);
+            heldMax = std::max(heldMax, x.artHeld);
         }
         std::printf("  peak resident memory %.1f MB (high-water mark); largest sampled %.1f MB at frame %zu of %zu "
                     "(art cache %.1f MB, texts %.1f MB then), %.1f MB at the end\n",
@@ -162,8 +166,20 @@ int main(int argc, char** argv) {
                     frames.size(), frames.empty() ? 0.0 : double(frames[peakAt].art) / 1024.0,
                     frames.empty() ? 0.0 : double(frames[peakAt].text) / 1024.0,
                     frames.empty() ? 0.0 : double(frames.back().rss) / 1024.0);
-        std::printf("  the art cache held at most %.1f MB, the text cache %.1f MB; resident at the first frame %.1f MB\n",
-                    double(artMax) / 1024.0, double(textMax) / 1024.0,
+        // the frame in which the high-water mark last rose: the peak was reached inside it
+        size_t hwmAt = 0;
+        for (size_t i = 1; i < frames.size(); ++i)
+            if (frames[i].hwm > frames[hwmAt].hwm) hwmAt = i;
+        if (!frames.empty() && frames[hwmAt].hwm > 0)
+            std::printf("  the high-water mark reached %.1f MB in frame %zu (resident %.1f MB after it, art cache %.1f MB, "
+                        "texts %.1f MB, %.1f MB made textures in it; anonymous %.1f, files %.1f, shared %.1f MB)\n",
+                        double(frames[hwmAt].hwm) / 1024.0, hwmAt, double(frames[hwmAt].rss) / 1024.0,
+                        double(frames[hwmAt].art) / 1024.0, double(frames[hwmAt].text) / 1024.0, frames[hwmAt].uploaded,
+                        double(frames[hwmAt].anon) / 1024.0, double(frames[hwmAt].file) / 1024.0,
+                        double(frames[hwmAt].shmem) / 1024.0);
+        std::printf("  the art cache held at most %.1f MB after a frame (%.1f MB within one, pictures in flight "
+                    "included), the text cache %.1f MB; resident at the first frame %.1f MB\n",
+                    double(artMax) / 1024.0, double(heldMax) / 1024.0, double(textMax) / 1024.0,
                     frames.empty() ? 0.0 : double(frames.front().rss) / 1024.0);
         size_t hiding = size_t(std::count_if(frames.begin(), frames.end(), [](const Frame& x) { return x.hidden > 0; }));
         std::printf("  frames with a cover hiding what is under it: %zu\n", hiding);
@@ -200,7 +216,9 @@ int main(int argc, char** argv) {
         for (int k = 0; k <= 10 && !frames.empty(); ++k)
         {
             const Frame& x = frames[std::min(frames.size() - 1, frames.size() * size_t(k) / 10)];
-            std::printf(" %.0f (art %.0f)", double(x.rss) / 1024.0, double(x.art) / 1024.0);
+            std::printf(" %.0f (art %.0f", double(x.rss) / 1024.0, double(x.art) / 1024.0);
+            if (x.hwm > 0) std::printf(", anon %.0f", double(x.anon) / 1024.0);
+            std::printf(")");
         }
         std::printf("\n");
         std::fflush(stdout);

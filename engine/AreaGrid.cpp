@@ -8,8 +8,13 @@ namespace engine {
 bool AreaGrid::cellOf(Vec2 p, int32_t& cx, int32_t& cy) const {
     // also false for a point that is not a number
     if (!(std::fabs(p.x) <= kFar && std::fabs(p.y) <= kFar)) return false;
-    cx = int32_t(std::floor(p.x / cell_));
-    cy = int32_t(std::floor(p.y / cell_));
+    // the cell's number rounded down, without a call (within +-kFar / cell_ it fits): a
+    // product by a positive number and this rounding both keep the order of points
+    const float fx = p.x * perCell_, fy = p.y * perCell_;
+    cx = int32_t(fx);
+    cy = int32_t(fy);
+    cx -= float(cx) > fx;
+    cy -= float(cy) > fy;
     return true;
 }
 
@@ -35,7 +40,7 @@ void AreaGrid::place(uint32_t id, Vec2 lo, Vec2 hi) {
     if (id >= places_.size()) places_.resize(id + 1);
     Place& e = places_[id];
     int32_t x0, y0, x1, y1;
-    // floor is monotonic: every point of lo..hi has its cell in x0..x1, y0..y1
+    // the cell numbers keep the order of points: every point of lo..hi has its cell in x0..x1, y0..y1
     bool inGrid = cellOf(lo, x0, y0) && cellOf(hi, x1, y1) && x0 <= x1 && y0 <= y1 &&
                   int64_t(x1 - x0 + 1) * int64_t(y1 - y0 + 1) <= kMostCells;
     if (!inGrid) {

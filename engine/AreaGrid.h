@@ -16,7 +16,7 @@ class AreaGrid {
 public:
     // cell: the side of a cell in world units (a few click areas wide: most areas touch one to
     // four cells, a cover of the whole screen about forty)
-    explicit AreaGrid(float cell = 512.0f) : cell_(cell) {}
+    explicit AreaGrid(float cell = 512.0f) : perCell_(1.0f / cell) {}
 
     // The entry's box is now lo..hi (where it was before is forgotten).
     void place(uint32_t id, Vec2 lo, Vec2 hi);
@@ -56,7 +56,7 @@ private:
     }
     void unlink(uint32_t id);
 
-    float cell_;
+    float perCell_;  // cells a world unit
     std::vector<Place> places_;  // by entry
     std::unordered_map<uint64_t, std::vector<uint32_t>> cells_;
     std::vector<uint32_t> everywhere_;

@@ -40,13 +40,21 @@ GameObject* GameObject::lookup(ObjRef r) const { return world_ ? world_->Get(r) 
 
 void GameObject::noteMoved() {
     if (!world_ || isStandIn() || dead_) return;
-    moveNoted_ = true;
+    notedIn_ = noteRound_;
     world_->noteMoved(self_);
 }
 
 void GameObject::setArea(std::optional<ClickArea> a) {
     area.v_ = std::move(a);
     if (world_) world_->noteAreaChanged(*this);
+}
+
+void GameObject::setAnimator(std::optional<Animator> a) {
+    animator.v_ = std::move(a);
+    if (animator.v_ && !animatorListed_ && world_ && !isStandIn() && !dead_) {
+        animatorListed_ = true;
+        world_->noteAnimator(self_);
+    }
 }
 
 void GameObject::clearStandIn() {
@@ -66,7 +74,7 @@ void GameObject::clearStandIn() {
     slider.reset();
     audio.reset();
     camera.reset();
-    animator.reset();
+    animator.v_.reset();
     persistent = false;
 }
 bool GameObject::activeInHierarchy() const {

@@ -119,6 +119,27 @@ struct Animator {
     float GetFloat(const std::string& n) const { auto i = params.find(n); return i == params.end() ? 0.0f : i->second; }
 };
 
+// An object's animator, used like an optional (`if (auto& a = o->animator) a->SetBool(...)`)
+// and given or taken only through GameObject::setAnimator: the world keeps the list of the
+// objects that have one, so that a frame does not look through every object for them.
+class AnimatorPart {
+public:
+    AnimatorPart() = default;
+    AnimatorPart(const AnimatorPart&) = delete;
+    AnimatorPart& operator=(const AnimatorPart&) = delete;
+    explicit operator bool() const { return v_.has_value(); }
+    bool has_value() const { return v_.has_value(); }
+    Animator* operator->() { return &*v_; }
+    const Animator* operator->() const { return &*v_; }
+    Animator& operator*() { return *v_; }
+    const Animator& operator*() const { return *v_; }
+    const std::optional<Animator>& get() const { return v_; }
+
+private:
+    friend class GameObject;
+    std::optional<Animator> v_;
+};
+
 class GameObject {
 public:
     GameObject(World* w, ObjRef self, std::string name);
@@ -183,13 +204,14 @@ public:
     std::optional<Slider> slider;
     std::optional<AudioSourcePart> audio;
     std::optional<CameraPart> camera;
-    std::optional<Animator> animator;
+    AnimatorPart animator;  // give or take it with setAnimator
 
     // tint of the sprite, or the text colour for a text-only object
     Color tint() const;
     void setTint(Color c);
     // a new click area, or none; the world's index of areas hears of it
     void setArea(std::optional<ClickArea> a);
+    void setAnimator(std::optional<Animator> a);
     void setAreaEnabled(bool on) { if (area.v_) area.v_->enabled = on; }  // the index holds areas on or off
     bool areaEnabled() const { return area && area->enabled; }
 
@@ -238,12 +260,16 @@ private:
     mutable bool worldKept_ = false;
     mutable Mat4 world_m_{};
     // Every change of a local transform or a parent also tells the world once, until its index
-    // of click areas has looked at this object and everything under it again.
-    bool moveNoted_ = false;
+    // of click areas has looked at this object and everything under it again: it is noted
+    // while noteRound_ is that of the round of changes the index has not looked at yet (each
+    // look starts a new round, so no object needs to be told it was looked at).
+    static inline uint64_t noteRound_ = 1;
+    uint64_t notedIn_ = 0;
     int32_t areaEntry_ = -1;  // this object's place in the world's index of click areas
+    bool animatorListed_ = false;  // in the world's list of objects with an animator
     void touch() {
         stamp_ = ++transformClock_;
-        if (!moveNoted_) noteMoved();
+        if (notedIn_ != noteRound_) noteMoved();
     }
     void noteMoved();
 };

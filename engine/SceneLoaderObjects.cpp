@@ -244,7 +244,7 @@ void Loader::animator(const Json& j, GameObject* o) {
                 a.rules.push_back(rule);
             }
     }
-    if (o) o->animator = a;
+    if (o) o->setAnimator(a);
 }
 
 }  // namespace engine::scene

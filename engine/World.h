@@ -192,6 +192,7 @@ public:
     void onReparentToRoot(ObjRef r);
     void noteMoved(ObjRef r) { moved_.push_back(r); }  // its transform or its parent changed
     void noteAreaChanged(GameObject& o);               // its click area came, went or changed
+    void noteAnimator(ObjRef r) { animated_.push_back(r); }  // it has an animator now
 
 private:
     struct Slot {
@@ -259,14 +260,20 @@ private:
     // at and under them again.
     struct AreaEntry {
         ObjRef object;
-        bool dirty = false;
+        bool dirty = false;   // waits in dirtyAreas_
+        bool moving = false;  // in movingAreas_, not in the grid
+        int64_t changedAt = -2;  // the frame of its last change
     };
     mutable AreaGrid areaGrid_;
     mutable std::vector<AreaEntry> areaEntries_;
     std::vector<uint32_t> freeAreaEntries_;
     mutable std::vector<uint32_t> dirtyAreas_;
     mutable std::vector<ObjRef> moved_;
+    mutable std::vector<uint32_t> movingAreas_;
     mutable std::vector<const GameObject*> hitCandidates_, orderA_, orderB_;  // scratch of HitTest
+    // the objects given an animator (a destroyed one, or one whose animator was taken, leaves
+    // the list at the next frame's animation)
+    std::vector<ObjRef> animated_;
 
     // a due time this close to the clock counts as reached (sequences, scheduled calls, delayed
     // destructions)

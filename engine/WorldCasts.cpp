@@ -69,18 +69,15 @@ bool WithinReach(const ClickArea& a, const Mat4& m, Vec2 p) {
 }
 
 // A box that holds every point WithinReach lets through: the reach round its reference point,
-// widened for the rounding of that test (a few parts in ten million of the numbers involved)
-// and rounded outwards. Not finite when the matrix or the shape is not.
+// widened by far more than the rounding of that test and of this sum (a few parts in ten
+// million of the numbers involved). Not finite when the matrix or the shape is not.
 void ReachBox(const ClickArea& a, const Mat4& m, Vec2& lo, Vec2& hi) {
     Vec2 ref;
     float lim;
     Reach(a, m, ref, lim);
-    const double slack = double(lim) * 1e-3 + 1.0 + (std::fabs(double(ref.x)) + std::fabs(double(ref.y))) * 1e-6;
-    const double l = double(lim) + slack;
-    auto down = [](double v) { return std::nextafter(float(v), -INFINITY); };
-    auto up = [](double v) { return std::nextafter(float(v), INFINITY); };
-    lo = {down(ref.x - l), down(ref.y - l)};
-    hi = {up(ref.x + l), up(ref.y + l)};
+    const float l = lim * 1.001f + 1.0f + (std::fabs(ref.x) + std::fabs(ref.y)) * 1e-6f;
+    lo = {ref.x - l, ref.y - l};
+    hi = {ref.x + l, ref.y + l};
 }
 
 bool PointInPolygon(const Vec2* poly, size_t n, Vec2 p) {
@@ -231,6 +228,7 @@ void World::dropAreaEntry(GameObject& o) {
     if (o.areaEntry_ < 0) return;
     const uint32_t id = uint32_t(o.areaEntry_);
     areaGrid_.remove(id);
+    if (areaEntries_[id].moving) std::erase(movingAreas_, id);
     areaEntries_[id] = {};  // a wait in dirtyAreas_ finds no object and passes
     freeAreaEntries_.push_back(id);
     o.areaEntry_ = -1;
@@ -240,7 +238,9 @@ void World::dropAreaEntry(GameObject& o) {
 void World::markAreasUnder(GameObject& o) const {
     if (o.areaEntry_ >= 0) {
         AreaEntry& e = areaEntries_[uint32_t(o.areaEntry_)];
-        if (!e.dirty) {
+        if (e.moving) {
+            e.changedAt = int64_t(frame_);  // still moving: asked by every hit test as it is
+        } else if (!e.dirty) {
             e.dirty = true;
             dirtyAreas_.push_back(uint32_t(o.areaEntry_));
         }
@@ -256,17 +256,32 @@ void World::refreshAreaIndex() const {
             GameObject* o = Get(r);
             if (!o) continue;
             bool under = false;
-            for (GameObject* a = Get(o->parent_); a && !under; a = Get(a->parent_)) under = a->moveNoted_;
+            for (GameObject* a = Get(o->parent_); a && !under; a = Get(a->parent_))
+                under = a->notedIn_ == GameObject::noteRound_;
             if (!under) markAreasUnder(*o);
         }
-        for (const ObjRef& r : moved_)
-            if (GameObject* o = Get(r)) o->moveNoted_ = false;
         moved_.clear();
+        ++GameObject::noteRound_;  // one round for every world: a world's object noted in a round
+                                   // another world ended is noted again (and looked at twice)
     }
+    // An area that changes in two frames running is moving: it leaves the grid for the list
+    // of moving areas, which every hit test asks (placing it anew each frame would cost more
+    // than asking it); one that has kept still for a whole frame goes back into the grid.
+    const int64_t now = int64_t(frame_);
     for (uint32_t id : dirtyAreas_) {
         AreaEntry& e = areaEntries_[id];
         if (!e.dirty) continue;  // dropped, or listed twice
         e.dirty = false;
+        const bool moving = e.moving || e.changedAt + 1 >= now;
+        e.changedAt = now;
+        if (moving) {
+            if (!e.moving) {
+                areaGrid_.remove(id);
+                e.moving = true;
+                movingAreas_.push_back(id);
+            }
+            continue;
+        }
         const GameObject* o = Get(e.object);
         if (!o || !o->area) continue;
         Vec2 lo, hi;
@@ -274,15 +289,32 @@ void World::refreshAreaIndex() const {
         areaGrid_.place(id, lo, hi);
     }
     dirtyAreas_.clear();
+    for (size_t i = 0; i < movingAreas_.size();) {
+        const uint32_t id = movingAreas_[i];
+        AreaEntry& e = areaEntries_[id];
+        if (e.changedAt + 1 >= now) {
+            ++i;
+            continue;
+        }
+        e.moving = false;
+        movingAreas_[i] = movingAreas_.back();
+        movingAreas_.pop_back();
+        if (const GameObject* o = Get(e.object); o && o->area) {
+            Vec2 lo, hi;
+            ReachBox(*o->area, o->worldMatrix(), lo, hi);
+            areaGrid_.place(id, lo, hi);
+        }
+    }
 }
 
 // Whether a click at p reaches o's area: the area is on, of a layer in the mask, and holds p,
 // o and everything above it are active, and p lies inside the clip box of each that has one.
 bool World::clickableAt(const GameObject& o, Vec2 p, uint32_t mask) const {
     if (!o.area || !o.area->enabled || !(mask & (1u << (o.layer & 31)))) return false;
+    if (!areaContains(o, p)) return false;  // first: most moving areas are far from the point
     for (const GameObject* a = &o; a; a = Get(a->parent_))
         if (!a->activeSelf_ || (a->clip && !insideClip(*a, p))) return false;
-    return areaContains(o, p);
+    return true;
 }
 
 // a before b in scene order (depth first, parents before their children, AllObjects()'s order)
@@ -308,10 +340,12 @@ bool World::sceneOrderBefore(const GameObject& a, const GameObject& b) const {
 ObjRef World::HitTest(Vec2 p, uint32_t mask) const {
     refreshAreaIndex();
     hitCandidates_.clear();
-    areaGrid_.forEachAt(p, [&](uint32_t id) {
+    auto ask = [&](uint32_t id) {
         const GameObject* o = Get(areaEntries_[id].object);
         if (o && clickableAt(*o, p, mask)) hitCandidates_.push_back(o);
-    });
+    };
+    areaGrid_.forEachAt(p, ask);
+    for (uint32_t id : movingAreas_) ask(id);
     if (hitCandidates_.empty()) return {};
     // The walk over every object keeps, in scene order, each area whose (-z, order) is at
     // least the kept one's: the largest, and of those the last in scene order. Comparisons

@@ -79,17 +79,20 @@ void World::updateAll() {
 // An active object's animator chooses its sprite's picture after the frame's updates: the first
 // rule whose conditions all hold gives the frames, cycled at the rule's fps on the world's clock
 // (one frame: that picture). A rule without frames, or no rule holding, leaves the picture.
-// The objects are walked depth first in scene order past an object that is off and everything
-// under it: the objects active in the hierarchy, in the order of AllObjects(), without the list
-// and the walks up to the root (every frame, over every area's objects).
+// Only the objects that were given an animator are looked at, not every object of the world;
+// each animator chooses its own sprite's picture alone, so the order does not matter.
 void World::applyAnimators() {
-    auto visit = [&](auto&& self, ObjRef r) -> void {
-        GameObject* o = Get(r);
-        if (!o || !o->activeSelf_ || o->dead_ || o->isStandIn()) return;
-        if (o->animator && o->sprite) animate(*o);
-        for (const ObjRef& c : o->children_) self(self, c);
-    };
-    for (const ObjRef& r : roots_) visit(visit, r);
+    for (size_t i = 0; i < animated_.size();) {
+        GameObject* o = Get(animated_[i]);
+        if (!o || !o->animator) {
+            if (o) o->animatorListed_ = false;
+            animated_[i] = animated_.back();
+            animated_.pop_back();
+            continue;
+        }
+        if (o->sprite && o->activeInHierarchy()) animate(*o);
+        ++i;
+    }
 }
 
 void World::animate(GameObject& o) {

@@ -174,7 +174,7 @@ ObjRef World::Instantiate(ObjRef original, std::optional<Vec3> worldPos, std::op
         n->slider = s.slider;
         n->audio = s.audio;
         if (n->audio) { n->audio->playing = false; n->audio->voice = -1; }
-        n->animator = s.animator;
+        n->setAnimator(s.animator.get());
         n->camera = s.camera;
         n->persistent = s.persistent;
         n->cursor = s.cursor;

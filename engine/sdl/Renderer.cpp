@@ -170,12 +170,14 @@ public:
             frameLog_ = log;
             statm_ = std::fopen("/proc/self/statm", "r");
             if (statm_) std::setvbuf(statm_, nullptr, _IONBF, 0);
+            status_ = std::fopen("/proc/self/status", "r");
             frames_.reserve(1 << 16);
         }
     }
     ~SdlRenderer() override {
         if (frameLog_) writeFrameLog();
         if (statm_) std::fclose(statm_);
+        if (status_) std::fclose(status_);
         // SDL_Quit before this destroys the window, its renderer and textures: then only
         // forget them
         bool gone = win_ && !SDL_WasInit(SDL_INIT_VIDEO);
@@ -212,7 +214,11 @@ public:
     // memory (kB) after it, what the art and the text caches hold (kB), the sprites drawn, the
     // sprites and texts hidden under an opaque cover, and the pixels copied (opaque) and
     // blended, and of them those drawn texel for pixel, in screens, the pictures rasterised on
-    // the main thread and the MB of finished pictures made textures in it.
+    // the main thread, the MB of finished pictures made textures in it, the process's
+    // high-water mark of resident memory (kB) so far (the frame in which it last rose is where
+    // the peak was), its resident memory by kind: anonymous (the heap, textures), pages of
+    // files (the libraries), shared (the window's image shared with the X server), and the most
+    // the art cache held in the frame with the pictures in flight (kB).
     struct FrameRecord {
         float interval, draw;
         bool moved;
@@ -221,6 +227,9 @@ public:
         float copied, blended, exact;  // screens of pixels (exact: of either, texel for pixel)
         int madeHere;                   // pictures rasterised on the main thread
         float uploadedMb;               // finished pictures made textures
+        long hwmKb;                     // the high-water mark of resident memory so far
+        long anonKb, fileKb, shmemKb;   // resident memory: anonymous, pages of files, shared
+        long artHeldKb;                 // the most the art cache held in the frame, pictures in flight included
     };
     void logFrame(std::chrono::steady_clock::time_point t0) {
         auto now = std::chrono::steady_clock::now();
@@ -230,21 +239,32 @@ public:
         long pages = 0, rss = 0;
         if (statm_ && std::fseek(statm_, 0, SEEK_SET) == 0 && std::fscanf(statm_, "%ld %ld", &pages, &rss) == 2)
             std::fflush(statm_);
+        long hwm = 0, anon = 0, file = 0, shmem = 0;
+        if (status_ && std::fseek(status_, 0, SEEK_SET) == 0) {
+            char line[256];
+            while (std::fgets(line, sizeof line, status_))
+                if (std::sscanf(line, "VmHWM: %ld", &hwm) != 1 && std::sscanf(line, "RssAnon: %ld", &anon) != 1 &&
+                    std::sscanf(line, "RssFile: %ld", &file) != 1 && std::sscanf(line, "RssShmem: %ld", &shmem) == 1)
+                    break;
+            std::fflush(status_);
+        }
         const double screen = std::max(1.0, double(width()) * double(height()));
         frames_.push_back({interval, draw, camMoved_, rss * (sysconf(_SC_PAGESIZE) / 1024),
                            long(svg_->stats().bytes >> 10), long(text_->bytes() >> 10), stats_.sprites, stats_.hidden,
                            float(stats_.copiedPixels / screen), float(stats_.blendedPixels / screen),
                            float(stats_.exactPixels / screen), int(svg_->stats().madeHere - madeHere_),
-                           float(double(svg_->stats().uploaded - uploaded_) / 1048576.0)});
+                           float(double(svg_->stats().uploaded - uploaded_) / 1048576.0), hwm, anon, file, shmem,
+                           long(svg_->stats().heldMost >> 10)});
+        svg_->resetHeldMost();
         madeHere_ = svg_->stats().madeHere;
         uploaded_ = svg_->stats().uploaded;
     }
     void writeFrameLog() {
         if (FILE* f = std::fopen(frameLog_, "w")) {
             for (const FrameRecord& r : frames_)
-                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f %.3f %d %.2f\n", r.interval, r.draw, int(r.moved),
-                             r.rssKb, r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended, r.exact, r.madeHere,
-                             r.uploadedMb);
+                std::fprintf(f, "%.3f %.3f %d %ld %ld %ld %d %d %.3f %.3f %.3f %d %.2f %ld %ld %ld %ld %ld\n", r.interval, r.draw,
+                             int(r.moved), r.rssKb, r.artKb, r.textKb, r.drawn, r.hidden, r.copied, r.blended, r.exact,
+                             r.madeHere, r.uploadedMb, r.hwmKb, r.anonKb, r.fileKb, r.shmemKb, r.artHeldKb);
             std::fclose(f);
         }
     }
@@ -414,7 +434,9 @@ private:
     }
 
     // switched-off sprites count too: near the view they are what appears next (a pickup, the
-    // props of a close-up), at the size they would have now
+    // props of a close-up), at the size they would have now. One on screen is asked for as Get
+    // would make it there (in part when that pays); one off screen whole, unless it is so big
+    // that it would be made in part once it is on screen (its whole would never be drawn).
     void prewarmNear(World& world, GameObject* o, const Mat4& parent, const View& v, const SDL_Rect& near) {
         Mat4 m = parent * o->localMatrix();
         if (o->sprite && o->sprite->visible && !o->sprite->picture.empty()) {
@@ -425,7 +447,15 @@ private:
                 if (!offScreen(p, 4, near)) {
                     auto len = [](SDL_FPoint a, SDL_FPoint b) { return std::hypot(a.x - b.x, a.y - b.y); };
                     float px = len(p[0], p[1]) / pic->box.w, py = len(p[0], p[3]) / pic->box.h;
-                    svg_->Prefetch(o->sprite->picture, std::max(px, py), SvgCache::AspectFor(px, py));
+                    const float ppu = std::max(px, py);
+                    const int aspect = SvgCache::AspectFor(px, py);
+                    const SDL_Rect screen{int(std::lround(v.x0)), int(std::lround(v.y0)), int(std::lround(v.x1 - v.x0)),
+                                          int(std::lround(v.y1 - v.y0))};
+                    SvgBox vis;
+                    if (aspect == 0 && !offScreen(p, 4, screen) && visibleArea(*pic, p, screen, vis))
+                        svg_->PrefetchPart(o->sprite->picture, ppu, vis);
+                    else if (aspect != 0 || !SvgCache::MayBeMadeInPart(*pic, ppu))
+                        svg_->Prefetch(o->sprite->picture, ppu, aspect);
                 }
             }
         }
@@ -972,6 +1002,7 @@ private:
     SDL_Rect clip_{};
     const char* frameLog_ = nullptr;
     FILE* statm_ = nullptr;
+    FILE* status_ = nullptr;
     std::vector<FrameRecord> frames_;
     uint64_t madeHere_ = 0, uploaded_ = 0;  // the art cache's counts at the last frame logged
     std::chrono::steady_clock::time_point lastPresent_;

@@ -26,6 +26,9 @@ constexpr size_t kUploadBytesPerFrame = size_t(12) << 20;
 // The worker waits while this much of what it made is not yet taken in (the main thread takes
 // in kUploadBytesPerFrame a frame), so finished pictures never pile up in memory.
 constexpr size_t kFinishedBytesCap = size_t(8) << 20;
+// A part is the part on screen and this much of its size on every side (panning within it
+// reuses the part): 1.56 screens of pixels for a part of a screen.
+constexpr float kPartMargin = 0.125f;
 // Textures used within this many frames count as the view's own when art is asked for ahead
 // (the renderer looks around every 12 frames).
 constexpr uint64_t kLiveFrames = 30;
@@ -125,9 +128,12 @@ std::string Stretched(const std::string& svg, int w, int h) {
 
 // Whether a picture is better made in part: at full size it would be more than 2 million pixels
 // (8 MB), and less than 45% of it is on screen.
+bool SvgCache::MayBeMadeInPart(const Picture& p, float ppu) {
+    return double(p.box.w) * double(p.box.h) * double(ppu) * double(ppu) > 2.0 * 1024 * 1024;
+}
+
 static bool PartPays(const SvgCache::Picture& p, float ppu, const SvgBox& visible) {
-    double whole = double(p.box.w) * double(p.box.h) * double(ppu) * double(ppu);
-    if (whole <= 2.0 * 1024 * 1024) return false;
+    if (!SvgCache::MayBeMadeInPart(p, ppu)) return false;
     float x0 = std::max(0.0f, visible.x), y0 = std::max(0.0f, visible.y);
     float x1 = std::min(p.box.w, visible.x + visible.w), y1 = std::min(p.box.h, visible.y + visible.h);
     if (x1 <= x0 || y1 <= y0) return false;
@@ -415,23 +421,22 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     float cap = StepScale(r->pic, 60);
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
-    if (visible && ppu > cap * 1.1f) {
-        Tex t = getPart(picture, *r, ppu, *visible);
-        if (t.tex) return t;
-    } else if (visible && aspect == 0 && PartPays(r->pic, ppu, *visible)) {
-        // a big picture mostly off screen (a zoomed close-up, the open eye's lids): the part
-        // on screen, with the whole picture only as a stand-in until it is there (a coarse
-        // one when there is none), never made at full size for it
+    const bool beyondCap = visible && ppu > cap * 1.1f;
+    if (beyondCap || (visible && aspect == 0 && PartPays(r->pic, ppu, *visible))) {
+        // beyond the cap, or a big picture mostly off screen (a zoomed close-up, the open eye's
+        // lids): the part on screen, with the whole picture only as a stand-in until it is
+        // there (a coarse one when there is none), never made at full size for it (at the cap
+        // a whole close-up is 36 MB, and it would come in beside the part)
         Tex t = getPart(picture, *r, ppu, *visible);
         if (t.tex) return t;
         Entry* near = nullptr;
         float nearDist = 1e9f;
         for (auto& e : r->entries) {
-            if (e.part) continue;
+            if (e.part || (beyondCap && !opt_.async)) continue;  // (at once: the whole at the cap, below)
             float d = std::fabs(std::log2(e.scale / want));
             if (d < nearDist) { nearDist = d; near = &e; }
         }
-        if (!near) {
+        if (!near && (!beyondCap || opt_.async)) {
             Job j = makeJob(picture, *r, step, 0);
             int fewer = int(std::ceil(2.0 * std::log2(std::max(1.0, double(j.w) * double(j.h) / kQuickPixels))));
             j = makeJob(picture, *r, step - fewer, 0);
@@ -512,12 +517,12 @@ SvgCache::Tex SvgCache::getPart(const std::string& picture, Rec& r, float ppu, c
         if (d < bestDist) { bestDist = d; best = &e; }
     }
     if (!best) {
-        // the part on screen and a quarter of its size on every side, within the picture and
+        // the part on screen and an eighth of its size on every side, within the picture and
         // within the cap
         // (the margins in whole pixels, so that its edges fall on whole pixels of the screen
         // where it is made: visible.x and .y are the screen's edge)
-        float mw = std::min(v.w * 0.25f, std::max(0.0f, (side / scale - v.w) * 0.5f));
-        float mh = std::min(v.h * 0.25f, std::max(0.0f, (side / scale - v.h) * 0.5f));
+        float mw = std::min(v.w * kPartMargin, std::max(0.0f, (side / scale - v.w) * 0.5f));
+        float mh = std::min(v.h * kPartMargin, std::max(0.0f, (side / scale - v.h) * 0.5f));
         SvgBox a{std::max(0.0f, visible.x - std::floor(mw * scale) / scale),
                  std::max(0.0f, visible.y - std::floor(mh * scale) / scale), 0, 0};
         a.w = std::min(box.w, v.x + v.w + mw) - a.x;
@@ -563,7 +568,10 @@ bool SvgCache::roomAhead(size_t bytes) {
         for (auto& e : r.entries)
             if (e.lastUsed + kLiveFrames >= frame_) live += e.bytes;
     std::lock_guard<std::mutex> l(mu_);
-    return live + queuedBytes_ + bytes <= opt_.budgetBytes;
+    // what is in flight counts twice: it is held twice while it becomes a texture, and the
+    // room made for it then must not be the textures used lately (they would be asked for
+    // again, made, and make room again, round and round)
+    return live + 2 * (queuedBytes_ + bytes) <= opt_.budgetBytes;
 }
 
 void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
@@ -616,6 +624,7 @@ void SvgCache::BeginFrame() {
     // copy of every pixel, and on a software GL a full-screen one takes milliseconds); the rest
     // wait for the next frames
     std::vector<Done> done;
+    size_t rest = 0;  // what stays in flight meanwhile: finished and not taken in, or in the making
     {
         std::lock_guard<std::mutex> l(mu_);
         size_t bytes = 0, n = 0;
@@ -629,15 +638,20 @@ void SvgCache::BeginFrame() {
             queuedBytes_ -= JobBytes(d.job.w, d.job.h);
             finishedBytes_ -= JobBytes(d.job.w, d.job.h);
         }
+        rest = finishedBytes_ + busyBytes_;
     }
     if (!done.empty()) cv_.notify_one();
     // room for them first, so that the textures they replace are not held beside them: what was
-    // not drawn in the last frame goes
+    // not drawn in the last frame goes. Each picture is held twice while it becomes a texture
+    // (its pixels and the texture), so room for twice it is made, beside what is still in
+    // flight: the budget holds then too.
     size_t incoming = 0;
     for (const Done& d : done)
         if (d.surface) incoming += JobBytes(d.surface->w, d.surface->h);
-    if (incoming > 0 && stats_.bytes + incoming > opt_.budgetBytes)
-        evictTo(opt_.budgetBytes > incoming ? opt_.budgetBytes - incoming : 0, frame_ - 1);
+    const size_t room = 2 * incoming + rest;
+    if (incoming > 0 && stats_.bytes + room > opt_.budgetBytes)
+        evictTo(opt_.budgetBytes > room ? opt_.budgetBytes - room : 0, frame_ - 1);
+    size_t waiting = incoming;  // pixels taken in and not yet freed
     for (auto& d : done) {
         if (d.surface) stats_.uploaded += JobBytes(d.surface->w, d.surface->h);
         auto it = recs_.find(d.job.picture);
@@ -655,10 +669,28 @@ void SvgCache::BeginFrame() {
             }
             if (e) e->lastUsed = frame_ - 1;
         }
+        held(stats_.bytes + waiting + rest);
+        if (d.surface) waiting -= JobBytes(d.surface->w, d.surface->h);
+        d.surface.reset();  // its pixels are in the texture now, not held beside the next ones
     }
 }
 
-void SvgCache::EndFrame() { evictTo(opt_.budgetBytes, frame_); }
+void SvgCache::held(size_t bytes) { stats_.heldMost = std::max(stats_.heldMost, bytes); }
+
+void SvgCache::EndFrame() {
+    // the pictures the worker is making and those finished and not yet taken in count in the
+    // budget: the textures will make room for them anyway, and meanwhile both would be held
+    // (and the one it takes next)
+    size_t inFlight = 0, next = 0;
+    if (opt_.async) {
+        std::lock_guard<std::mutex> l(mu_);
+        inFlight = finishedBytes_ + busyBytes_;
+        if (!jobs_.empty() && !held_) next = JobBytes(jobs_.front().w, jobs_.front().h);
+    }
+    const size_t room = inFlight + next;
+    evictTo(opt_.budgetBytes > room ? opt_.budgetBytes - room : 0, frame_);
+    held(stats_.bytes + inFlight);
+}
 
 void SvgCache::evictTo(size_t bytes, uint64_t keepFrom) {
     const uint64_t evictedBefore = stats_.evicted;
@@ -743,10 +775,12 @@ void SvgCache::worker() {
         Job j = std::move(jobs_.front());
         jobs_.pop_front();
         busy_ = true;
+        busyBytes_ = JobBytes(j.w, j.h);
         l.unlock();
         SurfacePtr s = Rasterise(j);
         std::shared_ptr<const OpaqueMap> opacity = Opacity(s.get());
         l.lock();
+        busyBytes_ = 0;
         finishedBytes_ += JobBytes(j.w, j.h);
         done_.push_back({std::move(j), std::move(s), std::move(opacity)});
         busy_ = false;

@@ -5,7 +5,7 @@
 // the size wanted stays between 0.9x and 1.6x of its own, so small zooms cost nothing and a
 // sprite never shows more than 10% upscaling below the cap. A picture shown larger than the cap
 // allows (a close-up magnifies the restroom panorama up to 6x: 22,700 pixels across at 1080p)
-// is rasterised in part: the part on screen and a quarter of its size around it, at the exact
+// is rasterised in part: the part on screen and an eighth of its size around it, at the exact
 // size, from the same SVG with its viewBox narrowed to that part. Panning within the margin
 // reuses it; leaving it makes a new part. Should the part on screen alone exceed the cap (a
 // view far larger than 4096 pixels), it is rasterised at the cap and is softer.
@@ -18,7 +18,8 @@
 // hold the first frame for 80 ms). The synchronous mode
 // (headless screenshots, tests) rasterises every wanted size at once, so a picture is always
 // exact. Textures are kept within a byte budget, least recently used first out; a texture
-// drawn in the current frame is never evicted.
+// drawn in the current frame is never evicted. What the worker is making and what it finished
+// count in the budget, and a finished picture counts twice while it becomes a texture.
 #pragma once
 #include <condition_variable>
 #include <cstdint>
@@ -80,6 +81,9 @@ public:
         uint64_t uploaded = 0;      // bytes of finished pictures made textures
         size_t bytes = 0;           // texture bytes held
         size_t textures = 0;
+        // the most held at once, as seen when finished pictures become textures and at the end
+        // of each frame: the textures, and the pictures finished or in the making
+        size_t heldMost = 0;
     };
 
     SvgCache(SDL_Renderer* r, Options o);
@@ -112,6 +116,9 @@ public:
     // The same for the part of a big picture that a view will show (`visible`, from the
     // viewBox's top left), as Get would make it there.
     void PrefetchPart(const std::string& picture, float pixelsPerUnit, const SvgBox& visible);
+    // Whether the picture at that size is big enough (more than 2 million pixels whole) to be
+    // made only in part when most of it is off screen.
+    static bool MayBeMadeInPart(const Picture& p, float pixelsPerUnit);
     // Whether a whole texture of the picture made so far was opaque to its edges.
     bool KnownOpaque(const std::string& picture);
     // The names of the pictures waiting for the worker, in the order it takes them (tests).
@@ -134,6 +141,7 @@ public:
     const Stats& stats() const { return stats_; }
     const Options& options() const { return opt_; }
     void setBudget(size_t bytes) { opt_.budgetBytes = bytes; }
+    void resetHeldMost() { stats_.heldMost = stats_.bytes; }  // from now on
 
     // The size step for a wanted scale, and the scale a step rasterises at (capped).
     static int StepFor(float pixelsPerUnit);
@@ -192,6 +200,7 @@ private:
     // Evicts the least recently used textures until `bytes` are held, never one used since the
     // frame keepFrom.
     void evictTo(size_t bytes, uint64_t keepFrom);
+    void held(size_t bytes);  // Stats::heldMost
     void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
     Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
     static SurfacePtr Rasterise(const Job& j);
@@ -215,6 +224,7 @@ private:
     std::vector<Done> done_;
     size_t queuedBytes_ = 0;    // pixels of the jobs waiting and of the finished ones not yet taken in
     size_t finishedBytes_ = 0;  // of which finished
+    size_t busyBytes_ = 0;      // the picture the worker is making
     bool draining_ = false;     // WaitIdle: the worker goes on whatever is finished
     bool busy_ = false;
     bool quit_ = false;

@@ -23,6 +23,14 @@ void FlushMotion::ClickAreaOn() { GameManager::instance->ColliderOn(lever_.objec
 
 float FlushMotion::SoundLength() const { return sound::SFXLength(sfx_); }
 
+void LeverRest::Keep(const engine::Component& lever) { euler_ = lever.gameObject().localEulerRaw(); }
+
+void LeverRest::PutBack(engine::Component& lever, bool clickArea) const {
+    if (lever.gameObject().activeInHierarchy()) return;  // destroyed with its scene, not switched off
+    lever.gameObject().setLocalEulerAngles(euler_);
+    if (clickArea && GameManager::instance) GameManager::instance->ColliderOn(lever.object());
+}
+
 engine::Seq Flush(FlushMotion m) {
     m.ClickAreaOff();
     m.PlaySound();

@@ -34,4 +34,15 @@ private:
 // The whole flush motion, steps 1 to 7, as a plain flush does it.
 engine::Seq Flush(FlushMotion m);
 
+// A lever's rest, kept by the plain flush levers: a flush cut short by the lever's view being
+// left (its object switched off, not destroyed) would leave it pulled down and without its
+// click area for good; instead it is put back at rest with its click area (when `clickArea`).
+class LeverRest {
+public:
+    void Keep(const engine::Component& lever);  // at Awake: the lever's angle as the scene has it
+    void PutBack(engine::Component& lever, bool clickArea) const;  // at OnDisable
+private:
+    engine::Vec3 euler_{};
+};
+
 }  // namespace game

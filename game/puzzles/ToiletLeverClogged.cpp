@@ -33,6 +33,10 @@ engine::Seq ToiletLeverClogged::Pull() {
     if (!puzzles::IsActive(plunger)) m.ClickAreaOn();
 }
 
+void ToiletLeverClogged::Awake() { rest_.Keep(*this); }
+// a pull cut short by leaving the view: back at rest, clickable unless the plunger is in the bowl
+void ToiletLeverClogged::OnDisable() { rest_.PutBack(*this, !puzzles::IsActive(plunger)); }
+
 PORCELAIN_COMPONENT(ToiletLeverClogged)
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Registry.h"
+#include "game/puzzles/FlushMotion.h"
 
 namespace game {
 
@@ -19,8 +20,11 @@ public:
 
     static void Describe(engine::Schema<ToiletLeverClogged>& s);
     void OnClick() override;
+    void Awake() override;
+    void OnDisable() override;
 
 private:
+    LeverRest rest_;
     engine::Seq Pull();
 };
 

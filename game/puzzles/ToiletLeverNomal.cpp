@@ -17,6 +17,10 @@ void ToiletLeverNomal::OnClick() {
     StartSequence(Flush(FlushMotion(*this, leverRotateZ, leverRotateTime, sfxNumber)));
 }
 
+void ToiletLeverNomal::Awake() { rest_.Keep(*this); }
+// a flush cut short by leaving the view: back at rest, clickable
+void ToiletLeverNomal::OnDisable() { rest_.PutBack(*this, true); }
+
 PORCELAIN_COMPONENT(ToiletLeverNomal)
 
 }  // namespace game

@@ -17,6 +17,11 @@ public:
 
     static void Describe(engine::Schema<ToiletLeverNomal>& s);
     void OnClick() override;
+    void Awake() override;
+    void OnDisable() override;
+
+private:
+    LeverRest rest_;
 };
 
 }  // namespace game

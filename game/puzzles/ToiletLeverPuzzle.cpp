@@ -83,6 +83,11 @@ engine::Seq ToiletLeverPuzzle::FinalPull() {
     gm->ColliderOn(ohamma);
 }
 
+void ToiletLeverPuzzle::Awake() { rest_.Keep(*this); }
+// a flush cut short by leaving the view: back at rest, clickable (the marks it set stay; the last
+// pull holds the arrows back until it is done, so it is never cut)
+void ToiletLeverPuzzle::OnDisable() { rest_.PutBack(*this, true); }
+
 PORCELAIN_COMPONENT(ToiletLeverPuzzle)
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Registry.h"
+#include "game/puzzles/FlushMotion.h"
 
 namespace game {
 
@@ -31,11 +32,14 @@ public:
 
     static void Describe(engine::Schema<ToiletLeverPuzzle>& s);
     void OnClick() override;
+    void Awake() override;
+    void OnDisable() override;
 
     // The number of marks whose own active flag is set.
     int Progress() const;
 
 private:
+    LeverRest rest_;
     engine::Seq FinalPull();
 };
 

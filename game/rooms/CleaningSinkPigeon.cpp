@@ -95,6 +95,18 @@ engine::Seq CleaningSinkPigeon::SpitCigar() {
     gm->ScreenArrowBottom();
 }
 
+// The first click's flinch cut short by leaving the view (the pigeon switched off, not
+// destroyed): the open beak without a cigarette is the flinch's, and the pigeon rests again; in
+// any state that answers clicks it gets its click area back, or it would never answer again (its
+// other moves hold the arrows back, so they are not cut).
+void CleaningSinkPigeon::OnDisable() {
+    if (gameObject().activeInHierarchy()) return;
+    if (IsActive(At(pigeons, 1)) && !IsActive(At(cigarettes, 0)) && !IsActive(At(cigarettes, 1)))
+        Swap(At(pigeons, 0), At(pigeons, 1));
+    if (IsActive(At(pigeons, 0)) || IsActive(At(pigeons, 1)) || IsActive(At(pigeons, 2)))
+        GameManager::instance->ColliderOn(object());
+}
+
 PORCELAIN_COMPONENT(CleaningSinkPigeon)
 
 }  // namespace game

@@ -26,6 +26,7 @@ public:
 
     static void Describe(engine::Schema<CleaningSinkPigeon>& s);
     void OnClick() override;
+    void OnDisable() override;
 
 private:
     engine::Seq DropCigarette();

@@ -58,6 +58,14 @@ engine::Seq CleaningSinkPigeon2::FlyOff() {
     gm->ScreenArrowBottom();
 }
 
+// A chirp or a feeding cut short by leaving the view (the pigeon switched off, not destroyed):
+// the pigeon as it rests, and clickable, or it would never answer again.
+void CleaningSinkPigeon2::OnDisable() {
+    if (gameObject().activeInHierarchy()) return;
+    if (IsActive(At(pigeons, 1))) Swap(At(pigeons, 0), At(pigeons, 1));
+    if (IsActive(At(pigeons, 0)) || IsActive(At(pigeons, 2))) GameManager::instance->ColliderOn(object());
+}
+
 PORCELAIN_COMPONENT(CleaningSinkPigeon2)
 
 }  // namespace game

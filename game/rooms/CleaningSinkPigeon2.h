@@ -22,6 +22,7 @@ public:
 
     static void Describe(engine::Schema<CleaningSinkPigeon2>& s);
     void OnClick() override;
+    void OnDisable() override;
 
 private:
     void Chirp();

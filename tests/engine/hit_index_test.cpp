@@ -146,6 +146,9 @@ TEST(HitIndex, AnswersAsTheWalkOverEveryObjectWhileTheWorldChanges) {
                                       << ") mask " << mask << ": the index found " << Name(rw.w, fast)
                                       << ", the walk " << Name(rw.w, walk);
             }
+            // frames pass: an area changed in two frames running is asked as a moving one,
+            // one that kept still for a frame goes back into the grid
+            for (int k = rw.Int(0, 2); k > 0; --k) rw.w.Step(1.0f / 60);
         }
     }
     // the worlds are dense enough that the answers are mostly objects, not only "nothing"

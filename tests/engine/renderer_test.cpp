@@ -751,6 +751,41 @@ TEST_F(Render, TheArtCacheKeepsItsBudgetButNeverDropsWhatIsOnScreen) {
     EXPECT_EQ(r->svgCache().stats().textures, 0u);
 }
 
+// In a window, a picture the worker made is held twice while it becomes a texture (its pixels
+// and the texture), and pictures in the making are held beside the textures: the art budget
+// counts them, so textures not drawn lately make room before, not after.
+TEST_F(Render, PicturesInFlightCountInTheArtBudget) {
+    RenderOptions o;
+    o.asyncArt = true;
+    auto r = Make(640, 360, o);
+    SvgCache& art = r->svgCache();
+    ObjRef s = AddSprite("sq", {0, 0, 0}, 6, {1, 0, 0, 1});  // 100 pixels, made at once
+    std::vector<ObjRef> others;
+    for (int i = 1; i <= 4; ++i) others.push_back(AddSprite("many" + std::to_string(i), {-1500.0f + 600 * i, 600, 0}, 12));
+    r->Draw(w_);
+    art.WaitIdle();
+    r->Draw(w_);
+    const size_t before = art.stats().bytes;  // five textures, all made at once
+    // the square grows to 250 pixels: the worker makes it at the next quarter-octave step
+    const SvgCache::Picture* pic = art.Find("sq");
+    ASSERT_TRUE(pic);
+    const int side = int(std::lround(100 * art.StepScale(*pic, SvgCache::StepFor(2.5f))));
+    const size_t incoming = size_t(side) * size_t(side) * 4;
+    const size_t budget = before + incoming * 3 / 2;  // room for the new texture, not for it twice
+    art.setBudget(budget);
+    art.resetHeldMost();
+    for (ObjRef x : others) w_.Get(x)->SetActive(false);
+    w_.Get(s)->setLocalScale({15, 15, 1});
+    Frame f = Shot(*r);  // the small one stretched meanwhile
+    EXPECT_TRUE(Near(f.at(320 + 110, 180), kRed));
+    art.WaitIdle();
+    f = Shot(*r);  // the new size comes in
+    EXPECT_TRUE(Near(f.at(320 + 110, 180), kRed));
+    EXPECT_GE(art.stats().bytes, incoming) << "the new size is there";
+    EXPECT_GE(art.stats().evicted, 1u);
+    EXPECT_LE(art.stats().heldMost, budget);
+}
+
 TEST_F(Render, ATextureNeverExceedsTheSideCap) {
     RenderOptions o;
     o.maxTextureSide = 64;
@@ -775,7 +810,8 @@ TEST_F(Render, APictureBeyondTheCapIsMadeInPartsAtItsExactSize) {
         bool newPart;
     } cases[] = {
         {{-2500, 2500, -10}, kRed, true},         // SVG (25, 25): top left
-        {{-2500 + 600, 2500, -10}, kRed, false},  // a small pan stays in the margin
+        {{-2500 + 360, 2500, -10}, kRed, false},  // a small pan (30 of the margin's 40 pixels) stays in it
+        {{-2500 - 600, 2500, -10}, kRed, true},   // 50 pixels the other way leaves it
         {{2500, 2500, -10}, {0, 255, 0, 255}, true},
         {{-2500, -2500, -10}, kBlue, true},
         {{2500, -2500, -10}, kWhite, true},
@@ -831,6 +867,27 @@ TEST_F(Render, APartIsMadeTexelForPixelOnTheScreensPixels) {
                 EXPECT_NEAR(float(t.w), t.area.w * ppu, 0.5f);
                 EXPECT_NEAR(float(t.h), t.area.h * ppu, 0.5f);
             }
+}
+
+// In a window a picture shown beyond the cap waits for its part with a coarse stand-in: its
+// whole is never made at the cap meanwhile (a close-up's whole there is 36 MB, and it would
+// come in beside the part).
+TEST_F(Render, APictureBeyondTheCapIsNeverMadeWholeAtTheCapInAWindow) {
+    RenderOptions o;
+    o.asyncArt = true;
+    o.maxTextureSide = 512;
+    auto r = Make(320, 180, o);
+    AddSprite("quarters", {0, 0, 0}, 100);  // 833 pixels across
+    w_.Get(cam_)->setLocalPosition({-2500, 2500, -10});
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(160, 90), kRed));
+    r->svgCache().WaitIdle();
+    f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(160, 90), kRed));
+    const SvgCache::Stats& st = r->svgCache().stats();
+    EXPECT_EQ(st.madeHere, 1u) << "the coarse stand-in";
+    EXPECT_EQ(st.parts, 1u);
+    EXPECT_EQ(st.rasterised, 2u) << "the stand-in and the part, nothing else";
 }
 
 TEST_F(Render, ZoomingOutAfterAPartDrawsAtOnceInAWindowToo) {

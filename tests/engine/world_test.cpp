@@ -356,7 +356,7 @@ TEST(Animators, TheFirstRuleThatHoldsCyclesItsFrames) {
     a.rules.push_back({{{"Walking", "==", 1}, {"DirX", ">", 0}}, {"walker/right1", "walker/right2"}, 4});
     a.rules.push_back({{{"DirX", "!=", 0}}, {}, 8});  // turned but standing: the picture stays
     a.rules.push_back({{}, {"walker/idle"}, 8});
-    o->animator = a;
+    o->setAnimator(a);
 
     auto pictureAfter = [&](float seconds) {
         for (float t = 0; t < seconds - 1e-4f; t += 0.125f) w.Step(0.125f);
@@ -383,4 +383,50 @@ TEST(Animators, TheFirstRuleThatHoldsCyclesItsFrames) {
     EXPECT_EQ(pictureAfter(0.25f), kept);
     o->SetActive(true);
     EXPECT_EQ(pictureAfter(0.125f), "walker/idle");
+}
+
+// The world animates the objects it was told have an animator: each way of getting one (built
+// while loading, copied, given back after it was taken, a new object in a destroyed one's
+// place) animates, and one under a switched-off parent, taken away or destroyed does not.
+TEST(Animators, EveryObjectWithAnAnimatorIsAnimatedAndNoOther) {
+    World w;
+    w.makeCurrent();
+    Animator shows;
+    shows.rules.push_back({{}, {"shown"}, 8});
+    auto make = [&](const std::string& name, ObjRef parent = {}) {
+        ObjRef r = w.CreateObject(name, parent);
+        r->sprite = Sprite{};
+        r->sprite->picture = "still";
+        r->setAnimator(shows);
+        return r;
+    };
+    w.BeginLoad();
+    ObjRef loaded = make("loaded");
+    ObjRef off = w.CreateObject("off");
+    ObjRef underOff = make("under off", off);
+    w.EndLoad();
+    off->SetActive(false);
+    ObjRef original = make("original");
+    ObjRef copy = w.Instantiate(original);
+    original->setAnimator(std::nullopt);
+    ObjRef taken = make("taken");
+    taken->setAnimator(std::nullopt);
+    ObjRef givenBack = make("given back");
+    givenBack->setAnimator(std::nullopt);
+    w.Step(kDt);
+    givenBack->setAnimator(shows);
+    ObjRef doomed = make("doomed");
+    w.Destroy(doomed);
+    w.Step(kDt);  // the destroyed object's place is free for the next one
+    ObjRef reused = w.CreateObject("in its place");
+    reused->sprite = Sprite{};
+    reused->sprite->picture = "still";
+    reused->setAnimator(shows);
+    for (ObjRef r : {loaded, underOff, copy, taken, givenBack, reused}) r->sprite->picture = "still";
+    w.Step(kDt);
+    const struct { ObjRef object; const char* picture; } cases[] = {
+        {loaded, "shown"}, {underOff, "still"}, {copy, "shown"}, {original, "still"},
+        {taken, "still"}, {givenBack, "shown"}, {reused, "shown"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.object->sprite->picture, c.picture) << c.object->name();
 }

@@ -28,7 +28,7 @@ protected:
 
     NavigationFlight() {
         bird = MakeSprite("Bird", {}, {0, 0, 5}, true, {50, 50});
-        bird->animator = Animator{};
+        bird->setAnimator(Animator{});
         clear = MakeSprite("MazeUnsolved", {}, {90000, 0, 0}, false);
         for (int i = 0; i < 5; ++i) buttons.push_back(MakeSprite("FlyButton" + std::to_string(i), ui, {1200.0f + 150 * i, -800, 0}, true, {100, 100}));
         for (int i = 0; i < 2; ++i) {
@@ -195,7 +195,7 @@ protected:
     NavigationFlySimple() {
         gm->ScreenArrowNone();
         mover = MakeSprite("Mover", {}, {0, 0, 0}, true, {50, 50});
-        mover->animator = Animator{};
+        mover->setAnimator(Animator{});
         m = w.Get(mover)->AddComponent<game::FlyMoveManager>();
         m->speed = 100;
         m->moveGap = 0.5f;

@@ -132,7 +132,11 @@ def bucket():
 def shelf_roll():
     """The spare toilet roll behind the bucket; its loose end hangs over the shelf's edge."""
     x, y = ROLL[0], -ROLL[1]
-    out = [path("M%s %sq6 30 -4 58l18 3q8 -30 2 -61Z" % (f(x - 26), f(y + 30)), fill="url(#paper)", **ol(LI))]   # the loose end
+    # the loose end: a short strip of paper over the shelf's edge, torn straight across in small
+    # teeth (a tapered grey tongue read as a hook, and the bottom arrow hid its tip)
+    zig = "".join("l3 4l3 -4" for _ in range(4))
+    out = [path("M%s %sv40%sv-40Z" % (f(x - 28), f(y + 28), zig), fill="#f7f4ec", **ol(LI)),
+           path("M%s %sv36" % (f(x - 12), f(y + 32)), **inner(LI, "#d9d3c2"))]
     out.append(rect(x - 34, y - 40, 68, 80, rx=8, fill="url(#roll)", **ol(LW)))
     out.append(ellipse(x, y - 40, 34, 8, fill="#f7f4ec", **ol(LI)))
     out.append(ellipse(x, y - 40, 10, 3, fill="#8e8676"))

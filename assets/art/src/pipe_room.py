@@ -342,8 +342,11 @@ def pipe_room():
     for x in range(-1700, 1800, 560):
         out += flange_h(x, sy(560), 50)
     out += pipe_h(-W / 2, W / 2, sy(760), 30)
-    # pipes along the bottom that vanish into the floor
-    out += pipe_v(-1380, sy(560) + 40, sy(FLOOR_Y) + 20, 40)
+    # pipes along the bottom: the left one goes into the wall above the mouse hole (a collar
+    # where it enters), the right one vanishes into the floor
+    out += pipe_v(-1380, sy(560) + 40, sy(-455), 40)
+    out.append(rect(-1380 - 40 - 20, sy(-455) - 14, 120, 30, rx=8, fill=C["shadow"], opacity=0.3))
+    out.append(rect(-1380 - 40 - 24, sy(-455) - 18, 128, 30, rx=8, fill="url(#pipe_v)", **ol(L)))
     out += pipe_v(1180, sy(560) + 40, sy(FLOOR_Y) + 20, 40)
     out += flange_v(1180, sy(-300), 40)
     out += shaft_inside()

@@ -304,7 +304,8 @@ def sinks():
     import restroom as rr
     for k, kind in enumerate(("smile", "scream", "calm", "frown")):
         tx = -500 + k * 62
-        out.append(rect(tx, -96, 58, 58, rx=4, fill="#e9ead6", **ol(LINE_IN)))
+        # 54 high (y 40 .. 94): clear of the spout's cap and of the mirror shelf's bracket above
+        out.append(rect(tx, -94, 58, 54, rx=4, fill="#e9ead6", **ol(LINE_IN)))
         out.append(g(rr.face_expr(kind, 100), transform="translate(%s -67) scale(0.24)" % f(tx + 29)))
     # soap dispenser between the basins
     out.append(rect(-840, -110, 80, 100, rx=16, fill=C["porcelain"], **ol(LINE_IN)))

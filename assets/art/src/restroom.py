@@ -155,7 +155,7 @@ def mirror():
     b.append(rect(sx0 + 30, sy1 + 10, sx1 - sx0, 34, rx=10, fill=C["shadow"], opacity=0.3))
     b.append(rect(sx0, sy0, sx1 - sx0, sy1 - sy0, rx=14, fill=C["glass_hi"], opacity=0.9, **o(LI)))
     b.append(line(sx0 + 30, sy0 + 12, sx1 - 30, sy0 + 12, stroke="#ffffff", stroke_width=6, opacity=0.6))
-    # its brackets: short, so the right one stops above the painted face tiles (their top at 96)
+    # its brackets: short, so the right one stops above the painted face tiles (their top at 94)
     for bx in (-1180, -340):
         px, py = mp(bx, 112)
         b.append(rect(px - 22, py, 44, 36, rx=8, fill="url(#steel)", **o(LI)))
