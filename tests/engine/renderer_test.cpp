@@ -1023,23 +1023,19 @@ TEST_F(Render, NewViewsAheadAreAskedForInTheNextFrame) {
     SvgCache& art = r->svgCache();
     AddSprite("many0", {0, 0, 0}, 3);
     AddSprite("many1", {4 * 3840, 0, 0}, 3);  // four screens right: not near
-    // a frame drawn, the worker's pictures waited for and taken in by the frame after
-    auto frame = [&] {
-        r->Draw(w_);
-        art.WaitIdle();
-        art.BeginFrame();
-        return art.stats().rasterised;
-    };
-    frame();
+    r->Draw(w_);
+    art.WaitIdle();
     w_.Step(1.0f / 60);  // frame 1: no round of looking ahead
     ASSERT_NE(w_.frame() % 12, 0u);
-    const uint64_t made = frame();
-    EXPECT_EQ(frame(), made) << "nothing new ahead, nothing made";
+    art.Hold();
+    r->Draw(w_);
+    EXPECT_EQ(art.Queued(), std::vector<std::string>{}) << "nothing new ahead";
     LookaheadView right;
     right.camera = Vec3{4 * 3840, 0, 0};
     w_.setLookahead({right});
-    EXPECT_EQ(frame(), made + 1) << "the view to the right made ahead in the next frame";
-    EXPECT_EQ(frame(), made + 1);
+    r->Draw(w_);
+    EXPECT_EQ(art.Queued(), std::vector<std::string>{"many1"});
+    art.Release();
 }
 
 TEST_F(Render, ArtMadeAheadAndDroppedUnseenIsNotMadeAheadAgainUntilSeen) {
