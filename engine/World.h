@@ -111,13 +111,8 @@ public:
     void setPlatform(Platform* p) { platform_ = p; }
     // The views one step away, nearest first (the game knows its views; the renderer makes the
     // art of the view on screen first, then theirs in this order, within its budget).
-    void setLookahead(std::vector<LookaheadView> views) {
-        lookahead_ = std::move(views);
-        ++lookaheadGeneration_;
-    }
+    void setLookahead(std::vector<LookaheadView> views) { lookahead_ = std::move(views); }
     const std::vector<LookaheadView>& lookahead() const { return lookahead_; }
-    // Counts the setLookahead calls: the renderer asks for the art ahead again when it changes.
-    uint64_t lookaheadGeneration() const { return lookaheadGeneration_; }
 
     // click areas and casts
     // The click area under a world point: of the active, enabled areas of the layers in the
@@ -285,7 +280,6 @@ private:
     int screenW_ = 1920, screenH_ = 1080;
     Platform* platform_ = nullptr;  // not owned
     std::vector<LookaheadView> lookahead_;
-    uint64_t lookaheadGeneration_ = 0;
     ObjRef pressed_, hovered_;
 
     Mixer mixer_;

@@ -916,16 +916,11 @@ private:
         svg_->BeginFrame();
         text_->BeginFrame();
         stats_ = {};
-        // and at once when the game names other views ahead (a press, a view change): the move
-        // a click starts lasts a fade, shorter than the wait for the next round
         if (&world != lastWorld_ || world.sceneName() != lastScene_) {
             lastWorld_ = &world;
             lastScene_ = world.sceneName();
-            prewarmedLookahead_ = world.lookaheadGeneration();
             Prewarm(world);
-        } else if (opt_.asyncArt &&
-                   (world.frame() % kPrewarmEvery == 0 || world.lookaheadGeneration() != prewarmedLookahead_)) {
-            prewarmedLookahead_ = world.lookaheadGeneration();
+        } else if (opt_.asyncArt && world.frame() % kPrewarmEvery == 0) {
             Prewarm(world);
         }
         View v = view(world);
@@ -987,7 +982,6 @@ private:
     std::string lang_ = "en";
     int windowedW_ = 1920, windowedH_ = 1080;
     World* lastWorld_ = nullptr;
-    uint64_t prewarmedLookahead_ = 0;  // the lookahead generation the last Prewarm saw
     std::string lastScene_;
     FrameStats stats_;
     std::vector<Item> items_;

@@ -149,9 +149,7 @@ void GameManager::Update() {
     if (!lookaheadView_ || *lookaheadView_ != nowPosition || PressedNow(world().input()) ||
         world().frame() % 30 == 0) {
         lookaheadView_ = nowPosition;
-        // handed on only when they differ: the renderer looks ahead anew for each new list
-        std::vector<engine::LookaheadView> ahead = ViewsAhead(world(), *this);
-        if (!SameViews(ahead, world().lookahead())) world().setLookahead(std::move(ahead));
+        world().setLookahead(ViewsAhead(world(), *this));
     }
 }
 

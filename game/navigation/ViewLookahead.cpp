@@ -62,13 +62,6 @@ bool Same(const LookaheadView& a, const LookaheadView& b) {
 
 }  // namespace
 
-bool SameViews(const std::vector<LookaheadView>& a, const std::vector<LookaheadView>& b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (!Same(a[i], b[i])) return false;
-    return true;
-}
-
 void CameraAt(engine::World& world, LookaheadView& v, float x, float y) {
     if (engine::GameObject* cam = world.Get(world.mainCamera())) v.camera = Vec3{x, y, cam->localPosition().z};
 }

@@ -14,8 +14,6 @@ namespace game {
 class GameManager;
 
 std::vector<engine::LookaheadView> ViewsAhead(engine::World& world, const GameManager& gm);
-// Whether two lists of views ahead say the same, in the same order.
-bool SameViews(const std::vector<engine::LookaheadView>& a, const std::vector<engine::LookaheadView>& b);
 
 // A component that takes the player to another view in a way of its own (a passage, a mouth,
 // a wound, the end of a puzzle): it says where the camera and the objects will stand there,

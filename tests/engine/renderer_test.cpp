@@ -1014,30 +1014,6 @@ TEST_F(Render, TheViewsAheadGetTheirArtInOrderAfterTheViewOnScreen) {
     EXPECT_TRUE(Near(Shot(*r2).at(320, 180), kRed));
 }
 
-// Views ahead named anew (a press, a view change) are asked for in the next frame drawn, not
-// at the next round of looking ahead: the move a click starts lasts a fade.
-TEST_F(Render, NewViewsAheadAreAskedForInTheNextFrame) {
-    RenderOptions o;
-    o.asyncArt = true;
-    auto r = Make(640, 360, o);
-    SvgCache& art = r->svgCache();
-    AddSprite("many0", {0, 0, 0}, 3);
-    AddSprite("many1", {4 * 3840, 0, 0}, 3);  // four screens right: not near
-    r->Draw(w_);
-    art.WaitIdle();
-    w_.Step(1.0f / 60);  // frame 1: no round of looking ahead
-    ASSERT_NE(w_.frame() % 12, 0u);
-    art.Hold();
-    r->Draw(w_);
-    EXPECT_EQ(art.Queued(), std::vector<std::string>{}) << "nothing new ahead";
-    LookaheadView right;
-    right.camera = Vec3{4 * 3840, 0, 0};
-    w_.setLookahead({right});
-    r->Draw(w_);
-    EXPECT_EQ(art.Queued(), std::vector<std::string>{"many1"});
-    art.Release();
-}
-
 TEST_F(Render, ArtMadeAheadAndDroppedUnseenIsNotMadeAheadAgainUntilSeen) {
     RenderOptions o;
     o.asyncArt = true;
