@@ -40,8 +40,7 @@ GameObject* GameObject::lookup(ObjRef r) const { return world_ ? world_->Get(r) 
 
 void GameObject::noteMoved() {
     if (!world_ || isStandIn() || dead_) return;
-    notedIn_ = noteRound_;
-    world_->noteMoved(self_);
+    world_->noteMoved(*this);
 }
 
 void GameObject::setArea(std::optional<ClickArea> a) {

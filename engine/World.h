@@ -185,7 +185,7 @@ public:
     void destroyComponents(GameObject& o);
     void onReparentFromRoot(ObjRef r);
     void onReparentToRoot(ObjRef r);
-    void noteMoved(ObjRef r) { moved_.push_back(r); }  // its transform or its parent changed
+    void noteMoved(GameObject& o);       // its transform or its parent changed
     void noteAreaChanged(GameObject& o);               // its click area came, went or changed
     void noteAnimator(ObjRef r) { animated_.push_back(r); }  // it has an animator now
 

@@ -234,6 +234,21 @@ void World::dropAreaEntry(GameObject& o) {
     o.areaEntry_ = -1;
 }
 
+void World::noteMoved(GameObject& o) {
+    // the area of an object with nothing under it, moving already, is asked as it is by the
+    // next hit test: it only stays moving (and the object is not noted, so that whatever is
+    // put under it later in this round is noted for itself)
+    if (o.areaEntry_ >= 0 && o.children_.empty()) {
+        AreaEntry& e = areaEntries_[uint32_t(o.areaEntry_)];
+        if (e.moving) {
+            e.changedAt = int64_t(frame_);
+            return;
+        }
+    }
+    o.notedIn_ = GameObject::noteRound_;
+    moved_.push_back(o.ref());
+}
+
 // Every area at or under o has to be placed again.
 void World::markAreasUnder(GameObject& o) const {
     if (o.areaEntry_ >= 0) {

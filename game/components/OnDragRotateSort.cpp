@@ -9,7 +9,7 @@
 namespace game {
 
 void OnDragRotateSort::Describe(engine::Schema<OnDragRotateSort>& s) {
-    s.summary("On release, turns the object to the nearest step of `interval` degrees (a dial that settles).");
+    s.summary("On release, turns the object to the nearest step of `interval` degrees (a dial that settles); switched off while held or settling, it stands on that step at once.");
     s.field("smoothStep", &OnDragRotateSort::smoothStep);
     s.field("interval", &OnDragRotateSort::interval);
     s.field("sortTime", &OnDragRotateSort::sortTime);
@@ -37,14 +37,38 @@ float OnDragRotateSort::SnapOffset(float angle, float interval) {
     return float(offset);
 }
 
+void OnDragRotateSort::OnPointerDown() { held_ = true; }
+
 void OnDragRotateSort::OnPointerUp() {
+    held_ = false;
     if (interval == 0) {
         engine::LogOnce("OnDragRotateSort on \"" + gameObject().path() + "\": interval 0 has no steps to snap to");
         return;
     }
-    const float offset = SnapOffset(gameObject().localEulerAngles().z, interval);
-    StartSequence(behaviour::RotateBy(object(), {0, 0, offset}, sortTime, kSnapAlwaysSmooth || smoothStep,
-                                      colliderOff));
+    const float z = gameObject().localEulerAngles().z, offset = SnapOffset(z, interval);
+    target_ = z + offset;
+    settling_ = true;
+    StartSequence(Settle(offset));
+}
+
+engine::Seq OnDragRotateSort::Settle(float offset) {
+    StartSequence(behaviour::RotateBy(object(), {0, 0, offset}, sortTime, kSnapAlwaysSmooth || smoothStep, colliderOff));
+    co_await engine::Wait(sortTime);
+    settling_ = false;
+}
+
+// The snap stopped with the object (or the press never got its release): the dial stands on the
+// step it was settling to, or on the step nearest to where it was let go, and takes clicks again.
+void OnDragRotateSort::OnDisable() {
+    if (!(held_ || settling_) || !behaviour::SwitchedOff(*this)) return;
+    if (held_) {
+        const float z = gameObject().localEulerAngles().z;
+        target_ = z + SnapOffset(z, interval);
+    }
+    held_ = settling_ = false;
+    engine::Vec3 e = gameObject().localEulerAngles();
+    gameObject().setLocalEulerAngles({e.x, e.y, target_});
+    if (colliderOff) behaviour::ColliderOn(object());
 }
 
 PORCELAIN_COMPONENT(OnDragRotateSort)

@@ -9,7 +9,7 @@ namespace game {
 using namespace puzzles;
 
 void ClockClearCheck::Describe(engine::Schema<ClockClearCheck>& s) {
-    s.summary("The clock's check: when a press on its object is released, and after `delayTime`, the hands are compared with their answer angles; all within `gap` opens the clock.");
+    s.summary("The clock's check: when a press on its object is released, and after `delayTime`, the hands are compared with their answer angles; all within `gap` opens the clock. Switched off while a hand is held or the check waits, it checks at once.");
     s.field("hands", &ClockClearCheck::hands);
     s.field("answerZ", &ClockClearCheck::answerZ);
     s.field("delayTime", &ClockClearCheck::delayTime);
@@ -19,9 +19,24 @@ void ClockClearCheck::Describe(engine::Schema<ClockClearCheck>& s) {
     s.field("lockClear", &ClockClearCheck::lockClear);
 }
 
+void ClockClearCheck::OnPointerDown() { held_ = true; }
+
 void ClockClearCheck::OnPointerUp() {
+    held_ = false;
     if (!lockClear.isNone() && !IsActive(lockClear)) return;
+    ++waiting_;
     StartSequence(Check());
+}
+
+// The check's wait stopped with the hand, or the press never got its release: the hands stand on
+// their steps now (the snap's own component comes first on the hand and settles it at once), so
+// the check is made now, as it would have been a moment later.
+void ClockClearCheck::OnDisable() {
+    if (!(held_ || waiting_) || gameObject().activeInHierarchy()) return;  // destroyed, not switched off
+    const bool due = waiting_ > 0 || (held_ && (lockClear.isNone() || IsActive(lockClear)));
+    held_ = false;
+    waiting_ = 0;
+    if (due) Open();
 }
 
 bool ClockClearCheck::AllHandsRight() const {
@@ -36,10 +51,15 @@ bool ClockClearCheck::AllHandsRight() const {
 
 engine::Seq ClockClearCheck::Check() {
     co_await engine::Wait(delayTime);
-    if (!AllHandsRight()) co_return;
-    sound::SFXPlay(sfx::kClockStrikes);
+    --waiting_;
+    if (Open()) sound::SFXPlay(sfx::kClockStrikes);
+}
+
+bool ClockClearCheck::Open() {
+    if (!AllHandsRight()) return false;
     ActivateAll(clearOnObjects);
     DeactivateAll(clearOffObjects);
+    return true;
 }
 
 PORCELAIN_COMPONENT(ClockClearCheck)

@@ -237,3 +237,38 @@ TEST(HitIndex, AnAreaWithoutADepthIsChosenAsTheWalkChoosesIt) {
         EXPECT_EQ(w.HitTest({0, 0}), w.HitTestEveryArea({0, 0})) << Name(w, first) << " last";
     }
 }
+
+// An area moving every frame is asked as it is, not placed; what is put under it while it moves,
+// and moves with it, is found where it goes, and both are placed again once they keep still.
+TEST(HitIndex, WhatIsPutUnderAMovingAreaMovesWithIt) {
+    World w;
+    ObjRef mover = w.CreateObject("mover");
+    mover->setArea(ClickArea::Box(100, 100));
+    ObjRef other = w.CreateObject("something else moving");
+    for (int f = 0; f < 5; ++f) {
+        other->Translate({0, 10, 0});
+        w.HitTest({0, 0});
+        mover->Translate({10, 0, 0});
+        ASSERT_EQ(w.HitTest(mover->position().xy()), mover);
+        w.Step(1.0f / 60);
+    }
+    ObjRef rider = w.CreateObject("rider");
+    rider->setArea(ClickArea::Box(50, 50));
+    rider->setLocalPosition({0, 1000, 0});
+    ASSERT_EQ(w.HitTest({0, 1000}), rider);
+    mover->Translate({10, 0, 0});  // moving on, and then, before the next hit test:
+    rider->SetParent(mover);  // local (0, 1000) under the mover: 60 to the right of where it was
+    const Vec2 riderAt = rider->position().xy();
+    EXPECT_EQ(w.HitTest(riderAt), rider);
+    EXPECT_TRUE(w.HitTest({0, 1000}).isNone());
+    for (int f = 0; f < 4; ++f) {  // two frames moving, two still
+        if (f < 2) mover->Translate({700, 0, 0});
+        for (ObjRef o : {mover, rider}) {
+            const Vec2 at = o->position().xy();
+            EXPECT_EQ(w.HitTest(at), o) << "frame " << f << ": " << o->name();
+            EXPECT_EQ(w.HitTest(at), w.HitTestEveryArea(at));
+        }
+        EXPECT_TRUE(w.HitTest(riderAt).isNone()) << "frame " << f;
+        w.Step(1.0f / 60);
+    }
+}

@@ -8,6 +8,7 @@
 #include "game/components/OnEnableColliderOff_On.h"
 #include "game/components/OnEnableColliderOn.h"
 #include "game/components/OnEnableObjectFadeInOut.h"
+#include "game/components/NearPicture.h"
 #include "game/components/OnEnableObjectOnOff.h"
 #include "game/components/ShownWhileOn.h"
 #include "game/components/StartBGM.h"
@@ -434,6 +435,36 @@ TEST_F(ComponentsActivation, ShownWhileOnFollowsTheSourceUpToTheCloseUpWhateverT
     source->SetActive(true);
     StepFrames(1);
     EXPECT_FALSE(Active(far)) << "no source, nothing shown";
+}
+
+// ---------------------------------------------------------------- NearPicture
+// A picture of a close-up gets its copies for the deeper zooms by the zoom of the world it lies in
+// (the scale of its topmost parent), whatever its own size and that of the groups between: the
+// nearest copy that applies, its own picture below the first; shown again at another zoom it is
+// right at once, before any frame.
+TEST_F(ComponentsActivation, NearPictureFollowsTheZoomOfTheWorldItLiesIn) {
+    ObjRef world = Obj("World");
+    ObjRef group = Obj("Group", {}, true, world);
+    group->setLocalScale({1.8f, 1.8f, 1});
+    ObjRef thing = Obj("Thing", {}, true, group);
+    thing->sprite->picture = "props/thing";
+    thing->setLocalScale({0.8f, 0.8f, 1});
+    auto* c = On<NearPicture>(thing);
+    c->from = {2.5f, 3.7f, 5};
+    c->near = {"props/thing_near2", "props/thing_near3", "props/thing_near4"};
+    StepFrames(1);
+    struct Case { float zoom; const char* picture; };
+    for (const Case& k : {Case{1.5f, "props/thing"}, Case{2.2f, "props/thing"}, Case{2.5f, "props/thing_near2"},
+                          Case{3, "props/thing_near2"}, Case{4.3f, "props/thing_near3"}, Case{6, "props/thing_near4"},
+                          Case{12, "props/thing_near4"}, Case{3.7f, "props/thing_near3"}, Case{1, "props/thing"}}) {
+        world->setLocalScale({k.zoom, k.zoom, 1});
+        StepFrames(1);
+        EXPECT_EQ(thing->sprite->picture, k.picture) << "zoom " << k.zoom;
+    }
+    group->SetActive(false);
+    world->setLocalScale({6, 6, 1});
+    group->SetActive(true);
+    EXPECT_EQ(thing->sprite->picture, "props/thing_near4") << "shown again nearer";
 }
 
 }  // namespace

@@ -181,3 +181,45 @@ TEST_F(Cubicles, TwoPlayedWithSavesBetweenAndContinuedAsLeft) {
 }
 
 }  // namespace
+
+// Cubicle 4's doorway looks into cubicle 3's open bay: it shows the head asleep in the bowl, and
+// the bowl without it once the flush has taken it, seen straight after the flush.
+TEST_F(Cubicles, CubicleThreeSeenFromFourAsPlayLeftIt) {
+    StartPlay();
+    Play("cubicle3-open");
+    Play("cubicle4-open");
+    Go("Toilet Cubicle 4");
+    EXPECT_TRUE(Active(B3 + "Head"));
+    Play("cubicle3-flush");
+    Go("Toilet Cubicle 4");
+    EXPECT_FALSE(Active(B3 + "Head"));
+    EXPECT_TRUE(Active("/backGround_Restroom/Cubicle3Open/Bay"));
+}
+
+// The deep zooms into cubicle 3 see its close-up and the props they look at through the copies
+// drawn for them (lines four times thinner at the tree, three at the glass tubes); back in the
+// cubicle's view, the close-up's own pictures.
+TEST_F(Cubicles, DeepZoomsIntoCubicleThreeShowTheirOwnPictures) {
+    StartPlay();
+    for (const char* item : {"Dropper", "Cheese"}) Give(item);
+    Play("cubicle3-open");
+    Play("cubicle3-flush");
+    Play("water-puzzle");
+    Play("cubicle3-arm");
+    auto picture = [&](const std::string& path) { return Obj(path)->sprite->picture; };
+    // a thing of the view and what it is seen through there
+    struct Case { const char* view; const char* closeUp; const char* thing; const char* picture; };
+    for (const Case& k : {Case{"Toilet Cubicle 3 Tree", "restroom/cubicle3_closeup_near4", "Tree/Parts", "props/tree3_near4"},
+                          Case{"Toilet Cubicle 3", "restroom/cubicle3_closeup", "Tree/Parts", "props/tree3"},
+                          Case{"Water Puzzle", "restroom/cubicle3_closeup_near3", "BowlFront", "props/bowl_front_near3"},
+                          Case{"Toilet Cubicle 3", "restroom/cubicle3_closeup", "BowlFront", "props/bowl_front"}}) {
+        Go(k.view);
+        Seconds(1);
+        EXPECT_EQ(picture("/backGround_Restroom/Toilet Cubicle 3"), k.closeUp) << k.view;
+        EXPECT_EQ(picture(C3 + k.thing), k.picture) << k.view;
+    }
+    Go("Toilet Cubicle 3 Tree");
+    Seconds(1);
+    EXPECT_EQ(picture(C3 + "Tree/Parts/Wound/Closed"), "props/wound_closed_near4") << "the wound, at 0.8 of the tree, with it";
+    EXPECT_EQ(picture(C3 + "BowlFront"), "props/bowl_front_near4");
+}

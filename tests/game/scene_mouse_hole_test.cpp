@@ -5,6 +5,10 @@
 // click on the hand).
 #include "real_scene_fixture.h"
 
+#include <nlohmann/json.hpp>
+
+#include "game/persistence/SaveFiles.h"
+
 namespace {
 
 using gametest::RealScene;
@@ -132,6 +136,67 @@ TEST_F(MouseHoleAndPigeon, TheHandAndTheHoleAreContinuedAsLeft) {
         EXPECT_FLOAT_EQ(HandAt().y, out.y);
         Run("go \"Mouse Hole\"\nwait until cover clear\n");
         EXPECT_EQ(HoleTakesClicks(), handClicked);
+    }
+}
+
+// A save made before the hand's "given" mark was kept (objectActive0 ends at 55) in which the
+// cigar was given and the photo corner taken: where the save shows the corner (held, laid in the
+// pipe room's frame, part of the whole photo), the continued hand wishes for no cigar; a save
+// that shows the corner nowhere cannot tell, and the hand wishes again (harmlessly: it takes
+// nothing more).
+TEST_F(MouseHoleAndPigeon, AnOlderSaveThatShowsThePhotoCornerNeedsNoCigar) {
+    Give("Cigar");
+    Run("go \"Mouse Hole\"\nwait until cover clear\nclick \"" + Hole + "\"\nwait 0.3\nselect Cigar\nclick \"" + Spot +
+        "Hand\"\nwait 1\nclick \"" + Hole + "\"\nwait until on \"" + Spot + "Hand/PhotoScrap2\" timeout 2\nwait 0.6\nclick \"" + Spot +
+        "Hand/PhotoScrap2\"\nexpect has item \"Photo Scrap 2\"\ngo null\nwait until cover clear\n");
+    ASSERT_TRUE(dm().SaveData(game::kGameSlot));
+    std::string text;
+    ASSERT_TRUE(engine::ReadAllText(game::SaveFilePath(game::kGameSlot), text));
+    const nlohmann::json played = nlohmann::json::parse(text);
+    ASSERT_GT(played["objectActive0"].size(), 58u);
+    ASSERT_TRUE(played["objectActive0"][58].get<bool>()) << "the cigar was given";
+    const std::string picture = "/Main Camera/UI/Inventory/InventoryMove/Photo Scrap 2";
+    size_t image = 0;
+    while (image < dm().itemImage.size() && dm().itemImage[image]->path() != picture.substr(1)) ++image;
+    ASSERT_LT(image, dm().itemImage.size());
+
+    enum Corner { Held, Laid, Whole, Nowhere };
+    const struct Case {
+        const char* what;
+        Corner corner;
+        int wish;
+    } cases[] = {
+        {"the corner held", Held, -1},
+        {"the corner laid in the frame", Laid, -1},
+        {"the photo made whole", Whole, -1},
+        {"the corner nowhere to be seen", Nowhere, 7},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        nlohmann::json save = played;
+        save["objectActive0"].erase(save["objectActive0"].begin() + 56, save["objectActive0"].end());  // before the marks
+        if (c.corner != Held) {  // out of the inventory
+            auto& items = save["haveItem"];
+            for (size_t slot = 0; slot < items.size(); ++slot) {
+                if (items[slot] != "Photo Scrap 2") continue;
+                items[slot] = "";
+                for (size_t k = slot; k < save["haveItemNames"].size(); k += game::kInventorySlots) save["haveItemNames"][k] = "";
+            }
+            save["itemImages"][image] = false;
+        }
+        if (c.corner == Laid) save["objectActive2"][35] = true;  // Piece2 in the frame
+        if (c.corner == Whole) save["objectActive2"][38] = true;  // the photo whole
+        std::ofstream(game::SaveFilePath(game::kGameSlot), std::ios::trunc) << save.dump();
+        ASSERT_TRUE(w.LoadSceneNow("Game"));
+        Step(1);
+        ASSERT_TRUE(dm().LoadData(game::kGameSlot));
+        ToPanorama();
+        Seconds(0.5);
+        EXPECT_EQ(Has("Photo Scrap 2"), c.corner == Held);
+        Run("go \"Mouse Hole\"\nwait until cover clear\nclick \"" + Hole + "\"\nwait 0.5\n");  // the hand out again
+        ClickWith(Spot + "Hand", "");
+        EXPECT_EQ(Wish(), c.wish);
+        Run("go null\nwait until cover clear\n");
     }
 }
 

@@ -365,38 +365,41 @@ def arm(with_cheese):
     piece("props/arm_%s.svg" % ("cheese" if with_cheese else "open"), -160, -200, 320, 470, b)
 
 
-def tree():
+def tree(k=1):
     """The tree grown out of cubicle 3's toilet (trunk, branches, crown): close-up units, the
-    trunk standing in the bowl at the picture's bottom."""
+    trunk standing in the bowl at the picture's bottom. k > 1: its copy for a zoom k times
+    nearer, every line k times thinner (the trunk and branches keep their width of bark)."""
     b = []
+    o = UP / k        # the outline round the bark of the trunk and branches
+    up, up_in = UP / k, UP_IN / k
     # roots over the rim
     b.append(path("M-60 540q-90 -10 -160 40M60 545q90 -5 150 40M-20 550q-10 30 -40 60", fill="none", stroke=C2["bark_lo"],
                   stroke_width=22, stroke_linecap="round"))
     b.append(path("M-70 560C-80 300 -60 100 -40 -200C-30 -380 -120 -520 -200 -640M-40 -200C0 -400 80 -500 200 -620"
                   "M70 560C60 300 60 80 40 -160C60 -300 180 -380 330 -420",
-                  fill="none", stroke=C["ink"], stroke_width=112, stroke_linecap="round"))
+                  fill="none", stroke=C["ink"], stroke_width=94 + 2 * o, stroke_linecap="round"))
     b.append(path("M-70 560C-80 300 -60 100 -40 -200C-30 -380 -120 -520 -200 -640M-40 -200C0 -400 80 -500 200 -620"
                   "M70 560C60 300 60 80 40 -160C60 -300 180 -380 330 -420",
                   fill="none", stroke=C2["bark"], stroke_width=94, stroke_linecap="round"))
     b.append(path("M-8 560C-10 300 0 100 0 -180", fill="none", stroke=C2["bark"], stroke_width=140))
-    b.append(path("M-90 540C-100 300 -84 100 -64 -180M90 540C80 300 80 80 60 -150", fill="none", stroke=C["ink"], stroke_width=UP))
-    b.append(path("M-40 500C-40 300 -30 120 -20 -100M20 480C30 260 20 100 20 -60", **inner(UP_IN, C2["bark_lo"])))
+    b.append(path("M-90 540C-100 300 -84 100 -64 -180M90 540C80 300 80 80 60 -150", fill="none", stroke=C["ink"], stroke_width=up))
+    b.append(path("M-40 500C-40 300 -30 120 -20 -100M20 480C30 260 20 100 20 -60", **inner(up_in, C2["bark_lo"])))
     b.append(path("M-300 -200Q-220 -230 -160 -200", fill="none", stroke=C["ink"], stroke_width=40, stroke_linecap="round"))
-    b.append(path("M-60 -120Q-200 -150 -330 -190", fill="none", stroke=C["ink"], stroke_width=46, stroke_linecap="round"))
+    b.append(path("M-60 -120Q-200 -150 -330 -190", fill="none", stroke=C["ink"], stroke_width=30 + 16 / k, stroke_linecap="round"))
     b.append(path("M-60 -120Q-200 -150 -330 -190", fill="none", stroke=C2["bark"], stroke_width=30, stroke_linecap="round"))
     # the low branch the fig hangs from, and its leaves
-    b.append(path("M-40 240Q-200 200 -420 190", fill="none", stroke=C["ink"], stroke_width=50, stroke_linecap="round"))
+    b.append(path("M-40 240Q-200 200 -420 190", fill="none", stroke=C["ink"], stroke_width=34 + 16 / k, stroke_linecap="round"))
     b.append(path("M-40 240Q-200 200 -420 190", fill="none", stroke=C2["bark"], stroke_width=34, stroke_linecap="round"))
-    b.append(path("M-380 194q-10 14 0 30", fill="none", stroke=C2["bark_lo"], stroke_width=10, stroke_linecap="round"))
+    b.append(path("M-380 194q-10 14 0 30", fill="none", stroke=C2["bark_lo"], stroke_width=10 / k, stroke_linecap="round"))
     for (x, y, a) in [(-470, 170, -30), (-330, 150, 20), (-220, 180, -10)]:
-        b.append(ellipse(x, y, 60, 30, fill="url(#leaf)", transform="rotate(%d %d %d)" % (a, x, y), **ol(UP_IN)))
+        b.append(ellipse(x, y, 60, 30, fill="url(#leaf)", transform="rotate(%d %d %d)" % (a, x, y), **ol(up_in)))
     # crown
     for (x, y, rx, ry) in [(-260, -700, 260, 170), (120, -760, 300, 190), (360, -560, 220, 150), (-380, -420, 180, 120),
                            (-60, -880, 260, 150), (300, -880, 200, 130)]:
-        b.append(ellipse(x, y, rx, ry, fill="url(#leaf)", **ol(UP)))
+        b.append(ellipse(x, y, rx, ry, fill="url(#leaf)", **ol(up)))
     for (x, y) in [(-240, -690), (130, -760), (350, -560), (-60, -870), (-380, -420)]:
-        b.append(path("M%d %dq40 -30 90 -10M%d %dq30 20 70 10" % (x - 60, y, x - 20, y + 50), **inner(UP_IN, C2["leaf_lo"])))
-    piece("props/tree3.svg", -640, -1100, 1280, 1720, b)
+        b.append(path("M%d %dq40 -30 90 -10M%d %dq30 20 70 10" % (x - 60, y, x - 20, y + 50), **inner(up_in, C2["leaf_lo"])))
+    piece("props/tree3.svg" if k == 1 else near_name("props/tree3.svg", k), -640, -1100, 1280, 1720, b)
 
 
 def wound(open_):
@@ -1202,3 +1205,22 @@ if __name__ == "__main__":
     pigeon_silhouette()
     for k in (1, 2, 3):
         door_open_pictures(k)
+    # cubicle 3's deeper zooms (the arm at 3, the waste basket at 4.3, the tree at 6: two, three
+    # and four times its view) see its close-up and props through copies drawn for them
+    for _, k in NEAR:
+        tree(k)
+    near_copies("restroom/cubicle3_closeup.svg", cap=9)
+    for rel in ("props/bowl_front.svg", "props/wound_closed.svg", "props/wound_open.svg", "props/bag3.svg",
+                "props/switch_on.svg", "props/switch_off.svg", "props/arm_open.svg", "props/arm_cheese.svg"):
+        near_copies(rel, cap=9)
+    # the receipt's letters are marker strokes (8 and 14 wide): they keep their weight
+    near_copies("props/bag3_receipt.svg", cap=9, keep=(8, 14))
+    # the broken lamp hangs in front of the tree's crown (a panorama thing: the nearer copies make
+    # its outline that of a close-up there, as in the cubicle's view)
+    near_copies("props/lamp_hanging.svg", cap=9)
+    near_copies("props/lever_chrome.svg", cap=9)
+    # cubicle 4's deeper zooms (the cleaning sink at 2.8 and the octopus at 6: about two and four
+    # times its view) likewise; the octopus's arm is one wide stroke of ink under one of skin
+    # (its outline 4.5) and keeps it, as the faucet handle's strokes that draw its shape
+    for rel in ["restroom/cubicle4_closeup.svg", "props/faucet_bare.svg", "props/faucet_handle.svg", "props/faucet_running.svg", "props/octopus_calm.svg", "props/octopus_wary.svg", "props/pigeon1_closed.svg", "props/pigeon1_open.svg", "props/pigeon1_smoking.svg", "props/pigeon1_spitting.svg", "props/pigeon2_waiting.svg", "props/pigeon2_chirping.svg", "props/pigeon2_fed.svg", "props/pigeon2_flying.svg", "props/pigeon2_landed.svg", "props/sink_drained.svg", "props/sink_front.svg", "props/sink_water.svg", "props/stencil.svg", "props/cigarette_lit.svg", "props/cigarette_unlit.svg", "props/cubicle4_door_swung.svg"]:
+        near_copies(rel, cap=9)

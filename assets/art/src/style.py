@@ -158,3 +158,33 @@ def ol(w=LINE):
 def inner(w=LINE_IN, col=None):
     return dict(stroke=col or C["ink_soft"], stroke_width=w, stroke_linejoin="round",
                 stroke_linecap="round", fill="none")
+
+
+# Pictures for a nearer look. A deep zoom inside a close-up magnifies the close-up's pictures,
+# outline and all; its own copy of a picture has every line (strokes up to 14 wide: outlines and
+# inner lines, not the wide strokes that draw a shape, as a trunk or a pipe) divided by the
+# magnification it is seen at, so on screen the line is as heavy as in the cubicle's view. The
+# scene swaps them in by the background's zoom (NearPicture; 1.5 in a cubicle's view). NEAR:
+# (shown from that zoom, lines divided by).
+NEAR = [(2.5, 2), (3.7, 3), (5, 4)]
+
+
+def near_name(rel, k):
+    return rel[:-len(".svg")] + "_near%d.svg" % k
+
+
+def near_copy(rel, k, cap=14, keep=()):
+    """keep: widths left as they are (letters drawn as marker strokes)."""
+    import re
+    with open(os.path.join(ROOT, rel)) as fh:
+        text = fh.read()
+
+    def thin(m):
+        w = float(m.group(1))
+        return m.group(0) if w > cap or w in keep else 'stroke-width="%s"' % f(w / k)
+    write(near_name(rel, k), re.sub(r'stroke-width="([0-9.]+)"', thin, text))
+
+
+def near_copies(rel, cap=14, keep=()):
+    for _, k in NEAR:
+        near_copy(rel, k, cap, keep)
