@@ -303,6 +303,9 @@ void World::runDestructions() {
         for (auto& g : graveyard_) freeSlots_.push_back(g->self_.index);
         graveyard_.clear();
     }
+    // the changes waiting for the index of click areas, while no hit test takes them (the
+    // pointer away from the picture for a long time, objects made and destroyed meanwhile)
+    if (moved_.size() + dirtyAreas_.size() > 2 * slots_.size() + 64) refreshAreaIndex();
 }
 
 }  // namespace engine

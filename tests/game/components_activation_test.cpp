@@ -438,31 +438,32 @@ TEST_F(ComponentsActivation, ShownWhileOnFollowsTheSourceUpToTheCloseUpWhateverT
 }
 
 // ---------------------------------------------------------------- NearPicture
-// A picture of a close-up gets its copies for the deeper zooms by how magnified it is on screen:
-// its own scale with everything above it, the nearest copy that applies, its own picture below
-// the first; shown again at another zoom it is right at once, before any frame.
-TEST_F(ComponentsActivation, NearPictureFollowsTheMagnificationOfTheObjectAndWhatHoldsIt) {
-    ObjRef zoom = Obj("Zoom");
-    ObjRef thing = Obj("Thing", {}, true, zoom);
+// A picture of a close-up gets its copies for the deeper zooms by the zoom of the world it lies in
+// (the scale of its topmost parent), whatever its own size and that of the groups between: the
+// nearest copy that applies, its own picture below the first; shown again at another zoom it is
+// right at once, before any frame.
+TEST_F(ComponentsActivation, NearPictureFollowsTheZoomOfTheWorldItLiesIn) {
+    ObjRef world = Obj("World");
+    ObjRef group = Obj("Group", {}, true, world);
+    group->setLocalScale({1.8f, 1.8f, 1});
+    ObjRef thing = Obj("Thing", {}, true, group);
     thing->sprite->picture = "props/thing";
     thing->setLocalScale({0.8f, 0.8f, 1});
     auto* c = On<NearPicture>(thing);
-    c->from = {1.7f, 2.5f, 3.5f};
+    c->from = {2.5f, 3.7f, 5};
     c->near = {"props/thing_near2", "props/thing_near3", "props/thing_near4"};
     StepFrames(1);
     struct Case { float zoom; const char* picture; };
-    // 0.8 of the zoom: 1 and 2 stay at their own picture, 2.5 is 2, 5 is 4 (the last copy also
-    // beyond it), 4 is 3.2 and takes the copy for 3; and back out to the first
-    for (const Case& k : {Case{1, "props/thing"}, Case{2, "props/thing"}, Case{2.5f, "props/thing_near2"},
-                          Case{4, "props/thing_near3"}, Case{5, "props/thing_near4"}, Case{10, "props/thing_near4"},
-                          Case{3.2f, "props/thing_near3"}, Case{1.25f, "props/thing"}}) {
-        zoom->setLocalScale({k.zoom, k.zoom, 1});
+    for (const Case& k : {Case{1.5f, "props/thing"}, Case{2.2f, "props/thing"}, Case{2.5f, "props/thing_near2"},
+                          Case{3, "props/thing_near2"}, Case{4.3f, "props/thing_near3"}, Case{6, "props/thing_near4"},
+                          Case{12, "props/thing_near4"}, Case{3.7f, "props/thing_near3"}, Case{1, "props/thing"}}) {
+        world->setLocalScale({k.zoom, k.zoom, 1});
         StepFrames(1);
         EXPECT_EQ(thing->sprite->picture, k.picture) << "zoom " << k.zoom;
     }
-    zoom->SetActive(false);
-    zoom->setLocalScale({5, 5, 1});
-    zoom->SetActive(true);
+    group->SetActive(false);
+    world->setLocalScale({6, 6, 1});
+    group->SetActive(true);
     EXPECT_EQ(thing->sprite->picture, "props/thing_near4") << "shown again nearer";
 }
 

@@ -220,6 +220,6 @@ TEST_F(Cubicles, DeepZoomsIntoCubicleThreeShowTheirOwnPictures) {
     }
     Go("Toilet Cubicle 3 Tree");
     Seconds(1);
-    EXPECT_EQ(picture(C3 + "Tree/Parts/Wound/Closed"), "props/wound_closed_near3") << "the wound is drawn at 0.8 of the tree";
+    EXPECT_EQ(picture(C3 + "Tree/Parts/Wound/Closed"), "props/wound_closed_near4") << "the wound, at 0.8 of the tree, with it";
     EXPECT_EQ(picture(C3 + "BowlFront"), "props/bowl_front_near4");
 }

@@ -812,3 +812,11 @@ if __name__ == "__main__":
     write("items/key.svg", key_item())
     for k in sorted(PLACES):
         print("place %-26s %8.1f %8.1f" % (k, PLACES[k][0], PLACES[k][1]))
+    # the deeper zooms of this view (the waste basket, the head, the flytrap, at 2.2 to 3: about
+    # twice the view) see the close-up and the things they look at through copies with lines
+    # half as heavy (NearPicture)
+    near_copy("restroom/cubicle1_closeup.svg", 2, cap=9)
+    for rel in ["bowl_front", "basket_back", "basket_front", "basket_lid", "basket_lid_floor", "sheep1", "sheep2",
+                "head_sinking", "flytrap_left_open", "flytrap_left_closed", "flytrap_right_open", "flytrap_right_closed"] + [
+                "head_%s_%s" % (part, look) for part in ("eye_left", "eye_right", "nose", "mouth") for look in ("rest", "react")]:
+        near_copy("cubicle1/%s.svg" % rel, 2, cap=9)

@@ -1219,3 +1219,8 @@ if __name__ == "__main__":
     # its outline that of a close-up there, as in the cubicle's view)
     near_copies("props/lamp_hanging.svg", cap=9)
     near_copies("props/lever_chrome.svg", cap=9)
+    # cubicle 4's deeper zooms (the cleaning sink at 2.8 and the octopus at 6: about two and four
+    # times its view) likewise; the octopus's arm is one wide stroke of ink under one of skin
+    # (its outline 4.5) and keeps it, as the faucet handle's strokes that draw its shape
+    for rel in ["restroom/cubicle4_closeup.svg", "props/faucet_bare.svg", "props/faucet_handle.svg", "props/faucet_running.svg", "props/octopus_calm.svg", "props/octopus_wary.svg", "props/pigeon1_closed.svg", "props/pigeon1_open.svg", "props/pigeon1_smoking.svg", "props/pigeon1_spitting.svg", "props/pigeon2_waiting.svg", "props/pigeon2_chirping.svg", "props/pigeon2_fed.svg", "props/pigeon2_flying.svg", "props/pigeon2_landed.svg", "props/sink_drained.svg", "props/sink_front.svg", "props/sink_water.svg", "props/stencil.svg", "props/cigarette_lit.svg", "props/cigarette_unlit.svg", "props/cubicle4_door_swung.svg"]:
+        near_copies(rel, cap=9)

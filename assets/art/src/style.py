@@ -164,8 +164,9 @@ def inner(w=LINE_IN, col=None):
 # outline and all; its own copy of a picture has every line (strokes up to 14 wide: outlines and
 # inner lines, not the wide strokes that draw a shape, as a trunk or a pipe) divided by the
 # magnification it is seen at, so on screen the line is as heavy as in the cubicle's view. The
-# scene swaps them in by magnification (NearPicture). NEAR: (shown from, lines divided by).
-NEAR = [(1.7, 2), (2.5, 3), (3.5, 4)]
+# scene swaps them in by the background's zoom (NearPicture; 1.5 in a cubicle's view). NEAR:
+# (shown from that zoom, lines divided by).
+NEAR = [(2.5, 2), (3.7, 3), (5, 4)]
 
 
 def near_name(rel, k):
