@@ -23,6 +23,9 @@ namespace {
 // time); the exact size follows from the worker.
 constexpr double kQuickPixels = 64.0 * 1024.0;
 constexpr size_t kUploadBytesPerFrame = size_t(12) << 20;
+// Pictures made by the worker with more pixels than this at their size step are made at the
+// size wanted instead (the same as big enough to be made in part).
+constexpr double kExactPixels = 2.0 * 1024 * 1024;
 // The worker waits while this much of what it made is not yet taken in (the main thread takes
 // in kUploadBytesPerFrame a frame), so finished pictures never pile up in memory.
 constexpr size_t kFinishedBytesCap = size_t(8) << 20;
@@ -271,17 +274,21 @@ const SvgCache::Picture* SvgCache::Find(const std::string& picture) {
     return r->pic.ok ? &r->pic : nullptr;
 }
 
-SvgCache::Entry* SvgCache::ready(Rec& r, int step, int aspect) {
+SvgCache::Entry* SvgCache::ready(Rec& r, const Job& j) {
     for (auto& e : r.entries)
-        if (!e.part && e.step == step && e.aspect == aspect) return &e;
+        if (!e.part && e.step == j.step && e.aspect == j.aspect && std::fabs(e.scale - j.scale) <= 1e-4f * j.scale) return &e;
     return nullptr;
 }
 
-SvgCache::Job SvgCache::makeJob(const std::string& picture, const Rec& r, int step, int aspect) const {
+SvgCache::Job SvgCache::makeJob(const std::string& picture, const Rec& r, int step, int aspect, float want) const {
     Job j{picture, r.data, step, 0, 0, StepScale(r.pic, step), false, {0, 0, r.pic.box.w, r.pic.box.h}, aspect};
     // the squashed axis at its own scale (aspect < 0: y, > 0: x)
     float fx = aspect > 0 ? std::exp2(-float(aspect) * 0.5f) : 1.0f;
     float fy = aspect < 0 ? std::exp2(float(aspect) * 0.5f) : 1.0f;
+    // a big picture made by the worker is made at the size wanted, not rounded up to its step
+    // (up to 41% more pixels: 7 MB more for a lid of the opening eye)
+    if (want > 0 && opt_.async && double(r.pic.box.w * j.scale * fx) * double(r.pic.box.h * j.scale * fy) > kExactPixels)
+        j.scale = std::min(j.scale, want);
     j.w = std::max(1, int(std::lround(r.pic.box.w * j.scale * fx)));
     j.h = std::max(1, int(std::lround(r.pic.box.h * j.scale * fy)));
     if (aspect != 0 && r.data) j.data = std::make_shared<const std::string>(Stretched(*r.data, j.w, j.h));
@@ -388,7 +395,7 @@ SvgCache::Entry* SvgCache::addEntry(Rec& r, const Job& j, SDL_Surface* s, std::s
     return &r.entries.back();
 }
 
-void SvgCache::request(const std::string& picture, Rec& r, int step, int aspect, bool front) {
+void SvgCache::request(const std::string& picture, Rec& r, int step, int aspect, bool front, float want) {
     if (std::find(r.pending.begin(), r.pending.end(), Key(step, aspect)) != r.pending.end()) return;
     {
         std::lock_guard<std::mutex> l(mu_);
@@ -403,10 +410,10 @@ void SvgCache::request(const std::string& picture, Rec& r, int step, int aspect,
                     ++it;
                 }
             }
-            jobs_.push_front(makeJob(picture, r, step, aspect));
+            jobs_.push_front(makeJob(picture, r, step, aspect, want));
             queuedBytes_ += JobBytes(jobs_.front().w, jobs_.front().h);
         } else {
-            jobs_.push_back(makeJob(picture, r, step, aspect));
+            jobs_.push_back(makeJob(picture, r, step, aspect, want));
             queuedBytes_ += JobBytes(jobs_.back().w, jobs_.back().h);
         }
     }
@@ -418,11 +425,15 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
     Rec* r = rec(picture);
     if (!r->pic.ok) return {};
     r->aheadWasted = false;
+    if (r->getFrame != frame_) r->getFrame = frame_, r->gets = 0;
+    ++r->gets;
     float cap = StepScale(r->pic, 60);
     float want = std::clamp(ppu, 1e-4f, cap);
     int step = std::min(StepFor(want), StepFor(cap));
+    r->wanted = Key(step, aspect);
     const bool beyondCap = visible && ppu > cap * 1.1f;
     if (beyondCap || (visible && aspect == 0 && PartPays(r->pic, ppu, *visible))) {
+        r->wanted = kWantedPart;
         // beyond the cap, or a big picture mostly off screen (a zoomed close-up, the open eye's
         // lids): the part on screen, with the whole picture only as a stand-in until it is
         // there (a coarse one when there is none), never made at full size for it (at the cap
@@ -467,7 +478,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
                 // first sight of a big picture in a window: a smaller one at once (a step is
                 // a quarter octave, so two steps halve the pixels), the exact one behind it
                 int fewer = int(std::ceil(2.0 * std::log2(double(j.w) * double(j.h) / kQuickPixels)));
-                request(picture, *r, step, aspect, true);
+                request(picture, *r, step, aspect, true, want);
                 j = makeJob(picture, *r, step - fewer, aspect);
             }
             SurfacePtr s = Rasterise(j);
@@ -482,7 +493,7 @@ SvgCache::Tex SvgCache::Get(const std::string& picture, float ppu, const SvgBox*
         } else {
             // the worker makes the new size; meanwhile the nearest one there is draws
             // (a larger one is preferred: downscaling stays sharp)
-            request(picture, *r, step, aspect, true);
+            request(picture, *r, step, aspect, true, want);
             for (auto& e : r->entries) {
                 if (e.part) continue;
                 float d = std::log2(e.scale / want);
@@ -587,9 +598,9 @@ void SvgCache::Prefetch(const std::string& picture, float ppu, int aspect) {
             return;
         }
     if (std::find(r->pending.begin(), r->pending.end(), Key(step, aspect)) != r->pending.end()) return;
-    const Job j = makeJob(picture, *r, step, aspect);
+    const Job j = makeJob(picture, *r, step, aspect, want);
     if (!roomAhead(JobBytes(j.w, j.h))) return;
-    request(picture, *r, step, aspect, false);
+    request(picture, *r, step, aspect, false, want);
 }
 
 void SvgCache::PrefetchPart(const std::string& picture, float ppu, const SvgBox& visible) {
@@ -656,6 +667,15 @@ void SvgCache::BeginFrame() {
         if (d.surface) stats_.uploaded += JobBytes(d.surface->w, d.surface->h);
         auto it = recs_.find(d.job.picture);
         if (it != recs_.end()) {
+            // what a single sprite drew in the last frame while it waited for this picture (a
+            // stand-in: another size, another squash, the whole for a part) goes before this
+            // one becomes a texture, instead of after: the two are not held at once. (A picture
+            // that more sprites drew keeps its other sizes: they may be theirs.)
+            Rec& r = it->second;
+            const int key = d.job.part ? kWantedPart : Key(d.job.step, d.job.aspect);
+            if (d.surface && r.getFrame + 1 == frame_ && r.gets == 1 && r.wanted == key &&
+                (d.job.part || !ready(r, d.job)))
+                dropEntries(r);
             // what was asked for lately counts as used when it comes, so it is not the first
             // texture evicted before it is ever drawn
             Entry* e = nullptr;
@@ -664,7 +684,7 @@ void SvgCache::BeginFrame() {
                 if (d.surface) e = addEntry(it->second, d.job, d.surface.get(), d.opacity);
             } else {
                 std::erase(it->second.pending, Key(d.job.step, d.job.aspect));
-                if (d.surface && !ready(it->second, d.job.step, d.job.aspect))
+                if (d.surface && !ready(it->second, d.job))
                     e = addEntry(it->second, d.job, d.surface.get(), d.opacity);
             }
             if (e) e->lastUsed = frame_ - 1;
@@ -673,6 +693,15 @@ void SvgCache::BeginFrame() {
         if (d.surface) waiting -= JobBytes(d.surface->w, d.surface->h);
         d.surface.reset();  // its pixels are in the texture now, not held beside the next ones
     }
+}
+
+void SvgCache::dropEntries(Rec& r) {
+    for (const Entry& e : r.entries) {
+        stats_.bytes -= e.bytes;
+        stats_.textures--;
+        stats_.evicted++;
+    }
+    r.entries.clear();
 }
 
 void SvgCache::held(size_t bytes) { stats_.heldMost = std::max(stats_.heldMost, bytes); }

@@ -172,6 +172,11 @@ private:
         // would only make it and push it out again, frame after frame, while the view stays
         // full; asked ahead again once it has been drawn
         bool aheadWasted = false;
+        // how many sprites drew it (Get) in the frame getFrame, and what the last one wanted
+        // (Key(step, aspect), or kWantedPart)
+        uint64_t getFrame = 0;
+        int gets = 0;
+        int wanted = -1;
     };
     struct Job {
         std::string picture;
@@ -191,7 +196,8 @@ private:
 
     Rec* rec(const std::string& picture);
     static int Key(int step, int aspect) { return step * 64 + aspect; }
-    Entry* ready(Rec& r, int step, int aspect);
+    static constexpr int kWantedPart = 1 << 20;
+    Entry* ready(Rec& r, const Job& j);  // a whole texture made as the job makes it
     Entry* addEntry(Rec& r, const Job& j, SDL_Surface* s, std::shared_ptr<const OpaqueMap> opacity);
     Tex getPart(const std::string& picture, Rec& r, float ppu, const SvgBox& visible, bool ahead = false);
     // Whether `bytes` more, asked for ahead, fit in the budget beside what was used lately and
@@ -201,8 +207,10 @@ private:
     // frame keepFrom.
     void evictTo(size_t bytes, uint64_t keepFrom);
     void held(size_t bytes);  // Stats::heldMost
-    void request(const std::string& picture, Rec& r, int step, int aspect, bool front);
-    Job makeJob(const std::string& picture, const Rec& r, int step, int aspect) const;
+    void dropEntries(Rec& r);  // evicts every texture of the picture
+    // want: the scale wanted (a big picture is made at it rather than at its step; 0: the step's)
+    void request(const std::string& picture, Rec& r, int step, int aspect, bool front, float want = 0);
+    Job makeJob(const std::string& picture, const Rec& r, int step, int aspect, float want = 0) const;
     static SurfacePtr Rasterise(const Job& j);
     // Where the rasterised picture is opaque (where it is, it is drawn without blending, and
     // where it covers the view it hides what lies under it). The rasteriser fits a picture into

@@ -786,6 +786,77 @@ TEST_F(Render, PicturesInFlightCountInTheArtBudget) {
     EXPECT_LE(art.stats().heldMost, budget);
 }
 
+// The stand-in a sprite drew while its new size was being made goes before the new size becomes
+// a texture (the two are not held together), unless another sprite draws the same picture.
+TEST_F(Render, AStandInGoesBeforeTheTextureItWaitedFor) {
+    for (bool shared : {false, true}) {
+        SCOPED_TRACE(shared ? "two sprites of the picture" : "one sprite");
+        World w;
+        w.makeCurrent();
+        ObjRef cam = w.CreateObject("Camera");
+        w.Get(cam)->camera = CameraPart{};
+        RenderOptions o;
+        o.asyncArt = true;
+        auto r = Make(640, 360, o);
+        SvgCache& art = r->svgCache();
+        ObjRef grows = PlacedSprite(w, "sq", {0, 0, 0}, {6, 6, 1}, {1, 0, 0, 1}, 0);  // 100 pixels, at once
+        if (shared) PlacedSprite(w, "sq", {-1500, 600, 0}, {6, 6, 1}, {1, 1, 1, 1}, 0);
+        r->Draw(w);
+        art.WaitIdle();
+        r->Draw(w);
+        ASSERT_EQ(art.stats().textures, 1u);
+        w.Get(grows)->setLocalScale({15, 15, 1});  // 250 pixels: the worker makes 283 x 283
+        const size_t incoming = size_t(283) * 283 * 4;
+        r->Draw(w);
+        art.resetHeldMost();
+        art.WaitIdle();
+        r->Draw(w);
+        const uint64_t made = art.stats().rasterised;
+        for (int i = 0; i < 3; ++i) {
+            art.WaitIdle();
+            r->Draw(w);
+        }
+        EXPECT_EQ(art.stats().rasterised, made) << "nothing made again";
+        EXPECT_EQ(art.stats().textures, shared ? 2u : 1u);
+        if (!shared) {
+            EXPECT_LE(art.stats().heldMost, 2 * incoming) << "the new texture and its pixels, nothing else";
+        }
+        std::vector<uint8_t> px;
+        int fw = 0, fh = 0;
+        ASSERT_TRUE(r->ReadFrame(px, fw, fh));
+        const uint8_t* p = &px[(size_t(180) * size_t(fw) + size_t(320 + 110)) * 4];
+        EXPECT_TRUE(Near({p[0], p[1], p[2], p[3]}, kRed));
+    }
+    w_.makeCurrent();
+}
+
+// In a window a big picture (more than 2 million pixels at its size step) is made at the size it
+// is drawn at, not rounded up to the next quarter octave, and then serves as any texture.
+TEST_F(Render, ABigPictureIsMadeAtItsSizeInAWindow) {
+    RenderOptions o;
+    o.asyncArt = true;
+    auto r = Make(1920, 1080, o);
+    SvgCache& art = r->svgCache();
+    // "backdrop" is 384 x 216 units: at scale 10 it covers the screen, 5 pixels a unit, where
+    // its step is 5.66 (2172 x 1222 pixels)
+    AddSprite("backdrop", {0, 0, 0}, 10);
+    r->Draw(w_);  // a coarse one at once, the exact one in the background
+    art.WaitIdle();
+    r->Draw(w_);
+    const uint64_t made = art.stats().rasterised;
+    const SvgBox all{0, 0, 384, 216};
+    SvgCache::Tex t = art.Get("backdrop", 5.0f, &all);
+    EXPECT_EQ(t.w, 1920);
+    EXPECT_EQ(t.h, 1080);
+    Frame f = Shot(*r);
+    EXPECT_TRUE(Near(f.at(960, 540), {128, 128, 128, 255}));
+    EXPECT_TRUE(Near(f.at(50, 50), {0, 255, 0, 255})) << "its green corner where the world puts it";
+    EXPECT_TRUE(Near(f.at(150, 150), {128, 128, 128, 255}));
+    art.WaitIdle();
+    r->Draw(w_);
+    EXPECT_EQ(art.stats().rasterised, made) << "nothing made again";
+}
+
 TEST_F(Render, ATextureNeverExceedsTheSideCap) {
     RenderOptions o;
     o.maxTextureSide = 64;
