@@ -118,7 +118,7 @@ std::string DataManager::FilePath(int nowSlot) const { return path + fileName + 
 
 // ---------------------------------------------------------------- the game file
 
-void DataManager::Save() {
+void DataManager::Save(const std::vector<ObjRef>& shown) {
     GameManager* gm = Manager();
     if (!gm) return;
     const Inventory& inv = gm->inventory;
@@ -152,6 +152,14 @@ void DataManager::Save() {
     gather(onOffObjects0, d.objectActive0);
     gather(onOffObjects1, d.objectActive1);
     gather(onOffObjects2, d.objectActive2);
+    auto mark = [&shown](const std::vector<ObjRef>& list, std::vector<bool>& out) {
+        for (size_t i = 0; i < list.size(); ++i)
+            for (const ObjRef& o : shown)
+                if (list[i] == o) out[i] = true;
+    };
+    mark(onOffObjects0, d.objectActive0);
+    mark(onOffObjects1, d.objectActive1);
+    mark(onOffObjects2, d.objectActive2);
 
     d.cameraPositionY = world().mainCamera()->localPosition().y;
 }
@@ -175,8 +183,10 @@ bool DataManager::Write(int slot, const nlohmann::ordered_json& j, std::string* 
     return false;
 }
 
-bool DataManager::SaveData(int nowSlot, std::string* why) {
-    Save();
+bool DataManager::SaveData(int nowSlot, std::string* why) { return SaveData(nowSlot, {}, why); }
+
+bool DataManager::SaveData(int nowSlot, const std::vector<ObjRef>& shown, std::string* why) {
+    Save(shown);
     return Write(nowSlot, ToJson(gameData), why);
 }
 

@@ -66,6 +66,9 @@ public:
     // player on the message line, in the player's language, what stood in the way (the system's
     // reason is logged and given in `why`).
     bool SaveData(int nowSlot, std::string* why = nullptr);
+    // The same, with `shown` saved as shown whatever they are now: what the way out of the save
+    // point's view will show, since a continued game starts out of that view.
+    bool SaveData(int nowSlot, const std::vector<engine::ObjRef>& shown, std::string* why = nullptr);
     // Restores the game from the file; false (nothing restored, the file logged and set aside)
     // when it is missing or damaged. Play begins either way.
     bool LoadData(int nowSlot);
@@ -77,7 +80,7 @@ public:
     bool GameFileUsable(int nowSlot);
 
 private:
-    void Save();
+    void Save(const std::vector<engine::ObjRef>& shown = {});
     bool Write(int slot, const nlohmann::ordered_json& j, std::string* why);
     std::string NotSavedText(SaveFailure failure, int language) const;
     void ApplyOptions();

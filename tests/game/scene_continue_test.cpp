@@ -58,3 +58,26 @@ TEST_F(Continue, LeavingCubicleOnePutsItsCloseUpAway) {
 }
 
 }  // namespace
+
+namespace {
+
+// Saved at the first look in the mirror (the steam writing not there yet, it comes with the first
+// step back): the continued game, which starts stepped back, shows the writing as the game played
+// on does.
+TEST_F(Continue, SavedAtTheFirstLookTheMirrorShowsItsSteamWritingAsPlayedOn) {
+    const std::string steam = "/backGround_Restroom/Mirror/Steam";
+    Load();
+    ToPanorama();
+    ASSERT_EQ(PlayLines("go Mirror\nwait until cover clear\nclick \"/backGround_Restroom/Mirror/Reflection\"\nwait 0.5\n"), "");
+    ASSERT_FALSE(Obj(steam)->activeSelf()) << "not before the first step back";
+    ASSERT_EQ(PlayLines("go null\nwait until cover clear\n"), "");
+    EXPECT_TRUE(Obj(steam)->activeSelf()) << "played on";
+    ASSERT_TRUE(w.LoadSceneNow("Game"));
+    Step(1);
+    ASSERT_TRUE(dm().LoadData(1));
+    ToPanorama();
+    Seconds(0.5);
+    EXPECT_TRUE(Obj(steam)->activeSelf()) << "continued";
+}
+
+}  // namespace
