@@ -438,6 +438,7 @@ int RunMain(int argc, char** argv) {
     w.setAudioBackend(platform->OpenAudio());  // none headless: the silent one
 
     ApplyLeadingScreen(w, haveScript ? &script : nullptr);
+    w.setScripted(haveScript);
     if (!w.LoadSceneNow(scene)) {
         code = Fail("the scene \"" + scene + "\" did not load (see the errors above); it does not start", kExitFailed);
     } else {

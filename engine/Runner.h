@@ -37,7 +37,8 @@ const char* VersionText();
 
 // Runs a prepared world headless: the script (may be null) drives its input, frames advance by
 // the fixed frame time, until the script ends or a limit of `o` is reached; then the dump and
-// screenshot of `o` are written. Returns the exit code; on failure `error` says why.
+// screenshot of `o` are written. Returns the exit code; on failure `error` says why. The world's
+// `scripted()` is left as the caller set it (a benchmark plays a script as a player's game).
 int RunHeadless(World& w, const RunOptions& o, const Script* script, std::string& error);
 
 // Runs the program with its command line; returns the process exit code.

@@ -160,6 +160,11 @@ public:
     void EndLoad();
     bool loading() const { return loading_ > 0; }
 
+    // Whether a script drives this run (a replay, a walkthrough, a test): the game then also
+    // checks and logs what only those runs read (whether each view entered was predicted).
+    void setScripted(bool s) { scripted_ = s; }
+    bool scripted() const { return scripted_; }
+
     // state dump hooks (the game adds its own state)
     void addDumpHook(std::string key, std::function<void(nlohmann::json&)> fn);
     void DumpState(nlohmann::json& out) const;
@@ -280,6 +285,7 @@ private:
     int screenW_ = 1920, screenH_ = 1080;
     Platform* platform_ = nullptr;  // not owned
     std::vector<LookaheadView> lookahead_;
+    bool scripted_ = false;
     ObjRef pressed_, hovered_;
 
     Mixer mixer_;

@@ -57,8 +57,9 @@ engine::Seq OnDragRotateSort::Settle(float offset) {
     settling_ = false;
 }
 
-// The snap stopped with the object (or the press never got its release): the dial stands on the
-// step it was settling to, or on the step nearest to where it was let go, and takes clicks again.
+// The snap stopped with the object, or the press never got its release: the dial stands on the
+// step it was settling to, or (still held) on the step nearest to where it was left, and takes
+// clicks again.
 void OnDragRotateSort::OnDisable() {
     if (!(held_ || settling_) || !behaviour::SwitchedOff(*this)) return;
     if (held_) {

@@ -144,8 +144,9 @@ void GameManager::Update() {
     // the views one step away, for their art to be made ahead: anew on every view change, on
     // every press of the button or a key (it changes what can be taken next, and the move it
     // starts takes a fade's time) and every half second (a zoom's click area comes and goes with the puzzles);
-    // first, whether the view just entered was among those of the view left
-    lookaheadCheck_.Frame(world(), nowPosition);
+    // first, in a run a script drives, whether the view just entered was among those of the
+    // view left (a player's game neither pays for the check nor logs it)
+    if (world().scripted()) lookaheadCheck_.Frame(world(), nowPosition);
     if (!lookaheadView_ || *lookaheadView_ != nowPosition || PressedNow(world().input()) ||
         world().frame() % 30 == 0) {
         lookaheadView_ = nowPosition;

@@ -2,6 +2,7 @@
 // "lookahead:" log lines the walkthrough judges), in the real scene: a zoom is predicted, a
 // teleport of the camera is a miss that says where it went, a new name with nothing moved is in
 // place, and a pan the player goes on with as the view changes is the player's, not a miss.
+// Only a run a script drives checks: a player's game neither pays for it nor logs it.
 #include "engine/Log.h"
 #include "real_scene_fixture.h"
 
@@ -12,6 +13,7 @@ using gametest::RealScene;
 class LookaheadCheck : public RealScene {
 protected:
     void SetUp() override {
+        w.setScripted(true);
         Load();
         InFrontOfCubicle1();
         gm().ScreenArrowScroll();
@@ -50,6 +52,17 @@ TEST_F(LookaheadCheck, EachViewChangeIsPredictedInPlaceOrMissed) {
     Seconds(2);
     ASSERT_EQ(Lines().size(), 3u);
     EXPECT_EQ(Lines()[2], "lookahead: in place \"Somewhere\" -> \"Elsewhere\"");
+}
+
+TEST_F(LookaheadCheck, APlayersGameDoesNotCheck) {
+    w.setScripted(false);
+    Click("/backGround_Restroom/Cubicle1Zoom");
+    Seconds(0.4);
+    gm().nowPosition = "Somewhere";
+    MoveCamera(1510, -4320);
+    Seconds(2);
+    EXPECT_EQ(gm().nowPosition, std::optional<std::string>("Somewhere"));
+    EXPECT_TRUE(Lines().empty()) << Lines()[0];
 }
 
 TEST_F(LookaheadCheck, APanGoingOnAsThePanoramaComesBackIsNotAMiss) {

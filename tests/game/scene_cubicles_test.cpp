@@ -182,10 +182,12 @@ TEST_F(Cubicles, TwoPlayedWithSavesBetweenAndContinuedAsLeft) {
 
 }  // namespace
 
-// Cubicle 4's doorway looks into cubicle 3's open bay: it shows the head asleep in the bowl, and
-// the bowl without it once the flush has taken it, seen straight after the flush.
+// Cubicle 4's doorway looks into cubicle 3's open bay: it shows the head asleep in the bowl, the
+// bowl without it once the flush has taken it, then the tree with its fig, seen straight after
+// each change and in a continued game.
 TEST_F(Cubicles, CubicleThreeSeenFromFourAsPlayLeftIt) {
     StartPlay();
+    for (const char* item : {"Dropper", "Cheese"}) Give(item);
     Play("cubicle3-open");
     Play("cubicle4-open");
     Go("Toilet Cubicle 4");
@@ -194,6 +196,18 @@ TEST_F(Cubicles, CubicleThreeSeenFromFourAsPlayLeftIt) {
     Go("Toilet Cubicle 4");
     EXPECT_FALSE(Active(B3 + "Head"));
     EXPECT_TRUE(Active("/backGround_Restroom/Cubicle3Open/Bay"));
+    SaveAndContinue();
+    Go("Toilet Cubicle 4");
+    EXPECT_FALSE(Active(B3 + "Head")) << "continued";
+    Play("water-puzzle");
+    Play("cubicle3-arm");
+    Go("Toilet Cubicle 4");
+    EXPECT_TRUE(Active(B3 + "Tree/Fig"));
+    EXPECT_FALSE(Active(B3 + "Arm"));
+    SaveAndContinue();
+    Go("Toilet Cubicle 4");
+    EXPECT_TRUE(Active(B3 + "Tree/Fig")) << "continued";
+    EXPECT_FALSE(Active(B3 + "Head")) << "continued";
 }
 
 // The deep zooms into cubicle 3 see its close-up and the props they look at through the copies

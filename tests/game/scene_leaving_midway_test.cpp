@@ -223,7 +223,7 @@ TEST_F(LeavingMidway, LeavingRightAfterAnyClickEndsAsLeavingLater) {
 // The same in games further on, continued from a save of the chain played so far: in the pipe
 // room just entered, and in the tree just entered (cubicles 3 and 4 open). The short form sweeps
 // the views of the area just reached (and, for the tree, the cubicles it grew in);
-// PORCELAIN_LONG_TESTS=1 sweeps every view (minutes).
+// PORCELAIN_LONG_TESTS=1 sweeps every view (about a minute).
 TEST_F(LeavingMidway, LeavingRightAfterAnyActEndsAsLeavingLaterInThePipeRoom) {
     const std::string save = SavePlayedTo("pipe-room-enter");
     ASSERT_FALSE(save.empty());

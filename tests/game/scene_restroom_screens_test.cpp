@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <set>
+#include <sstream>
 
+#include "engine/Files.h"
 #include "game/navigation/GoCommand.h"
 
 namespace {
@@ -80,6 +82,56 @@ TEST_F(RestroomScreens, InTurnAroundOnlyTheWallAheadAnswers) {
         EXPECT_EQ(Join(StrayHits(ok)), "") << "during the slide";
         Seconds(1.5);
         EXPECT_EQ(Join(StrayHits(ok)), "") << "at rest";
+    }
+}
+
+// What the screen's edges show through a turn's slide: of the walls' pictures (and the left
+// bleeds of walls 1 to 3) that reach the edge, the one drawn on top is the wall ahead's, not the
+// last of the wall just left. A picture's width is its SVG's viewBox, its middle its object's x.
+TEST_F(RestroomScreens, InTurnAroundTheScreensEdgesShowTheWallAhead) {
+    struct Piece { std::string name; float left, right; };
+    auto pieces = [&] {
+        std::vector<Piece> out;
+        for (const char* name : {"Wall0", "Wall1", "Wall2", "Wall3", "Wall1Left", "Wall2Left", "Wall3Left"}) {
+            engine::ObjRef o = Obj(std::string("/TurnAround/") + name);
+            std::string svg;
+            EXPECT_TRUE(engine::ReadAllText(std::string(PORCELAIN_SOURCE_DIR) + "/assets/art/" + o->sprite->picture + ".svg", svg));
+            std::istringstream box(svg.substr(svg.find("viewBox=\"") + 9));
+            float x0, y0, width;
+            box >> x0 >> y0 >> width;
+            const float x = o->position().x;
+            out.push_back({name, x - width / 2, x + width / 2});
+        }
+        return out;
+    };
+    // the name of the piece drawn on top at world x, "" when none or two tie
+    auto topAt = [&](float x) {
+        std::string top;
+        int best = -1000;
+        bool tie = false;
+        for (const Piece& p : pieces()) {
+            if (x < p.left || x > p.right) continue;
+            const int order = Obj("/TurnAround/" + p.name)->sprite->order;
+            if (order > best) best = order, top = p.name, tie = false;
+            else if (order == best) tie = true;
+        }
+        return tie ? std::string() : top;
+    };
+    Run("go \"Turn Around\"\nwait until cover clear\nwait 1.5\n");
+    const struct {
+        const char* key;
+        const char* wall;
+    } turns[] = {{"Right", "Wall3"}, {"Right", "Wall0"}, {"Right", "Wall1"}, {"Right", "Wall2"},
+                 {"Left", "Wall1"}, {"Left", "Wall0"}, {"Left", "Wall3"}};
+    for (const auto& t : turns) {
+        SCOPED_TRACE(std::string(t.key) + " to " + t.wall);
+        Run(std::string("key tap ") + t.key + "\nwait 0.3\n");
+        const float cx = w.mainCamera()->position().x;
+        for (float edge : {cx - 1919.f, cx + 1919.f}) {
+            const std::string top = topAt(edge);
+            EXPECT_EQ(top.substr(0, 5), t.wall) << "at world x " << edge << " (camera " << cx << "), on top: " << top;
+        }
+        Seconds(1.5);
     }
 }
 

@@ -765,17 +765,23 @@ def dropper():
 
 
 def key_item():
-    """A small brass key on a loop of red ribbon."""
+    """A small brass key on a loop of red ribbon threaded through its bow (the loop it hung by
+    from the sheep's knot): the ribbon crosses the ring and goes into the hole."""
     defs = [lin_grad("brass", 0, 0, 1, 1, [(0, C["gold_hi"], None), (0.5, C["gold"], None), (1, C["gold_lo"], None)])]
+    # the bow's hole after the key's turn: rotate(-35) translate(40 20) of (0, -150)
+    hx, hy = -42, -129
+    loop = "M%d %dC-90 -236 -206 -262 -232 -192C-252 -130 -160 -96 %d %d" % (hx, hy, hx, hy)
     body = [ellipse(20, 230, 210, 30, fill=C["shadow"], opacity=0.35),
-            path("M-210 -170Q-240 -60 -150 -40", fill="none", stroke=C["ink"], stroke_width=34, stroke_linecap="round"),
-            path("M-210 -170Q-240 -60 -150 -40", fill="none", stroke=C["blood"], stroke_width=18, stroke_linecap="round"),
             g([circle(0, -150, 90, fill="url(#brass)", **ol(PL)),
                circle(0, -150, 40, fill="#3a2f22", **ol(PL * 0.6)),
                rect(-22, -64, 44, 300, rx=10, fill="url(#brass)", **ol(PL)),
                path("M22 140L90 140L90 180L60 180L60 206L22 206Z", fill="url(#brass)", **ol(PL)),
                path("M22 80L70 80L70 114L22 114Z", fill="url(#brass)", **ol(PL)),
-               path("M-40 -200Q-10 -226 30 -210", **inner(10, "#fff2c0"))], transform="rotate(-35) translate(40 20)")]
+               path("M-40 -200Q-10 -226 30 -210", **inner(10, "#fff2c0"))], transform="rotate(-35) translate(40 20)"),
+            path(loop, fill="none", stroke=C["ink"], stroke_width=34, stroke_linecap="round"),
+            path(loop, fill="none", stroke=C["blood"], stroke_width=18, stroke_linecap="round"),
+            # the hole again over the ribbon's ends: it goes in there
+            circle(hx, hy, 40 - PL * 0.3, fill="#3a2f22")]
     return item_svg(defs, body)
 
 

@@ -683,16 +683,17 @@ def sink_water(drained):
 SUCKERS = [(-470, 290, 24), (-392, 268, 27), (-308, 240, 30), (-222, 205, 33), (-138, 168, 36), (-52, 128, 39)]
 
 
-def octopus_arm():
+def octopus_arm(k=1):
     """The octopus's arm over the front of the sink, its tip at the left (close-up units, the
-    suckers are their own pictures)."""
+    suckers are their own pictures); k > 1: its copy for a zoom k times nearer, its outline k
+    times thinner."""
     pts = [(-520, 300)] + [(x, y) for x, y, r in SUCKERS] + [(40, 70)]
     d = "M" + "L".join("%s %s" % (f(x), f(y)) for x, y in pts)
-    b = [path(d, fill="none", stroke=C["ink"], stroke_width=2 * 46 + UP, stroke_linecap="round", stroke_linejoin="round"),
+    b = [path(d, fill="none", stroke=C["ink"], stroke_width=2 * 46 + UP / k, stroke_linecap="round", stroke_linejoin="round"),
          path(d, fill="none", stroke="#b45f6e", stroke_width=2 * 46, stroke_linecap="round", stroke_linejoin="round"),
          path(d, fill="none", stroke="#cf8290", stroke_width=26, stroke_linecap="round", stroke_linejoin="round", opacity=0.7,
               transform="translate(0 -20)")]
-    piece("props/octopus_arm.svg", -600, 0, 700, 380, b)
+    piece("props/octopus_arm.svg" if k == 1 else near_name("props/octopus_arm.svg", k), -600, 0, 700, 380, b)
 
 
 def octopus_body(calm):
@@ -1221,6 +1222,9 @@ if __name__ == "__main__":
     near_copies("props/lever_chrome.svg", cap=9)
     # cubicle 4's deeper zooms (the cleaning sink at 2.8 and the octopus at 6: about two and four
     # times its view) likewise; the octopus's arm is one wide stroke of ink under one of skin
-    # (its outline 4.5) and keeps it, as the faucet handle's strokes that draw its shape
+    # (its outline 4.5): its copies are drawn anew with a thinner outline; the faucet handle's
+    # strokes that draw its shape are kept
+    for _, k in NEAR:
+        octopus_arm(k)
     for rel in ["restroom/cubicle4_closeup.svg", "props/faucet_bare.svg", "props/faucet_handle.svg", "props/faucet_running.svg", "props/octopus_calm.svg", "props/octopus_wary.svg", "props/pigeon1_closed.svg", "props/pigeon1_open.svg", "props/pigeon1_smoking.svg", "props/pigeon1_spitting.svg", "props/pigeon2_waiting.svg", "props/pigeon2_chirping.svg", "props/pigeon2_fed.svg", "props/pigeon2_flying.svg", "props/pigeon2_landed.svg", "props/sink_drained.svg", "props/sink_front.svg", "props/sink_water.svg", "props/stencil.svg", "props/cigarette_lit.svg", "props/cigarette_unlit.svg", "props/cubicle4_door_swung.svg"]:
         near_copies(rel, cap=9)

@@ -787,9 +787,20 @@ def fragment(i):
     return svg(-w / 2 - 12, -h / 2 - 12, w + 24, h + 24, grads(), body), (cx, cy)
 
 
-def stone_hand(angle):
-    """A stone fist with its index finger pointing `angle` degrees clockwise from up."""
-    out = [path("M-14 -40V-150Q-14 -172 8 -172Q30 -172 30 -150V-40Z", fill="url(#stone)", **ol(L))]   # index finger
+HAND_BOSS = 150     # hand-local distance from the fist's middle to the socket its forearm comes out of
+
+
+def stone_hand(angle, arm=False):
+    """A stone fist with its index finger pointing `angle` degrees clockwise from up; arm: with
+    its forearm, back from the wrist into a round stone socket in the wall."""
+    out = []
+    if arm:
+        out.append(circle(0, HAND_BOSS, 60, fill="url(#stone)", **ol(L)))                         # the socket
+        out.append(circle(0, HAND_BOSS, 42, fill="#4e443a", **ol(LI)))                            # its hole
+        out.append(path("M-40 56L-35 %dQ0 %d 35 %dL42 50Z" % (HAND_BOSS, HAND_BOSS + 16, HAND_BOSS),
+                        fill="url(#stone)", **ol(L)))                                               # forearm
+        out.append(path("M-14 84L-12 130", **inner(LI, P["crack"])))
+    out.append(path("M-14 -40V-150Q-14 -172 8 -172Q30 -172 30 -150V-40Z", fill="url(#stone)", **ol(L)))   # index finger
     out.append(path("M-60 -60Q-70 -10 -56 40Q-20 70 40 52Q70 20 64 -50Q40 -70 -60 -60Z", fill="url(#stone)", **ol(L)))
     out.append(path("M-54 -20q40 10 100 -4M-50 14q40 10 96 -6", **inner(LI, P["crack"])))
     out.append(path("M-60 -50Q-96 -40 -90 -4Q-70 10 -56 0", fill="url(#stone)", **ol(LI)))               # thumb
@@ -816,10 +827,12 @@ def stone_hands():
     """The three stone hands that come out of the wall below the whole face (face-local)."""
     out = []
     for (hx, hy), a in HANDS:
-        # a round stone boss in the wall that each hand comes out of
-        out.append(circle(hx + 14, -hy + 18, 70, fill=C["shadow"], opacity=0.3))
-        out.append(circle(hx, -hy, 70, fill="url(#stone)", **ol(L)))
-        out.append(g([stone_hand(a)], transform="translate(%s %s) scale(%s)" % (f(hx), f(-hy), f(HAND_SCALE))))
+        # each hand's forearm comes out of a round stone socket in the wall, back from its wrist
+        # (opposite where it points); the socket's shadow falls down and right, as the light
+        r = math.radians(a)
+        bx, by = hx - HAND_BOSS * HAND_SCALE * math.sin(r), -hy + HAND_BOSS * HAND_SCALE * math.cos(r)
+        out.append(circle(bx + 14, by + 18, 60 * HAND_SCALE, fill=C["shadow"], opacity=0.3))
+        out.append(g([stone_hand(a, arm=True)], transform="translate(%s %s) scale(%s)" % (f(hx), f(-hy), f(HAND_SCALE))))
     return svg(-1150, -1200, 2300, 2400, grads(), out)
 
 

@@ -1288,7 +1288,7 @@ BW_TOWEL_X = 2300
 BW_HOOKS = [hx for hx in range(-3200, 3300, 520) if not (-700 < hx < 700 or abs(hx - BW_TOWEL_X) < 420)]
 
 
-def turn_around_wall(k):
+def turn_around_wall(k, left_bleed=False):
     defs = persp_defs()
     if k == 0:
         # the end walls run along the sides: the empty plate on the left one, the lamp on the right
@@ -1336,8 +1336,13 @@ def turn_around_wall(k):
     # first wall keeps its left bleed (the turn from the last wall round to it lands 150 short,
     # and nothing lies left of it); the others start at their screen's left edge, so their
     # picture's middle is 100 right of the screen's (the scene places them there).
+    # Their left bleed is a picture of its own (left_bleed), shown over the wall before only
+    # while this wall is faced: a turn to the right lands 150 short and slides on, and the
+    # screen's left edge shows this corner then, not the last of the wall just left.
     if k == 0:
         return svg(-TW / 2, -TH / 2, TW, TH, defs, b)
+    if left_bleed:
+        return svg(-TW / 2, -TH / 2, 200, TH, defs, b)
     return svg(-1920, -TH / 2, TW - 200, TH, defs, b)
 
 
@@ -1515,6 +1520,8 @@ if __name__ == "__main__":
     write("restroom/dryer_air.svg", dryer_air())
     for k in range(4):
         write("screens/turn_around_%d.svg" % k, turn_around_wall(k))
+    for k in range(1, 4):
+        write("screens/turn_around_%d_left.svg" % k, turn_around_wall(k, left_bleed=True))
     write("screens/back_wall.svg", back_wall())
     write("ui/arrow_step_left.svg", step_arrow("left"))
     write("ui/arrow_step_right.svg", step_arrow("right"))
