@@ -396,9 +396,11 @@ TEST_F(WalkthroughPlayer, SavesQuitsContinuesAndSkipsWhatIsGiven) {
     Write("x/look-again.step", "# step: look-again\n# needs: mirror-look\n# gives: active \"/backGround_Restroom/Mirror/Steam\"\n"
                                "log never played\n");
     std::string out;
-    // a save, a quit and a new start at every step boundary
+    // a save, a quit and a new start at every step boundary (seed 4 saves at the mirror before
+    // the first look: the continued game starts stepped back from the mirror, steam and all, so
+    // the first look is given already too)
     ASSERT_EQ(Play("--seed 4 --saves 1", out), 0) << out;
-    EXPECT_NE(out.find("seed 4 ok: 5 steps (skipped, already given: look-again), 5 sessions"), std::string::npos) << out;
+    EXPECT_NE(out.find("seed 4 ok: 5 steps (skipped, already given: mirror-look look-again), 5 sessions"), std::string::npos) << out;
     EXPECT_NE(out.find("views entered: "), std::string::npos) << out;
     // the folder of a run that went well is not kept
     EXPECT_FALSE(fs::exists(dir / "out/seed-4"));
