@@ -779,6 +779,15 @@ TEST(AtomicWrite, AFailedReplaceKeepsTheOldContent) {
 
 // ---------------------------------------------------------------- window events
 
+// A tilt of a gamepad's left stick along one axis.
+static WindowEvent PadStick(int axis, int value) {
+    WindowEvent e;
+    e.type = WindowEvent::PadStick;
+    e.pad = axis;
+    e.x = value;
+    return e;
+}
+
 // A gamepad's left stick moves the pointer (up is up), within its dead zone not at all; its
 // buttons arrive as the keys they stand for (see PadKeyOf).
 TEST(WindowEvents, TheGamepadsStickMovesThePointer) {
@@ -787,23 +796,16 @@ TEST(WindowEvents, TheGamepadsStickMovesThePointer) {
     pump.setWindowHeight(720);
     RawInput raw;
     raw.pointer = {400, 300};
-    auto stick = [](int axis, int value) {
-        E e;
-        e.type = E::PadStick;
-        e.pad = axis;
-        e.x = value;
-        return e;
-    };
-    pump.Handle(stick(0, 3000), raw, true);  // inside the dead zone
+    pump.Handle(PadStick(0, 3000), raw, true);  // inside the dead zone
     EXPECT_FALSE(pump.MoveByStick(raw));
     EXPECT_EQ(raw.pointer.x, 400);
-    pump.Handle(stick(0, 32767), raw, true);   // full right
-    pump.Handle(stick(1, -32767), raw, true);  // full up (SDL's y grows downwards)
+    pump.Handle(PadStick(0, 32767), raw, true);   // full right
+    pump.Handle(PadStick(1, -32767), raw, true);  // full up (SDL's y grows downwards)
     EXPECT_TRUE(pump.MoveByStick(raw));
     EXPECT_GT(raw.pointer.x, 400);
     EXPECT_GT(raw.pointer.y, 300);
-    pump.Handle(stick(0, 0), raw, true);
-    pump.Handle(stick(1, 0), raw, true);
+    pump.Handle(PadStick(0, 0), raw, true);
+    pump.Handle(PadStick(1, 0), raw, true);
     EXPECT_FALSE(pump.MoveByStick(raw));
     // a pad button is a key: the right shoulder pages down
     E b;
@@ -821,11 +823,7 @@ TEST(WindowEvents, AnUnpluggedGamepadLetsGoOfTheStickAndItsButtons) {
     pump.setWindowHeight(720);
     RawInput raw;
     raw.pointer = {400, 300};
-    E tilt;
-    tilt.type = E::PadStick;
-    tilt.pad = 0;
-    tilt.x = 32767;
-    pump.Handle(tilt, raw, true);
+    pump.Handle(PadStick(0, 32767), raw, true);
     E down;
     down.type = E::KeyDown;
     down.key = E::Left;

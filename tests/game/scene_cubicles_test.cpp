@@ -29,6 +29,15 @@ protected:
     // Walks to a view with `go`, through the views files.
     void Go(const std::string& view) { ASSERT_EQ(PlayLines("go \"" + view + "\"\n", "go", 10), "") << "go " << view; }
     void Play(const char* step) { ASSERT_EQ(PlayStep(std::string("cubicles/") + step + ".step"), "") << step; }
+    // Cubicle 3 opened, flushed, its water puzzle solved and the arm given the cheese.
+    void ToCubicle3Arm() {
+        StartPlay();
+        for (const char* item : {"Dropper", "Cheese"}) Give(item);
+        Play("cubicle3-open");
+        Play("cubicle3-flush");
+        Play("water-puzzle");
+        Play("cubicle3-arm");
+    }
 };
 
 TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
@@ -109,12 +118,7 @@ TEST_F(Cubicles, ThreeAndFourPlayedWithSavesBetweenAndContinuedAsLeft) {
 // The light switch of cubicle 3 and the tree that goes down the toilet (once the seed and the fig
 // are gone) hold across a continue: the tree only shrank into the bowl, and it does not come back.
 TEST_F(Cubicles, TheTreeThatWentDownAndTheLightStayAsLeft) {
-    StartPlay();
-    for (const char* item : {"Dropper", "Cheese"}) Give(item);
-    Play("cubicle3-open");
-    Play("cubicle3-flush");
-    Play("water-puzzle");
-    Play("cubicle3-arm");
+    ToCubicle3Arm();
     Play("tree-fig");
     // the seed of the maze gone as well: the way back from the tree takes it down the toilet
     auto* bottom = Obj("/Main Camera/UI/ArrowBottom")->GetComponent<game::ScreenArrow_Bottom>();
@@ -214,12 +218,7 @@ TEST_F(Cubicles, CubicleThreeSeenFromFourAsPlayLeftIt) {
 // drawn for them (lines four times thinner at the tree, three at the glass tubes); back in the
 // cubicle's view, the close-up's own pictures.
 TEST_F(Cubicles, DeepZoomsIntoCubicleThreeShowTheirOwnPictures) {
-    StartPlay();
-    for (const char* item : {"Dropper", "Cheese"}) Give(item);
-    Play("cubicle3-open");
-    Play("cubicle3-flush");
-    Play("water-puzzle");
-    Play("cubicle3-arm");
+    ToCubicle3Arm();
     auto picture = [&](const std::string& path) { return Obj(path)->sprite->picture; };
     // a thing of the view and what it is seen through there
     struct Case { const char* view; const char* closeUp; const char* thing; const char* picture; };
