@@ -2,6 +2,7 @@
 
 #include "engine/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/components/Behaviour.h"
 #include "game/puzzles/PuzzleSwitches.h"
 
 namespace game {
@@ -32,7 +33,7 @@ void ClockClearCheck::OnPointerUp() {
 // their steps now (the snap's own component comes first on the hand and settles it at once), so
 // the check is made now, as it would have been a moment later.
 void ClockClearCheck::OnDisable() {
-    if (!(held_ || waiting_) || gameObject().activeInHierarchy()) return;  // destroyed, not switched off
+    if (!(held_ || waiting_) || !behaviour::SwitchedOff(*this)) return;
     const bool due = waiting_ > 0 || (held_ && (lockClear.isNone() || IsActive(lockClear)));
     held_ = false;
     waiting_ = 0;

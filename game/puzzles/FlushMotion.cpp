@@ -1,6 +1,7 @@
 #include "game/puzzles/FlushMotion.h"
 
 #include "game/audio/AudioManager.h"
+#include "game/components/Behaviour.h"
 #include "game/core/GameManager.h"
 
 namespace game {
@@ -26,7 +27,7 @@ float FlushMotion::SoundLength() const { return sound::SFXLength(sfx_); }
 void LeverRest::Keep(const engine::Component& lever) { euler_ = lever.gameObject().localEulerRaw(); }
 
 void LeverRest::PutBack(engine::Component& lever, bool clickArea) const {
-    if (lever.gameObject().activeInHierarchy()) return;  // destroyed with its scene, not switched off
+    if (!behaviour::SwitchedOff(lever)) return;
     lever.gameObject().setLocalEulerAngles(euler_);
     if (clickArea && GameManager::instance) GameManager::instance->ColliderOn(lever.object());
 }

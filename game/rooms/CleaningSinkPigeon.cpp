@@ -1,5 +1,6 @@
 #include "game/rooms/CleaningSinkPigeon.h"
 
+#include "game/components/Behaviour.h"
 #include "game/core/GameManager.h"
 #include "game/rooms/PigeonChirp.h"
 #include "game/rooms/RoomEvents.h"
@@ -100,7 +101,7 @@ engine::Seq CleaningSinkPigeon::SpitCigar() {
 // any state that answers clicks it gets its click area back, or it would never answer again (its
 // other moves hold the arrows back, so they are not cut).
 void CleaningSinkPigeon::OnDisable() {
-    if (gameObject().activeInHierarchy()) return;
+    if (!behaviour::SwitchedOff(*this)) return;
     if (IsActive(At(pigeons, 1)) && !IsActive(At(cigarettes, 0)) && !IsActive(At(cigarettes, 1)))
         Swap(At(pigeons, 0), At(pigeons, 1));
     if (IsActive(At(pigeons, 0)) || IsActive(At(pigeons, 1)) || IsActive(At(pigeons, 2)))

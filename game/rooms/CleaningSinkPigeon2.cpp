@@ -1,5 +1,6 @@
 #include "game/rooms/CleaningSinkPigeon2.h"
 
+#include "game/components/Behaviour.h"
 #include "game/core/GameManager.h"
 #include "game/rooms/PigeonChirp.h"
 #include "game/rooms/RoomEvents.h"
@@ -61,7 +62,7 @@ engine::Seq CleaningSinkPigeon2::FlyOff() {
 // A chirp or a feeding cut short by leaving the view (the pigeon switched off, not destroyed):
 // the pigeon as it rests, and clickable, or it would never answer again.
 void CleaningSinkPigeon2::OnDisable() {
-    if (gameObject().activeInHierarchy()) return;
+    if (!behaviour::SwitchedOff(*this)) return;
     if (IsActive(At(pigeons, 1))) Swap(At(pigeons, 0), At(pigeons, 1));
     if (IsActive(At(pigeons, 0)) || IsActive(At(pigeons, 2))) GameManager::instance->ColliderOn(object());
 }

@@ -247,11 +247,8 @@ TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) 
         w.makeCurrent();
         ObjRef cam = w.CreateObject("Camera");
         w.Get(cam)->camera = CameraPart{};
-        auto add = [&](const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
-            return PlacedSprite(w, pic, pos, scale, tint, order);
-        };
         // under: a red square in the middle and a text; over: a blue square on top
-        add("many0", {0, 0, 0}, {3, 3, 1}, {1, 1, 1, 1}, 0);
+        PlacedSprite(w, "many0", {0, 0, 0}, {3, 3, 1}, {1, 1, 1, 1}, 0);
         ObjRef label = w.CreateObject("label");
         w.Get(label)->text = TextElement{};
         w.Get(label)->text->text = "under";
@@ -262,14 +259,14 @@ TEST_F(Render, AnOpaquePictureOverTheWholeViewHidesWhatIsUnderItAndNothingElse) 
         bool flat = std::string(c.picture) == "cover" || std::string(c.picture) == "veil";
         Vec3 scale = flat ? Vec3{38.4f, 21.6f, 1} : Vec3{10, 10, 1};
         if (c.scale > 0) scale = {c.scale, c.scale, 1};
-        ObjRef cover = add(c.picture, c.pos, scale, {1, 1, 1, c.alpha}, 1);
+        ObjRef cover = PlacedSprite(w, c.picture, c.pos, scale, {1, 1, 1, c.alpha}, 1);
         w.Get(cover)->setLocalEulerAngles({0, 0, c.turn});
         if (c.clipped) {
             ObjRef holder = w.CreateObject("holder");
             w.Get(holder)->clip = Vec2{3800, 2160};
             w.Get(cover)->SetParent(holder);
         }
-        add("sq", {960, 0, 0}, {3, 3, 1}, {0, 0, 1, 1}, 2);
+        PlacedSprite(w, "sq", {960, 0, 0}, {3, 3, 1}, {0, 0, 1, 1}, 2);
         auto r = Make();
         r->Draw(w);
         Frame f;
@@ -303,13 +300,10 @@ TEST_F(Render, ATranslucentBlackCoverDarkensWhatIsUnderItAsBlendingItWould) {
         w.makeCurrent();
         ObjRef cam = w.CreateObject("Camera");
         w.Get(cam)->camera = CameraPart{};
-        auto add = [&](const char* pic, Vec3 pos, Vec3 scale, Color tint, int order) {
-            return PlacedSprite(w, pic, pos, scale, tint, order);
-        };
-        add("backdrop", {0, 0, 0}, {10, 10, 1}, {1, 1, 1, 1}, 0);            // grey, opaque
-        add("sq", {-960, 0, 0}, {3, 3, 1}, {1, 1, 1, 0.5f}, 1);             // half white over it
-        add("fade", {0, 0, 0}, {38.4f, 21.6f, 1}, {1, 1, 1, alpha}, 2);     // the fade
-        add("sq", {960, 0, 0}, {3, 3, 1}, {0, 0, 1, 1}, 3);                 // over the fade
+        PlacedSprite(w, "backdrop", {0, 0, 0}, {10, 10, 1}, {1, 1, 1, 1}, 0);            // grey, opaque
+        PlacedSprite(w, "sq", {-960, 0, 0}, {3, 3, 1}, {1, 1, 1, 0.5f}, 1);             // half white over it
+        PlacedSprite(w, "fade", {0, 0, 0}, {38.4f, 21.6f, 1}, {1, 1, 1, alpha}, 2);     // the fade
+        PlacedSprite(w, "sq", {960, 0, 0}, {3, 3, 1}, {0, 0, 1, 1}, 3);                 // over the fade
         auto r = Make();
         r->Draw(w);
         Frame f;

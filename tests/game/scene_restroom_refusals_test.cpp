@@ -164,15 +164,7 @@ TEST_F(RestroomRefusals, TheLitCigarBurnsAtAnyClick) {
         "wait until active \"/backGround_Restroom/Portrait/Canvas/Cigar/Fire\" timeout 2\nwait 1\n");
     EXPECT_FALSE(Active(BG + "Portrait/Canvas/CigarUnlit"));
     EXPECT_TRUE(Has("Lighter")) << "the lighter is kept";
-    ASSERT_TRUE(dm().SaveData(1));
-    ASSERT_TRUE(w.LoadSceneNow("Game"));
-    Step(1);
-    ASSERT_TRUE(dm().LoadData(1));
-    gm().nowPosition.reset();
-    w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-    Obj("/Main Camera/UI/Inventory")->SetActive(true);
-    gm().ScreenArrowScroll();
-    Seconds(0.5);
+    SaveAndContinue();
     EXPECT_TRUE(Active(BG + "Portrait/Canvas/Cigar/Fire"));
     EXPECT_FALSE(Active(BG + "Portrait/Canvas/CigarUnlit"));
     Clear();
@@ -207,15 +199,7 @@ TEST_F(RestroomRefusals, TheFloorBrowsTakeTheTweezersOnce) {
     Clear();
     Run("click \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
     EXPECT_NE(Line().find("still moving"), std::string::npos) << Line();
-    ASSERT_TRUE(dm().SaveData(1));
-    ASSERT_TRUE(w.LoadSceneNow("Game"));
-    Step(1);
-    ASSERT_TRUE(dm().LoadData(1));
-    gm().nowPosition.reset();
-    w.mainCamera()->setLocalPosition({0, 0, w.mainCamera()->localPosition().z});
-    Obj("/Main Camera/UI/Inventory")->SetActive(true);
-    gm().ScreenArrowScroll();
-    Seconds(0.5);
+    SaveAndContinue();
     Run("go \"Floor Eyebrow\"\nwait until cover clear\nclick \"/FloorEyebrowScreen/Brows\"\nwait 0.5\n");
     EXPECT_NE(Line().find("still moving"), std::string::npos) << Line();
 }
